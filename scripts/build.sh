@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour into build/<flavour>:
+#   release  optimised, for the demo and benchmarks
+#   debug    assertions on, for the test suite
+#   asan     assertions on, AddressSanitizer + UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+flavour=${1:?usage: build.sh release|debug|asan [targets...]}
+shift
+case "$flavour" in
+  release) opts=(-DCMAKE_BUILD_TYPE=Release) ;;
+  debug)   opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g") ;;
+  asan)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPELLOR_SANITIZE=ON) ;;
+  *) echo "build.sh: unknown flavour '$flavour'" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "build/$flavour" -G Ninja "${opts[@]}" >/dev/null
+if [ $# -gt 0 ]; then
+  cmake --build "build/$flavour" --target "$@"
+else
+  cmake --build "build/$flavour"
+fi

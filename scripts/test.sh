@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets everything up, runs the whole suite with assertions on, then once more under
+# AddressSanitizer + UndefinedBehaviorSanitizer. GUI tests run under a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+run_suite() {
+  local flavour=$1
+  echo "== $flavour build"
+  scripts/build.sh "$flavour"
+  echo "== $flavour tests"
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
+}
+
+run_suite debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+  run_suite asan
