@@ -20,10 +20,11 @@ struct MachineThread {
     State state = State::Runnable;
     TimeNs deadline = kNever;    // while blocked
     bool signalled = false;      // woken through a queue rather than by its deadline
-    std::vector<WaitQueue*> queues;  // the queues it is blocked on
+    WaitBlock waitBlocks[kMaxWaitObjects];  // links into the queues it is blocked on
+    size_t waitCount = 0;
     std::condition_variable cv;  // where its OS thread waits for its turn
     std::thread os;
-    WaitQueue exited{"thread exit"};
+    WaitQueue exited{nullptr, "thread exit"};
 };
 
 }  // namespace machine

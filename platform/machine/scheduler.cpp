@@ -52,22 +52,35 @@ void Scheduler::forget(MachineThread* thread) {
 }
 
 void Scheduler::dequeue(MachineThread* thread) {
-    for (WaitQueue* queue : thread->queues) std::erase(queue->waiters_, thread);
-    thread->queues.clear();
+    for (size_t i = 0; i < thread->waitCount; ++i) {
+        WaitBlock* block = &thread->waitBlocks[i];
+        for (WaitBlock** link = &block->queue->head; *link != nullptr; link = &(*link)->next) {
+            if (*link == block) {
+                *link = block->next;
+                break;
+            }
+        }
+    }
+    thread->waitCount = 0;
 }
 
 void Scheduler::finishThread(MachineThread* thread) {
     if (thread->os.joinable()) thread->os.join();
 }
 
-bool Scheduler::block(std::unique_lock<std::mutex>& held, std::initializer_list<WaitQueue*> queues,
-                      TimeNs deadline) {
+bool Scheduler::block(std::unique_lock<std::mutex>& held, std::span<WaitQueue* const> queues, TimeNs deadline) {
     MachineThread* self = threadForBlocking();
     if (deadline <= now()) return false;
     self->signalled = false;
     self->deadline = deadline;
-    self->queues.assign(queues.begin(), queues.end());
-    for (WaitQueue* queue : queues) queue->waiters_.push_back(self);
+    if (queues.size() > kMaxWaitObjects) {
+        std::fprintf(stderr, "machine: a wait on more than %zu objects\n", kMaxWaitObjects);
+        std::abort();
+    }
+    for (WaitQueue* queue : queues) {
+        self->waitBlocks[self->waitCount++] = WaitBlock{self, queue, queue->head};
+        queue->head = &self->waitBlocks[self->waitCount - 1];
+    }
     self->state = MachineThread::State::Blocked;
     waitBlocked(held, self);
     dequeue(self);
@@ -76,10 +89,9 @@ bool Scheduler::block(std::unique_lock<std::mutex>& held, std::initializer_list<
 }
 
 void Scheduler::wakeAll(WaitQueue& queue) {
-    std::vector<MachineThread*> woken;
-    woken.swap(queue.waiters_);
-    for (MachineThread* thread : woken) {
-        dequeue(thread);
+    while (queue.head != nullptr) {
+        MachineThread* thread = queue.head->thread;
+        dequeue(thread);  // unlinks it from this queue and every other it waits on
         thread->signalled = true;
         makeRunnable(thread);
     }

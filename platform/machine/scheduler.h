@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,21 +27,24 @@ constexpr TimeNs Milliseconds(int64_t n) { return n * 1000 * 1000; }
 constexpr TimeNs Seconds(int64_t n) { return n * 1000 * 1000 * 1000; }
 
 struct MachineThread;
+struct WaitBlock;
 
-// Threads blocked on one waitable object. Guarded by the dispatcher lock.
-class WaitQueue {
-public:
-    explicit WaitQueue(const char* what = "object") : what_(what) {}
-    WaitQueue(const WaitQueue&) = delete;
-    WaitQueue& operator=(const WaitQueue&) = delete;
-    const char* what() const { return what_; }
-    bool empty() const { return waiters_.empty(); }
-
-private:
-    friend class Scheduler;
-    const char* what_;
-    std::vector<MachineThread*> waiters_;
+// Threads blocked on one waitable object: an intrusive list of the threads' wait blocks, so a
+// zero-filled WaitQueue is a valid empty one and objects that embed it (events in device
+// extensions) need no construction. Guarded by the dispatcher lock.
+struct WaitQueue {
+    WaitBlock* head = nullptr;
+    const char* what = nullptr;  // names the object in deadlock reports
+    bool empty() const { return head == nullptr; }
 };
+
+// One thread's link into one WaitQueue; each thread has kMaxWaitObjects of them.
+struct WaitBlock {
+    MachineThread* thread;
+    WaitQueue* queue;
+    WaitBlock* next;
+};
+inline constexpr size_t kMaxWaitObjects = 8;
 
 class ThreadHandle {
 public:
@@ -77,7 +81,10 @@ public:
     // With the dispatcher lock held: blocks until a queue in `queues` is woken (true) or the
     // deadline passes (false). The lock is released while blocked and held again on return.
     // Callers re-check their condition in a loop.
-    bool block(std::unique_lock<std::mutex>& held, std::initializer_list<WaitQueue*> queues, TimeNs deadline);
+    bool block(std::unique_lock<std::mutex>& held, std::span<WaitQueue* const> queues, TimeNs deadline);
+    bool block(std::unique_lock<std::mutex>& held, std::initializer_list<WaitQueue*> queues, TimeNs deadline) {
+        return block(held, std::span<WaitQueue* const>(queues.begin(), queues.size()), deadline);
+    }
     // With the dispatcher lock held: makes every thread waiting on the queue runnable. The
     // caller keeps running.
     void wakeAll(WaitQueue& queue);

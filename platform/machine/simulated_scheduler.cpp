@@ -117,8 +117,11 @@ void SimulatedScheduler::reportDeadlock() {
     for (const auto& thread : threads_) {
         if (thread->state != MachineThread::State::Blocked) continue;
         std::fprintf(stderr, "  thread '%s' waits on", thread->name.c_str());
-        for (WaitQueue* queue : thread->queues) std::fprintf(stderr, " %s", queue->what());
-        if (thread->queues.empty()) std::fprintf(stderr, " nothing");
+        for (size_t i = 0; i < thread->waitCount; ++i) {
+            const char* what = thread->waitBlocks[i].queue->what;
+            std::fprintf(stderr, " %s", what != nullptr ? what : "an object");
+        }
+        if (thread->waitCount == 0) std::fprintf(stderr, " nothing");
         std::fprintf(stderr, "\n");
     }
     std::abort();

@@ -9,7 +9,7 @@ namespace {
 
 // A manual-reset flag built on the scheduler's primitives, as the platform's events are.
 struct Flag {
-    WaitQueue queue{"flag"};
+    WaitQueue queue{nullptr, "flag"};
     bool set = false;
 
     void signal() {

@@ -1,0 +1,126 @@
+#include "platform/nt/io_manager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/nt/pool.h"
+#include "platform/nt/user_memory.h"
+
+namespace nt {
+
+namespace {
+
+constexpr ULONG kSystemBufferTag = 'fbSM';  // "MSbf"
+
+// An IRP of the I/O manager for the stack whose top is `top`, with its first location set up.
+IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file) {
+    DriverScope system(nullptr);
+    IRP* irp = IoAllocateIrp(top->StackSize, FALSE);
+    if (irp == nullptr) return nullptr;
+    irp->AllocatingDriver = nullptr;
+    irp->RequestorMode = UserMode;
+    irp->Tail.Overlay.OriginalFileObject = file;
+    IO_STACK_LOCATION* stack = IoGetNextIrpStackLocation(irp);
+    stack->MajorFunction = major;
+    stack->FileObject = file;
+    return irp;
+}
+
+// Sends the IRP and waits for it; returns its final status block and frees nothing.
+IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp) {
+    KEVENT done;
+    KeInitializeEvent(&done, NotificationEvent, FALSE);
+    IO_STATUS_BLOCK result{};
+    irp->UserEvent = &done;
+    irp->UserIosb = &result;
+    irp->IoStatus.Status = STATUS_SUCCESS;
+    if (IoCallDriver(top, irp) == STATUS_PENDING || !irp->CompletedToTop)
+        KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+    return result;
+}
+
+NTSTATUS SendSimple(DEVICE_OBJECT* device, UCHAR major, FILE_OBJECT* file) {
+    DEVICE_OBJECT* top = IoGetAttachedDevice(device);
+    IRP* irp = BuildIrp(top, major, file);
+    if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    NTSTATUS status = SendAndWait(top, irp).Status;
+    DriverScope system(nullptr);
+    IoFreeIrp(irp);
+    return status;
+}
+
+}  // namespace
+
+// Runs when the last reference to a file object goes: the driver sees cleanup, then close.
+void DeleteFileObject(PVOID body) {
+    auto* file = static_cast<FILE_OBJECT*>(body);
+    if (file->DeviceObject == nullptr) return;  // the open never succeeded
+    SendSimple(file->DeviceObject, IRP_MJ_CLEANUP, file);
+    SendSimple(file->DeviceObject, IRP_MJ_CLOSE, file);
+}
+
+NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle) {
+    auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(IoFileObjectType, sizeof(FILE_OBJECT)));
+    if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file);
+    if (NT_SUCCESS(status)) {
+        file->DeviceObject = device;
+        *handle = CurrentProcess().insertHandle(file, access);
+    }
+    ObDereferenceObject(file);
+    return status;
+}
+
+NTSTATUS CloseHandle(HANDLE handle) { return CurrentProcess().closeHandle(handle); }
+
+NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_bytes, uint64_t output,
+                         ULONG output_bytes, ULONG_PTR* information) {
+    *information = 0;
+    PVOID object;
+    NTSTATUS status = ObReferenceObjectByHandle(handle, 0, IoFileObjectType, UserMode, &object, nullptr);
+    if (!NT_SUCCESS(status)) return status;
+    auto* file = static_cast<FILE_OBJECT*>(object);
+    if (METHOD_FROM_CTL_CODE(code) != METHOD_BUFFERED) {
+        ObDereferenceObject(file);
+        return STATUS_NOT_IMPLEMENTED;  // no driver on this machine uses the other methods
+    }
+
+    DriverScope system(nullptr);
+    ULONG buffer_bytes = std::max(input_bytes, output_bytes);
+    void* buffer = nullptr;
+    if (buffer_bytes != 0) {
+        buffer = ExAllocatePoolWithTag(NonPagedPoolNx, buffer_bytes, kSystemBufferTag);
+        if (buffer == nullptr) status = STATUS_INSUFFICIENT_RESOURCES;
+        else status = CopyFromUser(buffer, input, input_bytes);
+    }
+    DEVICE_OBJECT* top = IoGetAttachedDevice(file->DeviceObject);
+    IRP* irp = NT_SUCCESS(status) ? BuildIrp(top, IRP_MJ_DEVICE_CONTROL, file) : nullptr;
+    if (NT_SUCCESS(status) && irp == nullptr) status = STATUS_INSUFFICIENT_RESOURCES;
+    if (NT_SUCCESS(status)) {
+        irp->AssociatedIrp.SystemBuffer = buffer;
+        irp->UserBuffer = reinterpret_cast<PVOID>(output);
+        auto& params = IoGetNextIrpStackLocation(irp)->Parameters.DeviceIoControl;
+        params.IoControlCode = code;
+        params.InputBufferLength = input_bytes;
+        params.OutputBufferLength = output_bytes;
+        IO_STATUS_BLOCK result = SendAndWait(top, irp);
+        status = result.Status;
+        if (!NT_ERROR(status)) {
+            size_t copy = std::min<ULONG_PTR>(result.Information, output_bytes);
+            NTSTATUS copied = CopyToUser(output, buffer, copy);
+            if (!NT_SUCCESS(copied)) status = copied;
+            else *information = result.Information;
+        }
+        IoFreeIrp(irp);
+    }
+    if (buffer != nullptr) ExFreePoolWithTag(buffer, kSystemBufferTag);
+    ObDereferenceObject(file);
+    return status;
+}
+
+}  // namespace nt
+
+namespace {
+OBJECT_TYPE g_file_type{"File", nt::DeleteFileObject};
+}
+POBJECT_TYPE IoFileObjectType = &g_file_type;

@@ -1,0 +1,26 @@
+#include "platform/nt/irql.h"
+
+#include "platform/nt/verifier.h"
+
+namespace {
+thread_local KIRQL t_irql = PASSIVE_LEVEL;
+}
+
+KIRQL KeGetCurrentIrql() { return t_irql; }
+
+void KeRaiseIrql(KIRQL new_irql, KIRQL* old_irql) {
+    if (new_irql < t_irql) nt::VerifierViolation("KeRaiseIrql from %u down to %u", t_irql, new_irql);
+    *old_irql = t_irql;
+    t_irql = new_irql;
+}
+
+void KeLowerIrql(KIRQL new_irql) {
+    if (new_irql > t_irql) nt::VerifierViolation("KeLowerIrql from %u up to %u", t_irql, new_irql);
+    t_irql = new_irql;
+}
+
+KIRQL KeRaiseIrqlToDpcLevel() {
+    KIRQL old;
+    KeRaiseIrql(DISPATCH_LEVEL, &old);
+    return old;
+}

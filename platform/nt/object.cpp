@@ -1,0 +1,140 @@
+#include "platform/nt/object.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/nt/verifier.h"
+
+namespace {
+
+struct alignas(16) ObjectHeader {
+    POBJECT_TYPE type;
+    std::atomic<LONG> references;
+};
+
+ObjectHeader* HeaderOf(PVOID body) { return static_cast<ObjectHeader*>(body) - 1; }
+
+OBJECT_TYPE g_event_type{"Event", nullptr};
+
+thread_local nt::Process* t_process = nullptr;
+
+}  // namespace
+
+POBJECT_TYPE ExEventObjectType = &g_event_type;
+
+namespace nt {
+
+PVOID ObCreateObject(POBJECT_TYPE type, size_t bytes) {
+    auto* header = static_cast<ObjectHeader*>(std::calloc(1, sizeof(ObjectHeader) + bytes));
+    if (header == nullptr) return nullptr;
+    header->type = type;
+    header->references.store(1);
+    return header + 1;
+}
+
+POBJECT_TYPE ObjectTypeOf(PVOID body) { return HeaderOf(body)->type; }
+
+}  // namespace nt
+
+void ObReferenceObject(PVOID body) { HeaderOf(body)->references.fetch_add(1); }
+
+void ObDereferenceObject(PVOID body) {
+    ObjectHeader* header = HeaderOf(body);
+    LONG left = header->references.fetch_sub(1) - 1;
+    if (left < 0) nt::VerifierViolation("ObDereferenceObject of a %s object with no reference left", header->type->Name);
+    if (left != 0) return;
+    if (header->type->Delete != nullptr) header->type->Delete(body);
+    std::free(header);
+}
+
+NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
+                                   PVOID* body, void*) {
+    ACCESS_MASK granted = 0;
+    PVOID object = nt::CurrentProcess().referenceHandle(handle, &granted);
+    if (object == nullptr) return STATUS_INVALID_HANDLE;
+    NTSTATUS status = STATUS_SUCCESS;
+    if (type != nullptr && nt::ObjectTypeOf(object) != type)
+        status = STATUS_OBJECT_TYPE_MISMATCH;
+    else if (mode == UserMode && (granted & desired) != desired)
+        status = STATUS_ACCESS_DENIED;
+    if (!NT_SUCCESS(status)) {
+        ObDereferenceObject(object);
+        return status;
+    }
+    *body = object;
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void*, EVENT_TYPE type, BOOLEAN signalled) {
+    auto* event = static_cast<KEVENT*>(nt::ObCreateObject(ExEventObjectType, sizeof(KEVENT)));
+    if (event == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    KeInitializeEvent(event, type, signalled);
+    *handle = nt::CurrentProcess().insertHandle(event, access);
+    ObDereferenceObject(event);  // the handle holds the object now
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS ZwClose(HANDLE handle) { return nt::CurrentProcess().closeHandle(handle); }
+
+namespace nt {
+
+Process::Process(std::string name) : name_(std::move(name)) {}
+
+Process::~Process() {
+    std::vector<PVOID> open;
+    {
+        std::lock_guard lock(lock_);
+        for (auto& [value, entry] : handles_) open.push_back(entry.body);
+        handles_.clear();
+    }
+    for (PVOID body : open) ObDereferenceObject(body);
+}
+
+HANDLE Process::insertHandle(PVOID body, ACCESS_MASK granted) {
+    ObReferenceObject(body);
+    std::lock_guard lock(lock_);
+    uintptr_t value = nextHandle_;
+    nextHandle_ += 4;
+    handles_[value] = {body, granted};
+    return reinterpret_cast<HANDLE>(value);
+}
+
+NTSTATUS Process::closeHandle(HANDLE handle) {
+    PVOID body;
+    {
+        std::lock_guard lock(lock_);
+        auto it = handles_.find(reinterpret_cast<uintptr_t>(handle));
+        if (it == handles_.end()) return STATUS_INVALID_HANDLE;
+        body = it->second.body;
+        handles_.erase(it);
+    }
+    ObDereferenceObject(body);
+    return STATUS_SUCCESS;
+}
+
+PVOID Process::referenceHandle(HANDLE handle, ACCESS_MASK* granted) {
+    std::lock_guard lock(lock_);
+    auto it = handles_.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == handles_.end()) return nullptr;
+    ObReferenceObject(it->second.body);
+    *granted = it->second.granted;
+    return it->second.body;
+}
+
+size_t Process::handleCount() {
+    std::lock_guard lock(lock_);
+    return handles_.size();
+}
+
+Process& SystemProcess() {
+    static Process system("System");
+    return system;
+}
+
+Process& CurrentProcess() { return t_process != nullptr ? *t_process : SystemProcess(); }
+
+ProcessScope::ProcessScope(Process& process) : previous_(t_process) { t_process = &process; }
+ProcessScope::~ProcessScope() { t_process = previous_; }
+
+}  // namespace nt

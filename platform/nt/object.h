@@ -1,0 +1,77 @@
+// The object manager and processes: reference-counted kernel objects, per-process handle tables
+// with granted access, and the current process of each thread.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/nt/io.h"
+
+// An object type: its name and what happens when the last reference goes.
+struct OBJECT_TYPE {
+    const char* Name;
+    void (*Delete)(PVOID body);  // may be null
+};
+using POBJECT_TYPE = OBJECT_TYPE*;
+extern POBJECT_TYPE ExEventObjectType;  // body: KEVENT
+extern POBJECT_TYPE IoFileObjectType;   // body: FILE_OBJECT
+
+void ObReferenceObject(PVOID body);
+void ObDereferenceObject(PVOID body);  // the last reference runs the type's Delete and frees
+// Takes a reference on the object behind a handle of the current process. With UserMode the
+// handle's granted access must include `desired`. Errors: STATUS_INVALID_HANDLE,
+// STATUS_OBJECT_TYPE_MISMATCH, STATUS_ACCESS_DENIED.
+NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
+                                   PVOID* body, void* handle_information);
+// Creates an event object and a handle to it in the current process.
+NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void* attributes, EVENT_TYPE type, BOOLEAN signalled);
+// Closes a handle of the current process.
+NTSTATUS ZwClose(HANDLE handle);
+
+namespace nt {
+
+// Allocates an object of `bytes` zeroed bytes with one reference; returns its body.
+PVOID ObCreateObject(POBJECT_TYPE type, size_t bytes);
+POBJECT_TYPE ObjectTypeOf(PVOID body);
+
+class Process {
+public:
+    explicit Process(std::string name);
+    ~Process();  // closes every handle still open
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    const std::string& name() const { return name_; }
+    HANDLE insertHandle(PVOID body, ACCESS_MASK granted);  // takes a reference of its own
+    NTSTATUS closeHandle(HANDLE handle);
+    // The object and its granted access, with a new reference; null body when not found.
+    PVOID referenceHandle(HANDLE handle, ACCESS_MASK* granted);
+    size_t handleCount();
+
+private:
+    struct Entry {
+        PVOID body;
+        ACCESS_MASK granted;
+    };
+    std::string name_;
+    std::mutex lock_;
+    std::map<uintptr_t, Entry> handles_;
+    uintptr_t nextHandle_ = 4;
+};
+
+Process& SystemProcess();
+Process& CurrentProcess();
+// Runs the current thread in `process` until the scope ends.
+class ProcessScope {
+public:
+    explicit ProcessScope(Process& process);
+    ~ProcessScope();
+    ProcessScope(const ProcessScope&) = delete;
+    ProcessScope& operator=(const ProcessScope&) = delete;
+
+private:
+    Process* previous_;
+};
+
+}  // namespace nt

@@ -1,0 +1,140 @@
+#include <cstring>
+
+#include "platform/nt/io_manager.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/tests/nt_test_support.h"
+
+namespace {
+
+constexpr ULONG kSucceed = CTL_CODE(0x2A, 1, METHOD_BUFFERED, FILE_ANY_ACCESS);
+constexpr ULONG kFail = CTL_CODE(0x2A, 2, METHOD_BUFFERED, FILE_ANY_ACCESS);
+
+// A driver that writes 0xEE over its whole output and answers by the control code.
+struct EchoDriver {
+    static inline int calls = 0;
+    static inline std::vector<UCHAR> majors;
+
+    static NTSTATUS Dispatch(DEVICE_OBJECT*, IRP* irp) {
+        IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
+        majors.push_back(stack->MajorFunction);
+        NTSTATUS status = STATUS_SUCCESS;
+        ULONG_PTR information = 0;
+        if (stack->MajorFunction == IRP_MJ_DEVICE_CONTROL) {
+            ++calls;
+            auto& p = stack->Parameters.DeviceIoControl;
+            std::memset(irp->AssociatedIrp.SystemBuffer, 0xEE, p.OutputBufferLength);
+            information = p.OutputBufferLength;
+            status = p.IoControlCode == kSucceed ? STATUS_SUCCESS : STATUS_INVALID_PARAMETER;
+        }
+        irp->IoStatus.Status = status;
+        irp->IoStatus.Information = information;
+        IoCompleteRequest(irp, IO_NO_INCREMENT);
+        return status;
+    }
+    static NTSTATUS Entry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
+        for (UCHAR major : {IRP_MJ_CREATE, IRP_MJ_CLEANUP, IRP_MJ_CLOSE, IRP_MJ_DEVICE_CONTROL})
+            driver->MajorFunction[major] = Dispatch;
+        return STATUS_SUCCESS;
+    }
+};
+
+class IoManagerTest : public KernelTest {
+protected:
+    IoManagerTest() {
+        EchoDriver::calls = 0;
+        EchoDriver::majors.clear();
+        driver = nt::LoadDriver("echo", EchoDriver::Entry);
+        IoCreateDevice(driver, 0, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &device);
+    }
+    ~IoManagerTest() override {
+        IoDeleteDevice(device);
+        nt::UnloadDriver(driver);
+    }
+    static uint64_t Address(const void* p) { return reinterpret_cast<uint64_t>(p); }
+
+    nt::Process app{"app"};
+    DRIVER_OBJECT* driver;
+    DEVICE_OBJECT* device;
+};
+
+TEST_F(IoManagerTest, OutputIsCopiedBackOnlyWhenTheRequestSucceeds) {
+    nt::ProcessScope in_app(app);
+    HANDLE file;
+    ASSERT_EQ(nt::OpenDevice(device, GENERIC_ALL, &file), STATUS_SUCCESS);
+    unsigned char buffer[16];
+    ULONG_PTR information;
+
+    std::memset(buffer, 0x11, sizeof buffer);
+    EXPECT_EQ(nt::DeviceIoControl(file, kFail, Address(buffer), 16, Address(buffer), 16, &information),
+              STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(information, 0u);
+    EXPECT_EQ(buffer[0], 0x11);
+    EXPECT_EQ(buffer[15], 0x11);
+
+    EXPECT_EQ(nt::DeviceIoControl(file, kSucceed, Address(buffer), 16, Address(buffer), 16, &information),
+              STATUS_SUCCESS);
+    EXPECT_EQ(information, 16u);
+    EXPECT_EQ(buffer[15], 0xEE);
+    EXPECT_EQ(nt::CloseHandle(file), STATUS_SUCCESS);
+    EXPECT_EQ(EchoDriver::majors, (std::vector<UCHAR>{IRP_MJ_CREATE, IRP_MJ_DEVICE_CONTROL, IRP_MJ_DEVICE_CONTROL,
+                                                        IRP_MJ_CLEANUP, IRP_MJ_CLOSE}));
+    EXPECT_TRUE(violations.empty());
+}
+
+TEST_F(IoManagerTest, BadUserAddressesFailWithAccessViolationAndChangeNothing) {
+    nt::ProcessScope in_app(app);
+    HANDLE file;
+    ASSERT_EQ(nt::OpenDevice(device, GENERIC_ALL, &file), STATUS_SUCCESS);
+    static const unsigned char kReadOnly[16] = {1, 2, 3};
+    unsigned char good[16] = {};
+    void* kernel = ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'nreK');
+    ULONG_PTR information;
+    struct Case {
+        uint64_t input;
+        uint64_t output;
+        bool reaches_driver;
+    };
+    const Case cases[] = {
+        {0x10, Address(good), false},                  // unmapped input
+        {Address(kernel), Address(good), false},       // kernel memory as input
+        {~0ull - 4, Address(good), false},             // wraps
+        {Address(good), Address(kReadOnly), true},     // read-only output
+        {Address(good), Address(kernel), true},        // kernel memory as output
+    };
+    for (const Case& c : cases) {
+        int calls_before = EchoDriver::calls;
+        EXPECT_EQ(nt::DeviceIoControl(file, kSucceed, c.input, 16, c.output, 16, &information), STATUS_ACCESS_VIOLATION);
+        EXPECT_EQ(EchoDriver::calls - calls_before, c.reaches_driver ? 1 : 0);
+    }
+    EXPECT_EQ(kReadOnly[0], 1);
+    EXPECT_EQ(static_cast<unsigned char*>(kernel)[0], 0xA5);
+    ExFreePool(kernel);
+    nt::CloseHandle(file);
+}
+
+TEST_F(IoManagerTest, HandlesAreCheckedForTypeAndAccess) {
+    nt::ProcessScope in_app(app);
+    HANDLE event_handle;
+    ASSERT_EQ(ZwCreateEvent(&event_handle, SYNCHRONIZE, nullptr, NotificationEvent, FALSE), STATUS_SUCCESS);
+    HANDLE file;
+    ASSERT_EQ(nt::OpenDevice(device, GENERIC_ALL, &file), STATUS_SUCCESS);
+    PVOID object;
+    EXPECT_EQ(ObReferenceObjectByHandle(file, 0, ExEventObjectType, UserMode, &object, nullptr),
+              STATUS_OBJECT_TYPE_MISMATCH);
+    EXPECT_EQ(ObReferenceObjectByHandle(event_handle, EVENT_MODIFY_STATE, ExEventObjectType, UserMode, &object, nullptr),
+              STATUS_ACCESS_DENIED);
+    EXPECT_EQ(ObReferenceObjectByHandle(reinterpret_cast<HANDLE>(0x999), 0, nullptr, UserMode, &object, nullptr),
+              STATUS_INVALID_HANDLE);
+    ASSERT_EQ(ObReferenceObjectByHandle(event_handle, SYNCHRONIZE, ExEventObjectType, UserMode, &object, nullptr),
+              STATUS_SUCCESS);
+    // The reference outlives the handle.
+    ZwClose(event_handle);
+    KeSetEvent(static_cast<KEVENT*>(object), IO_NO_INCREMENT, FALSE);
+    EXPECT_EQ(KeReadStateEvent(static_cast<KEVENT*>(object)), 1);
+    ObDereferenceObject(object);
+    ULONG_PTR information;
+    EXPECT_EQ(nt::DeviceIoControl(event_handle, kSucceed, 0, 0, 0, 0, &information), STATUS_INVALID_HANDLE);
+    nt::CloseHandle(file);
+}
+
+}  // namespace

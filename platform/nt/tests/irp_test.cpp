@@ -1,0 +1,156 @@
+#include <cstring>
+
+#include "platform/nt/io.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/tests/nt_test_support.h"
+
+namespace {
+
+// A two-driver stack: "upper" forwards to "lower"; what lower does with a request is set per test.
+struct Stack {
+    static inline NTSTATUS (*lower_action)(DEVICE_OBJECT*, IRP*) = nullptr;
+    static inline std::vector<std::string> events;
+
+    DRIVER_OBJECT* lower_driver;
+    DRIVER_OBJECT* upper_driver;
+    DEVICE_OBJECT* lower = nullptr;
+    DEVICE_OBJECT* upper = nullptr;
+
+    static NTSTATUS LowerDispatch(DEVICE_OBJECT* d, IRP* irp) { return lower_action(d, irp); }
+    static NTSTATUS UpperDispatch(DEVICE_OBJECT* d, IRP* irp) {
+        IoCopyCurrentIrpStackLocationToNext(irp);
+        IoSetCompletionRoutine(irp, UpperCompletion, d, TRUE, TRUE, TRUE);
+        return IoCallDriver(*static_cast<DEVICE_OBJECT**>(d->DeviceExtension), irp);
+    }
+    static NTSTATUS UpperCompletion(DEVICE_OBJECT* d, IRP* irp, PVOID context) {
+        events.push_back(std::string("upper completion on ") + (d == context ? "own device" : "wrong device") +
+                         (irp->PendingReturned ? ", pending" : ""));
+        return STATUS_MORE_PROCESSING_REQUIRED;
+    }
+    static NTSTATUS Entry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
+        driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] =
+            std::strcmp(driver->Name, "lower") == 0 ? LowerDispatch : UpperDispatch;
+        return STATUS_SUCCESS;
+    }
+
+    Stack() {
+        events.clear();
+        lower_driver = nt::LoadDriver("lower", Entry);
+        upper_driver = nt::LoadDriver("upper", Entry);
+        IoCreateDevice(lower_driver, 0, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &lower);
+        IoCreateDevice(upper_driver, sizeof(DEVICE_OBJECT*), nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &upper);
+        *static_cast<DEVICE_OBJECT**>(upper->DeviceExtension) = IoAttachDeviceToDeviceStack(upper, lower);
+    }
+    ~Stack() {
+        IoDetachDevice(lower);
+        IoDeleteDevice(upper);
+        IoDeleteDevice(lower);
+        nt::UnloadDriver(upper_driver);
+        nt::UnloadDriver(lower_driver);
+    }
+
+    // An IRP of the upper driver's own, sent down through both.
+    IRP* send() {
+        nt::DriverScope scope(upper_driver);
+        IRP* irp = IoAllocateIrp(upper->StackSize, FALSE);
+        IoGetNextIrpStackLocation(irp)->MajorFunction = IRP_MJ_DEVICE_CONTROL;
+        IoCallDriver(upper, irp);
+        return irp;
+    }
+};
+
+using IrpTest = KernelTest;
+
+TEST_F(IrpTest, CompletionRoutinesRunUpwardsAndMoreProcessingKeepsTheIrp) {
+    Stack stack;
+    Stack::lower_action = [](DEVICE_OBJECT*, IRP* irp) {
+        irp->IoStatus.Status = STATUS_DEVICE_DATA_ERROR;
+        IoCompleteRequest(irp, IO_NO_INCREMENT);
+        return STATUS_DEVICE_DATA_ERROR;
+    };
+    IRP* irp = stack.send();
+    EXPECT_EQ(Stack::events, std::vector<std::string>{"upper completion on own device"});
+    EXPECT_EQ(irp->IoStatus.Status, STATUS_DEVICE_DATA_ERROR);
+    EXPECT_EQ(stack.upper_driver, irp->AllocatingDriver);
+
+    // The owner may send it again after reuse, then free it.
+    IoReuseIrp(irp, STATUS_SUCCESS);
+    IoGetNextIrpStackLocation(irp)->MajorFunction = IRP_MJ_DEVICE_CONTROL;
+    IoCallDriver(stack.upper, irp);
+    EXPECT_EQ(Stack::events.size(), 2u);
+    IoFreeIrp(irp);
+    EXPECT_TRUE(violations.empty());
+}
+
+TEST_F(IrpTest, PendingRequestCompletedLaterOnAnotherThreadReportsPendingReturned) {
+    Stack stack;
+    static IRP* held;
+    Stack::lower_action = [](DEVICE_OBJECT*, IRP* irp) {
+        IoMarkIrpPending(irp);
+        held = irp;
+        return STATUS_PENDING;
+    };
+    IRP* irp = stack.send();
+    EXPECT_TRUE(Stack::events.empty());
+    auto completer = sim.spawn("completer", [] {
+        machine::Scheduler::current().sleepFor(machine::Milliseconds(1));
+        KIRQL old;
+        KeRaiseIrql(DISPATCH_LEVEL, &old);
+        held->IoStatus.Status = STATUS_SUCCESS;
+        IoCompleteRequest(held, IO_NO_INCREMENT);
+        KeLowerIrql(old);
+    });
+    sim.join(completer);
+    EXPECT_EQ(Stack::events, std::vector<std::string>{"upper completion on own device, pending"});
+    IoFreeIrp(irp);
+}
+
+TEST_F(IrpTest, CancelCallsTheCancelRoutineWhichCompletesAsCancelled) {
+    Stack stack;
+    Stack::lower_action = [](DEVICE_OBJECT*, IRP* irp) {
+        IoMarkIrpPending(irp);
+        IoSetCancelRoutine(irp, [](DEVICE_OBJECT*, IRP* cancelled) {
+            IoReleaseCancelSpinLock(cancelled->CancelIrql);
+            cancelled->IoStatus.Status = STATUS_CANCELLED;
+            IoCompleteRequest(cancelled, IO_NO_INCREMENT);
+        });
+        return STATUS_PENDING;
+    };
+    IRP* irp = stack.send();
+    EXPECT_TRUE(IoCancelIrp(irp));
+    EXPECT_EQ(irp->IoStatus.Status, STATUS_CANCELLED);
+    EXPECT_TRUE(irp->Cancel);
+    EXPECT_EQ(Stack::events.size(), 1u);
+    // A second cancel finds no routine.
+    EXPECT_FALSE(IoCancelIrp(irp));
+    EXPECT_EQ(KeGetCurrentIrql(), PASSIVE_LEVEL);
+    IoFreeIrp(irp);
+}
+
+TEST_F(IrpTest, DriverIrpReachingTheTopAndDoubleCompletionAreViolations) {
+    DRIVER_OBJECT* driver = nt::LoadDriver("lone", [](DRIVER_OBJECT* d, UNICODE_STRING*) {
+        d->MajorFunction[IRP_MJ_DEVICE_CONTROL] = [](DEVICE_OBJECT*, IRP* irp) {
+            irp->IoStatus.Status = STATUS_SUCCESS;
+            IoCompleteRequest(irp, IO_NO_INCREMENT);
+            IoCompleteRequest(irp, IO_NO_INCREMENT);
+            return STATUS_SUCCESS;
+        };
+        return STATUS_SUCCESS;
+    });
+    DEVICE_OBJECT* device;
+    IoCreateDevice(driver, 0, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &device);
+    IRP* irp;
+    {
+        nt::DriverScope scope(driver);
+        irp = IoAllocateIrp(1, FALSE);
+    }
+    IoGetNextIrpStackLocation(irp)->MajorFunction = IRP_MJ_DEVICE_CONTROL;
+    IoCallDriver(device, irp);
+    EXPECT_TRUE(violated("reached the top without STATUS_MORE_PROCESSING_REQUIRED"));
+    EXPECT_TRUE(violated("completed twice"));
+    IoFreeIrp(irp);
+    IoDeleteDevice(device);
+    nt::UnloadDriver(driver);
+}
+
+}  // namespace

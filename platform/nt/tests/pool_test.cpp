@@ -1,0 +1,57 @@
+#include "platform/nt/io.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/tests/nt_test_support.h"
+
+namespace {
+
+using PoolTest = KernelTest;
+
+NTSTATUS LeakyEntry(DRIVER_OBJECT*, UNICODE_STRING*) {
+    ExAllocatePoolWithTag(NonPagedPoolNx, 100, 'kaeL');  // "Leak", never freed
+    void* kept = ExAllocatePoolWithTag(PagedPool, 8, 'peeK');
+    ExFreePoolWithTag(kept, 'peeK');
+    return STATUS_SUCCESS;
+}
+
+TEST_F(PoolTest, UnloadingADriverThatStillHoldsPoolNamesTheTag) {
+    DRIVER_OBJECT* driver = nt::LoadDriver("leaky", LeakyEntry);
+    ASSERT_NE(driver, nullptr);
+    auto held = nt::PoolHeldBy(driver);
+    ASSERT_EQ(held.size(), 1u);
+    nt::UnloadDriver(driver);
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_NE(violations[0].find("leaky unloads holding pool: Leak(100 bytes)"), std::string::npos) << violations[0];
+}
+
+TEST_F(PoolTest, MisuseIsReported) {
+    void* block = ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'tseT');
+    ExFreePoolWithTag(block, 'gnrW');
+    EXPECT_TRUE(violated("tag Wrng on a block tagged Test"));
+    ExFreePool(block);
+    EXPECT_TRUE(violated("not a pool block"));
+
+    KIRQL old;
+    KeRaiseIrql(DISPATCH_LEVEL, &old);
+    void* paged = ExAllocatePoolWithTag(PagedPool, 16, 'egaP');
+    KeLowerIrql(old);
+    EXPECT_TRUE(violated("paged pool allocation (tag Page) at IRQL 2"));
+    ExFreePool(paged);
+
+    {
+        nt::NoAllocationScope scope("a USB completion routine");
+        void* inside = ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'tlpC');
+        ExFreePool(inside);
+    }
+    EXPECT_TRUE(violated("pool allocation (tag Cplt) inside a USB completion routine"));
+}
+
+TEST_F(PoolTest, InjectedFailuresReturnNull) {
+    nt::FailNextPoolAllocations(1);
+    EXPECT_EQ(ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'liaF'), nullptr);
+    void* next = ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'liaF');
+    EXPECT_NE(next, nullptr);
+    EXPECT_TRUE(nt::OverlapsPool(reinterpret_cast<uintptr_t>(next) + 8, 1));
+    ExFreePool(next);
+}
+
+}  // namespace

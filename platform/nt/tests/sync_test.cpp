@@ -1,0 +1,93 @@
+#include "platform/nt/sync.h"
+#include "platform/nt/tests/nt_test_support.h"
+
+namespace {
+
+using SyncTest = KernelTest;
+
+LARGE_INTEGER Relative100ns(int64_t units) {
+    LARGE_INTEGER t;
+    t.QuadPart = -units;
+    return t;
+}
+
+TEST_F(SyncTest, WaitTimesOutInMachineTimeAndSetEventWakesTheWaiter) {
+    KEVENT event;
+    KeInitializeEvent(&event, NotificationEvent, FALSE);
+    LARGE_INTEGER two_ms = Relative100ns(20'000);
+    EXPECT_EQ(KeWaitForSingleObject(&event, Executive, KernelMode, FALSE, &two_ms), STATUS_TIMEOUT);
+    EXPECT_EQ(sim.now(), machine::Milliseconds(2));
+
+    auto setter = sim.spawn("setter", [&] {
+        LARGE_INTEGER one_ms = Relative100ns(10'000);
+        KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
+        EXPECT_EQ(KeSetEvent(&event, IO_NO_INCREMENT, FALSE), 0);
+    });
+    EXPECT_EQ(KeWaitForSingleObject(&event, Executive, KernelMode, FALSE, nullptr), STATUS_SUCCESS);
+    EXPECT_EQ(sim.now(), machine::Milliseconds(3));
+    EXPECT_EQ(KeReadStateEvent(&event), 1);  // a notification event stays set
+    sim.join(setter);
+}
+
+TEST_F(SyncTest, SynchronizationEventReleasesOneWaiterPerSet) {
+    KEVENT event;
+    KeInitializeEvent(&event, SynchronizationEvent, FALSE);
+    int released = 0;
+    std::vector<machine::ThreadHandle> waiters;
+    for (int i = 0; i < 3; ++i) {
+        waiters.push_back(sim.spawn("waiter", [&] {
+            KeWaitForSingleObject(&event, Executive, KernelMode, FALSE, nullptr);
+            ++released;
+        }));
+    }
+    for (int set = 1; set <= 3; ++set) {
+        KeSetEvent(&event, IO_NO_INCREMENT, FALSE);
+        sim.sleepFor(machine::Milliseconds(1));
+        EXPECT_EQ(released, set);
+    }
+    for (auto& w : waiters) sim.join(w);
+    EXPECT_EQ(KeReadStateEvent(&event), 0);
+}
+
+TEST_F(SyncTest, WaitAnyReportsWhichObjectEndedTheWait) {
+    KEVENT a, b;
+    KeInitializeEvent(&a, NotificationEvent, FALSE);
+    KeInitializeEvent(&b, NotificationEvent, FALSE);
+    PVOID objects[] = {&a, &b};
+    auto setter = sim.spawn("setter", [&] { KeSetEvent(&b, IO_NO_INCREMENT, FALSE); });
+    EXPECT_EQ(KeWaitForMultipleObjects(2, objects, WaitAny, Executive, KernelMode, FALSE, nullptr, nullptr),
+              STATUS_WAIT_0 + 1);
+    sim.join(setter);
+}
+
+TEST_F(SyncTest, RulesOfIrqlAndSpinLocksAreEnforced) {
+    KEVENT event;
+    KeInitializeEvent(&event, NotificationEvent, TRUE);
+    KSPIN_LOCK lock;
+    KeInitializeSpinLock(&lock);
+    KIRQL old;
+    KeAcquireSpinLock(&lock, &old);
+    EXPECT_EQ(KeGetCurrentIrql(), DISPATCH_LEVEL);
+    LARGE_INTEGER poll{};
+    EXPECT_EQ(KeWaitForSingleObject(&event, Executive, KernelMode, FALSE, &poll), STATUS_SUCCESS);
+    EXPECT_TRUE(violations.empty()) << "a zero time-out poll is allowed at DISPATCH_LEVEL";
+    KeWaitForSingleObject(&event, Executive, KernelMode, FALSE, nullptr);
+    EXPECT_TRUE(violated("time-out at IRQL 2"));
+    KeAcquireSpinLockAtDpcLevel(&lock);
+    EXPECT_TRUE(violated("acquired again by its owner"));
+    KeReleaseSpinLock(&lock, old);
+    EXPECT_EQ(KeGetCurrentIrql(), PASSIVE_LEVEL);
+    KeReleaseSpinLock(&lock, PASSIVE_LEVEL);
+    EXPECT_TRUE(violated("does not hold it"));
+}
+
+TEST_F(SyncTest, PerformanceCounterRunsAtTenMegahertzOfMachineTime) {
+    sim.sleepFor(machine::Microseconds(1500));
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER counter = KeQueryPerformanceCounter(&frequency);
+    EXPECT_EQ(frequency.QuadPart, 10'000'000);
+    EXPECT_EQ(counter.QuadPart, 15'000);
+    EXPECT_EQ(KeQueryInterruptTime(), 15'000u);
+}
+
+}  // namespace

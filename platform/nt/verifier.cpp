@@ -1,0 +1,45 @@
+#include "platform/nt/verifier.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace nt {
+
+namespace {
+std::mutex g_handler_lock;
+VerifierHandler g_handler;
+thread_local const char* t_no_allocation = nullptr;
+}  // namespace
+
+void VerifierViolation(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    VerifierHandler handler;
+    {
+        std::lock_guard lock(g_handler_lock);
+        handler = g_handler;
+    }
+    if (handler) {
+        handler(text);
+        return;
+    }
+    std::fprintf(stderr, "verifier: %s\n", text);
+    std::abort();
+}
+
+VerifierHandler SetVerifierHandler(VerifierHandler handler) {
+    std::lock_guard lock(g_handler_lock);
+    std::swap(handler, g_handler);
+    return handler;
+}
+
+NoAllocationScope::NoAllocationScope(const char* where) : previous_(t_no_allocation) { t_no_allocation = where; }
+NoAllocationScope::~NoAllocationScope() { t_no_allocation = previous_; }
+const char* NoAllocationScope::active() { return t_no_allocation; }
+
+}  // namespace nt
