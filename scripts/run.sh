@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh release pellor-demo
-exec build/release/tools/pellor-demo "$@"
+exec build/release/tools/pellor-demo/pellor-demo "$@"

@@ -210,6 +210,8 @@ void IoDeleteDevice(DEVICE_OBJECT* device);
 DEVICE_OBJECT* IoAttachDeviceToDeviceStack(DEVICE_OBJECT* source, DEVICE_OBJECT* target);
 void IoDetachDevice(DEVICE_OBJECT* lower);  // detaches whatever is attached on `lower`
 DEVICE_OBJECT* IoGetAttachedDevice(DEVICE_OBJECT* device);  // the top of its stack
+// The machine runs WDM 6.3 (Windows 8.1 and later).
+BOOLEAN IoIsWdmVersionAvailable(UCHAR major, UCHAR minor);
 
 namespace nt {
 

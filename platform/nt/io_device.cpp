@@ -116,3 +116,7 @@ void IoDetachDevice(DEVICE_OBJECT* lower) {
     if (DEVICE_OBJECT* upper = lower->AttachedDevice) upper->AttachedTo = nullptr;
     lower->AttachedDevice = nullptr;
 }
+
+BOOLEAN IoIsWdmVersionAvailable(UCHAR major, UCHAR minor) {
+    return major < 6 || (major == 6 && minor <= 3) ? TRUE : FALSE;
+}

@@ -38,3 +38,6 @@ inline constexpr NTSTATUS STATUS_CANCELLED = NTSTATUS_VALUE(0xC0000120);
 inline constexpr NTSTATUS STATUS_INVALID_DEVICE_STATE = NTSTATUS_VALUE(0xC0000184);
 inline constexpr NTSTATUS STATUS_DEVICE_REMOVED = NTSTATUS_VALUE(0xC00002B6);
 #undef NTSTATUS_VALUE
+
+// The symbolic name of a status this machine knows ("STATUS_SUCCESS"), or "STATUS_0x…".
+const char* NtStatusName(NTSTATUS status);

@@ -1,0 +1,168 @@
+#include <sys/mman.h>
+
+#include "USBCoreDrv/tests/core_fixture.h"
+#include "platform/nt/object.h"
+
+namespace core {
+namespace {
+
+using namespace pellor;
+
+class CommandsTest : public CoreFixture {
+protected:
+    ControlMessage withPointer(uint32_t command, const void* pointer) {
+        ControlMessage m = ControlMessage::make(GROUP_MIXER, command);
+        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(pointer));
+        return m;
+    }
+    MixerState current() {
+        MixerState s{};
+        ControlMessage m = withPointer(MIXER_GET_STATE, &s);
+        EXPECT_EQ(send(m).status, STATUS_SUCCESS);
+        return s;
+    }
+    void switchAsio(uint32_t playback_mask, uint32_t capture_mask, bool run) {
+        ControlMessage m = ControlMessage::make(GROUP_ASIO, ASIO_SWITCH_CHANNELS);
+        m.setU32(msg::kPlaybackMask, playback_mask);
+        m.setU32(msg::kCaptureMask, capture_mask);
+        m.setU32(msg::kRunFlag, run ? 1 : 0);
+        EXPECT_EQ(send(m).status, STATUS_SUCCESS);
+    }
+};
+
+TEST_F(CommandsTest, StateRoundTripsWithInvalidRouteTargetsCleared) {
+    MixerState s = current();
+    EXPECT_EQ(0, std::memcmp(&s, &ext->core->engine->mixer, sizeof s));
+    s.routes[0][0] = {1, 0, 9, 0, 3, 1, 0};
+    s.routes[2][1] = {1, 0, 1, 0, 4, 0, 0};
+    s.reserved44[2] = 0xDEADBEEF;  // reserved bytes are kept
+    ControlMessage m = withPointer(MIXER_SET_STATE, &s);
+    ASSERT_EQ(send(m).status, STATUS_SUCCESS);
+    MixerState back = current();
+    EXPECT_EQ(back.routes[0][0].playbackRouted, 0u);
+    EXPECT_EQ(back.routes[0][0].targetClient, 0u);
+    EXPECT_EQ(back.routes[0][0].targetChannel, 3u);
+    EXPECT_EQ(back.routes[2][1].playbackRouted, 1u);
+    EXPECT_EQ(back.reserved44[2], 0xDEADBEEFu);
+    EXPECT_EQ(ext->core->status->routingActive, 1u);
+}
+
+TEST_F(CommandsTest, BadStatePointersFailWithAccessViolationAndChangeNothing) {
+    void* read_only = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(read_only, MAP_FAILED);
+    MixerState before = current();
+    const void* bad[] = {reinterpret_cast<void*>(0x10), reinterpret_cast<void*>(~0ull - 100), ext->core->status};
+    for (uint32_t command : {MIXER_GET_STATE, MIXER_SET_STATE, MIXER_APPLY_AND_SAVE}) {
+        for (const void* pointer : bad) {
+            ControlMessage m = withPointer(command, pointer);
+            EXPECT_EQ(send(m).status, STATUS_ACCESS_VIOLATION) << command << " " << pointer;
+        }
+    }
+    ControlMessage into_read_only = withPointer(MIXER_GET_STATE, read_only);
+    EXPECT_EQ(send(into_read_only).status, STATUS_ACCESS_VIOLATION);
+    EXPECT_EQ(static_cast<const uint8_t*>(read_only)[0], 0);
+    MixerState after = current();
+    EXPECT_EQ(0, std::memcmp(&before, &after, sizeof before));
+    munmap(read_only, 4096);
+}
+
+TEST_F(CommandsTest, BufferSizeIsClampedRefusedBelowTheMinimumAndWhileChannelsRun) {
+    auto set = [&](uint32_t frames, uint32_t flag) {
+        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_BUFFER_SIZE);
+        m.setU32(msg::kBufferFrames, frames);
+        m.setU32(msg::kBufferFlag, flag);
+        return send(m).status;
+    };
+    auto get = [&] {
+        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_GET_BUFFER_SIZE);
+        send(m);
+        return m.u32(msg::kBufferFrames);
+    };
+    EXPECT_EQ(get(), 256u);
+    EXPECT_EQ(set(5000, 0), STATUS_SUCCESS);
+    EXPECT_EQ(get(), 2048u);
+    EXPECT_EQ(set(16, 0), STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(get(), 2048u);
+    EXPECT_EQ(set(32, 1), STATUS_SUCCESS);
+    EXPECT_EQ(get(), 32u);
+
+    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 3, true);
+    EXPECT_EQ(set(128, 1), STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(set(128, 0), STATUS_SUCCESS);
+    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 3, false);
+    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 4, true);  // not a USB channel
+    EXPECT_EQ(set(64, 1), STATUS_SUCCESS);
+    EXPECT_EQ(current().bufferFrames, 64u);
+}
+
+TEST_F(CommandsTest, QueryStreamingLooksAtUsbChannelsOfEachClient) {
+    auto query = [&](uint32_t client, int32_t direction) {
+        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_QUERY_STREAMING);
+        m.setU32(msg::kQueryClient, client);
+        m.setU32(msg::kQueryDirection, static_cast<uint32_t>(direction));
+        EXPECT_EQ(send(m).status, STATUS_SUCCESS);
+        return m.u32(msg::kQueryResult);
+    };
+    EXPECT_EQ(query(0xFFFFFFFF, -1), 0u);
+    switchAsio(0x01, 0x00, true);  // ASIO playback channel 0 only
+    struct Case {
+        uint32_t client;
+        int32_t direction;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {0xFFFFFFFF, -1, 3}, {4, 0, 3}, {2, 0, 1}, {2, 1, 0}, {2, 7, 0}, {2, -5, 1}, {0, -1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(query(c.client, c.direction), c.result) << c.client << " " << c.direction;
+    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 0, true);
+    EXPECT_EQ(query(0xFFFFFFFF, -1), 1u);
+    switchAsio(0x01, 0x00, false);
+    EXPECT_EQ(query(2, -1), 0u);
+}
+
+TEST_F(CommandsTest, EventSlotsTakeEventHandlesOfTheCallerAndSwitchingSignalsThePeriodEvent) {
+    HANDLE event_handle, weak_handle;
+    {
+        nt::ProcessScope in_app(app);
+        ASSERT_EQ(ZwCreateEvent(&event_handle, EVENT_MODIFY_STATE | SYNCHRONIZE, nullptr, SynchronizationEvent, FALSE),
+                  STATUS_SUCCESS);
+        ASSERT_EQ(ZwCreateEvent(&weak_handle, SYNCHRONIZE, nullptr, SynchronizationEvent, FALSE), STATUS_SUCCESS);
+    }
+    auto register_period = [&](HANDLE h) {
+        ControlMessage m = ControlMessage::make(GROUP_ASIO, ASIO_SET_PERIOD_EVENT);
+        m.setU64(msg::kPeriodEvent, reinterpret_cast<uint64_t>(h));
+        return send(m).status;
+    };
+    EXPECT_EQ(register_period(handle), STATUS_OBJECT_TYPE_MISMATCH);  // the device's file handle
+    EXPECT_EQ(register_period(weak_handle), STATUS_ACCESS_DENIED);
+    EXPECT_EQ(register_period(reinterpret_cast<HANDLE>(0x7777)), STATUS_INVALID_HANDLE);
+    EXPECT_EQ(ext->core->eventSlots[EVENT_ASIO_PERIOD], nullptr);
+    ASSERT_EQ(register_period(event_handle), STATUS_SUCCESS);
+    KEVENT* event = ext->core->eventSlots[EVENT_ASIO_PERIOD];
+    ASSERT_NE(event, nullptr);
+
+    {
+        nt::ProcessScope in_app(app);
+        ZwClose(event_handle);  // the slot keeps its own reference
+    }
+    switchAsio(0x03, 0x03, true);
+    EXPECT_EQ(KeReadStateEvent(event), 1);
+    EXPECT_EQ(ext->core->engine->channelMask[CLIENT_ASIO][DIR_PLAYBACK], 0x03u);
+    EXPECT_EQ(ext->core->engine->channelMask[CLIENT_ASIO][DIR_CAPTURE], 0x03u);
+
+    ext->core->status->asioHeartbeat = 20;
+    ControlMessage heartbeat = ControlMessage::make(GROUP_ASIO, ASIO_GET_HEARTBEAT);
+    send(heartbeat);
+    EXPECT_EQ(heartbeat.u32(msg::kRunFlag), 20u);
+    switchAsio(0x03, 0x03, false);
+    send(heartbeat);
+    EXPECT_EQ(heartbeat.u32(msg::kRunFlag), 0u);
+
+    EXPECT_EQ(register_period(nullptr), STATUS_SUCCESS);
+    EXPECT_EQ(ext->core->eventSlots[EVENT_ASIO_PERIOD], nullptr);
+    nt::ProcessScope in_app(app);
+    ZwClose(weak_handle);
+}
+
+}  // namespace
+}  // namespace core
