@@ -3,11 +3,12 @@
 #include <string>
 
 #include "platform/nt/io.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/object.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/verifier.h"
 
 namespace {
-constexpr ULONG kDeviceTag = 'veDM';  // "MDev"
 thread_local DRIVER_OBJECT* t_driver = nullptr;
 
 NTSTATUS InvalidDeviceRequest(DEVICE_OBJECT*, IRP* irp) {
@@ -66,10 +67,9 @@ NTSTATUS IoCreateDevice(DRIVER_OBJECT* driver, ULONG extension_size, UNICODE_STR
     void* memory;
     {
         nt::DriverScope scope(driver);  // the device's memory counts as the driver's
-        memory = ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kDeviceTag);
+        memory = nt::ObCreateObject(IoDeviceObjectType, bytes);
     }
     if (memory == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    std::memset(memory, 0, bytes);
     auto* d = static_cast<DEVICE_OBJECT*>(memory);
     d->DriverObject = driver;
     d->DeviceExtension = extension_size != 0 ? static_cast<void*>(d + 1) : nullptr;
@@ -96,7 +96,10 @@ void IoDeleteDevice(DEVICE_OBJECT* device) {
     DEVICE_OBJECT** link = &device->DriverObject->DeviceObject;
     while (*link != nullptr && *link != device) link = &(*link)->NextDevice;
     if (*link == device) *link = device->NextDevice;
-    ExFreePoolWithTag(device, kDeviceTag);
+    device->NextDevice = nullptr;
+    device->Flags |= DO_DELETE_PENDING;
+    nt::ForgetDeviceInterfaces(device);
+    ObDereferenceObject(device);  // freed when the last reference goes
 }
 
 DEVICE_OBJECT* IoGetAttachedDevice(DEVICE_OBJECT* device) {

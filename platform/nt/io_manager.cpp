@@ -121,6 +121,6 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
 }  // namespace nt
 
 namespace {
-OBJECT_TYPE g_file_type{"File", nt::DeleteFileObject};
+OBJECT_TYPE g_file_type{"File", 'eliF', nt::DeleteFileObject};
 }
 POBJECT_TYPE IoFileObjectType = &g_file_type;

@@ -1,9 +1,10 @@
 #include "platform/nt/object.h"
 
 #include <atomic>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "platform/nt/pool.h"
 #include "platform/nt/verifier.h"
 
 namespace {
@@ -15,19 +16,28 @@ struct alignas(16) ObjectHeader {
 
 ObjectHeader* HeaderOf(PVOID body) { return static_cast<ObjectHeader*>(body) - 1; }
 
-OBJECT_TYPE g_event_type{"Event", nullptr};
+OBJECT_TYPE g_event_type{"Event", 'nevE', nullptr};
+OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
+
+// Handles of the system process are kernel handles: their high bits are set, so they reach the
+// system's table from any process context and never a user process's.
+constexpr uintptr_t kKernelHandleBits = 0xFFFFFFFF80000000ull;
+bool IsKernelHandle(HANDLE handle) { return (reinterpret_cast<uintptr_t>(handle) & kKernelHandleBits) == kKernelHandleBits; }
+nt::Process& TableOf(HANDLE handle) { return IsKernelHandle(handle) ? nt::SystemProcess() : nt::CurrentProcess(); }
 
 }  // namespace
 
 POBJECT_TYPE ExEventObjectType = &g_event_type;
+POBJECT_TYPE IoDeviceObjectType = &g_device_type;
 
 namespace nt {
 
 PVOID ObCreateObject(POBJECT_TYPE type, size_t bytes) {
-    auto* header = static_cast<ObjectHeader*>(std::calloc(1, sizeof(ObjectHeader) + bytes));
+    auto* header = static_cast<ObjectHeader*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(ObjectHeader) + bytes, type->PoolTag));
     if (header == nullptr) return nullptr;
+    std::memset(static_cast<void*>(header), 0, sizeof(ObjectHeader) + bytes);
     header->type = type;
     header->references.store(1);
     return header + 1;
@@ -45,13 +55,16 @@ void ObDereferenceObject(PVOID body) {
     if (left < 0) nt::VerifierViolation("ObDereferenceObject of a %s object with no reference left", header->type->Name);
     if (left != 0) return;
     if (header->type->Delete != nullptr) header->type->Delete(body);
-    std::free(header);
+    ULONG tag = header->type->PoolTag;
+    header->~ObjectHeader();
+    ExFreePoolWithTag(header, tag);
 }
 
 NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
                                    PVOID* body, void*) {
     ACCESS_MASK granted = 0;
-    PVOID object = nt::CurrentProcess().referenceHandle(handle, &granted);
+    if (mode == UserMode && IsKernelHandle(handle)) return STATUS_INVALID_HANDLE;
+    PVOID object = TableOf(handle).referenceHandle(handle, &granted);
     if (object == nullptr) return STATUS_INVALID_HANDLE;
     NTSTATUS status = STATUS_SUCCESS;
     if (type != nullptr && nt::ObjectTypeOf(object) != type)
@@ -75,7 +88,7 @@ NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void*, EVENT_TYPE typ
     return STATUS_SUCCESS;
 }
 
-NTSTATUS ZwClose(HANDLE handle) { return nt::CurrentProcess().closeHandle(handle); }
+NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 
 namespace nt {
 
@@ -96,6 +109,7 @@ HANDLE Process::insertHandle(PVOID body, ACCESS_MASK granted) {
     std::lock_guard lock(lock_);
     uintptr_t value = nextHandle_;
     nextHandle_ += 4;
+    if (this == &SystemProcess()) value |= kKernelHandleBits;
     handles_[value] = {body, granted};
     return reinterpret_cast<HANDLE>(value);
 }

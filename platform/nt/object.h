@@ -11,11 +11,13 @@
 // An object type: its name and what happens when the last reference goes.
 struct OBJECT_TYPE {
     const char* Name;
+    ULONG PoolTag;               // objects live in nonpaged pool under this tag
     void (*Delete)(PVOID body);  // may be null
 };
 using POBJECT_TYPE = OBJECT_TYPE*;
 extern POBJECT_TYPE ExEventObjectType;  // body: KEVENT
 extern POBJECT_TYPE IoFileObjectType;   // body: FILE_OBJECT
+extern POBJECT_TYPE IoDeviceObjectType; // body: DEVICE_OBJECT and its extension
 
 void ObReferenceObject(PVOID body);
 void ObDereferenceObject(PVOID body);  // the last reference runs the type's Delete and frees
@@ -31,7 +33,8 @@ NTSTATUS ZwClose(HANDLE handle);
 
 namespace nt {
 
-// Allocates an object of `bytes` zeroed bytes with one reference; returns its body.
+// Allocates an object of `bytes` zeroed bytes with one reference from pool, on behalf of the
+// current driver; returns its body, or nullptr when the pool is exhausted.
 PVOID ObCreateObject(POBJECT_TYPE type, size_t bytes);
 POBJECT_TYPE ObjectTypeOf(PVOID body);
 

@@ -76,7 +76,7 @@ std::vector<PoolBlock> PoolHeldBy(const DRIVER_OBJECT* driver) {
     std::lock_guard lock(g_pool_lock);
     std::vector<PoolBlock> held;
     for (const auto& [address, a] : g_blocks)
-        if (a.owner == driver) held.push_back({a.tag, a.bytes});
+        if (a.owner == driver) held.push_back({reinterpret_cast<PVOID>(address), a.tag, a.bytes});
     return held;
 }
 

@@ -21,6 +21,7 @@ void ExFreePool(PVOID block);
 namespace nt {
 
 struct PoolBlock {
+    PVOID address;
     ULONG tag;
     SIZE_T bytes;
 };

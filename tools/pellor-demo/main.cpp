@@ -47,7 +47,7 @@ void PrintAnswer(const Request& r, NTSTATUS status, ULONG_PTR information) {
 
 int RunDemo() {
     std::printf("Booting the machine\n");
-    DEVICE_OBJECT* pdo = nt::CreateRootPdo("USB\\VID_2A0F&PID_0003");
+    DEVICE_OBJECT* pdo = nt::CreateRootPdo("USB\\VID_5A52&PID_0103");
     DRIVER_OBJECT* driver = nt::LoadDriver("Pellorp3DRV", core::DriverEntry);
     DEVICE_OBJECT* fdo;
     IoCreateDevice(driver, sizeof(core::FdoExtension), nullptr, FILE_DEVICE_UNKNOWN, FILE_DEVICE_SECURE_OPEN, FALSE, &fdo);

@@ -21,6 +21,7 @@ TEST_F(PoolTest, UnloadingADriverThatStillHoldsPoolNamesTheTag) {
     nt::UnloadDriver(driver);
     ASSERT_EQ(violations.size(), 1u);
     EXPECT_NE(violations[0].find("leaky unloads holding pool: Leak(100 bytes)"), std::string::npos) << violations[0];
+    ExFreePool(held[0].address);
 }
 
 TEST_F(PoolTest, MisuseIsReported) {

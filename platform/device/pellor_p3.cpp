@@ -1,0 +1,147 @@
+#include "platform/device/pellor_p3.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pellor::device {
+namespace {
+
+constexpr size_t kFramesPerPacketMax = kIsoPacketBytesMax / kBytesPerFrame;  // 26
+
+PacketOutcome outcomeOf(PacketFault fault) {
+    switch (fault) {
+    case PacketFault::CrcError:
+        return PacketOutcome::CrcError;
+    case PacketFault::NotAccessed:
+        return PacketOutcome::NotAccessed;
+    case PacketFault::NoResponse:
+    case PacketFault::EmptyPacket:
+        break;
+    }
+    return PacketOutcome::NoResponse;
+}
+
+}  // namespace
+
+PellorP3::PellorP3() : descriptors_(buildDescriptors()) {}
+
+void PellorP3::onMicroframe(uint64_t microframe) { advanceTo(microframe); }
+
+void PellorP3::advanceTo(uint64_t microframe) {
+    if (!clock_started_) {
+        clock_started_ = true;
+        next_microframe_ = std::max(next_microframe_, microframe);
+    }
+    while (next_microframe_ < microframe) convertMicroframe(next_microframe_++);
+}
+
+void PellorP3::convertMicroframe(uint64_t microframe) {
+    const uint32_t frames = clock_.framesIn(microframe);
+    const uint32_t rate_hz = clock_.rateHz();
+    const size_t loop_first = hid_.state().loop == 1 ? 2 : 0;  // playback pair 3/4 or 1/2
+    std::array<Frame, kMaxFramesPerMicroframe> played;
+    for (uint32_t i = 0; i < frames; ++i) {
+        const Frame digital = dac_.play();
+        played[i] = levels_.apply(digital);
+        Frame captured{};
+        for (uint32_t input = 0; input < kAnalogueInputs; ++input)
+            captured[input] = generators_[input].sample(
+                frames_converted_ - generator_start_frame_[input], input, rate_hz);
+        captured[2] = digital[loop_first];
+        captured[3] = digital[loop_first + 1];
+        adc_.convert(captured);
+        ++frames_converted_;
+    }
+    if (tap_) tap_(std::span<const Frame>(played.data(), frames));
+}
+
+IsoInResult PellorP3::isoIn(uint8_t endpoint, uint64_t microframe, std::span<uint8_t> packet) {
+    advanceTo(microframe);
+    const bool isochronous_in = endpoint == kCaptureEndpoint || endpoint == kStatusEndpoint;
+    if (!faults_.answering() || !isochronous_in || !endpointActive(endpoint))
+        return {PacketOutcome::NoResponse, 0};
+    const std::optional<PacketFault> fault = faults_.nextPacketFault(endpoint);
+    if (fault == PacketFault::EmptyPacket) return {PacketOutcome::Ok, 0};
+    if (fault && *fault != PacketFault::CrcError) return {outcomeOf(*fault), 0};  // nothing sent
+
+    // The status endpoint only ever sends empty packets.
+    const size_t frames = endpoint == kCaptureEndpoint ? adc_.read(packet, kFramesPerPacketMax) : 0;
+    const auto bytes = static_cast<uint16_t>(frames * kBytesPerFrame);
+    if (!fault) return {PacketOutcome::Ok, bytes};
+    if (bytes > 0) packet[0] ^= 0xFF;  // what a host that ignores the status would see
+    return {PacketOutcome::CrcError, bytes};
+}
+
+PacketOutcome PellorP3::isoOut(uint8_t endpoint, uint64_t microframe, std::span<const uint8_t> packet) {
+    advanceTo(microframe);
+    if (!faults_.answering() || endpoint != kPlaybackEndpoint || !endpointActive(endpoint))
+        return PacketOutcome::NoResponse;
+    if (const std::optional<PacketFault> fault = faults_.nextPacketFault(endpoint))
+        return outcomeOf(*fault);
+    if (packet.size() > kIsoPacketBytesMax || packet.size() % kBytesPerFrame != 0)
+        ++malformed_out_packets_;
+    dac_.write(packet.first(std::min<size_t>(packet.size(), kIsoPacketBytesMax)));
+    return PacketOutcome::Ok;
+}
+
+HidWriteResult PellorP3::writeHidOutputReport(std::span<const uint8_t, kHidReportBytes> report) {
+    if (!faults_.answering() || !configured_) return HidWriteResult::NoResponse;
+    return hid_.writeOutputReport(report) == HidFunction::WriteResult::Accepted
+               ? HidWriteResult::Accepted
+               : HidWriteResult::Ignored;
+}
+
+bool PellorP3::readHidInputReport(std::span<uint8_t, kHidReportBytes> report) {
+    return faults_.answering() && configured_ && hid_.readInputReport(report);
+}
+
+void PellorP3::setInputGenerator(uint32_t input, InputGenerator generator) {
+    if (input >= kAnalogueInputs)
+        throw std::invalid_argument("input generator: the device has analogue inputs 0 and 1");
+    generators_[input] = std::move(generator);
+    generator_start_frame_[input] = frames_converted_;
+}
+
+uint8_t PellorP3::alternateSetting(uint8_t interface) const {
+    return interface < kInterfaceCount ? alternate_[interface] : 0;
+}
+
+StreamCounters PellorP3::counters() const {
+    return {adc_.overruns(), dac_.underruns(), dac_.overruns(), malformed_out_packets_};
+}
+
+bool PellorP3::endpointActive(uint8_t endpoint) const {
+    switch (endpoint) {
+    case kCaptureEndpoint:
+    case kStatusEndpoint:
+        return alternate_[kCaptureInterface] == kStreamingAltSetting;
+    case kPlaybackEndpoint:
+        return alternate_[kPlaybackInterface] == kStreamingAltSetting;
+    case kHidInEndpoint:
+    case kHidOutEndpoint:
+        return configured_;
+    default:
+        return false;
+    }
+}
+
+// Selecting the streaming setting starts the stream with empty FIFOs; setting 0 stops it.
+void PellorP3::setAlternateSetting(uint8_t interface, uint8_t alternate) {
+    alternate_[interface] = alternate;
+    const bool streaming = alternate == kStreamingAltSetting;
+    if (interface == kCaptureInterface) streaming ? adc_.start() : adc_.stop();
+    if (interface == kPlaybackInterface) streaming ? dac_.start(dacStartLevelFrames()) : dac_.stop();
+}
+
+// After a rate change the converters start over with empty FIFOs.
+void PellorP3::restartConverters() {
+    if (adc_.running()) adc_.start();
+    if (dac_.running()) dac_.start(dacStartLevelFrames());
+}
+
+// Two microframes of frames at the nominal rate.
+size_t PellorP3::dacStartLevelFrames() const {
+    return 2 * ((clock_.rateHz() + kMicroframesPerSecond - 1) / kMicroframesPerSecond);
+}
+
+}  // namespace pellor::device

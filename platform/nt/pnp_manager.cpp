@@ -1,0 +1,461 @@
+#include "platform/nt/pnp_manager.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "platform/nt/debug.h"
+#include "platform/nt/irp_send.h"
+#include "platform/nt/object.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/root_bus.h"
+
+namespace nt {
+
+namespace {
+
+constexpr ULONG kLogComponent = 0;  // the system's own lines
+#define PNP_LOG(...) DbgPrintEx(kLogComponent, 0, __VA_ARGS__)
+
+struct DeviceNode {
+    DEVICE_OBJECT* pdo = nullptr;
+    DeviceNode* parent = nullptr;
+    std::vector<std::unique_ptr<DeviceNode>> children;
+    std::string deviceId;
+    std::string instanceId;
+    std::vector<std::string> hardwareIds;
+    std::string service;
+    DRIVER_OBJECT* driver = nullptr;  // the function driver, while its stack exists
+    void* hardware = nullptr;          // root devices only
+    bool started = false;
+    bool stackBuilt = false;           // AddDevice ran and no remove followed
+    bool surpriseRemoved = false;
+};
+
+struct InstalledDriver {
+    PDRIVER_INITIALIZE entry;
+    DRIVER_OBJECT* loaded = nullptr;
+};
+
+// Guards the tables and the tree's shape; never held while a driver runs.
+std::mutex g_lock;
+std::map<std::string, std::string> g_service_by_id;
+std::map<std::string, InstalledDriver> g_drivers;
+std::vector<std::unique_ptr<DeviceNode>> g_roots;
+
+// The manager's thread and its queue.
+std::deque<std::function<void()>> g_queue;
+KEVENT g_work;
+KEVENT g_idle;
+bool g_running = false;
+bool g_stopping = false;
+machine::ThreadHandle g_thread;
+
+DeviceNode* FindLocked(DeviceNode* node, DEVICE_OBJECT* pdo) {
+    if (node->pdo == pdo) return node;
+    for (auto& child : node->children)
+        if (DeviceNode* found = FindLocked(child.get(), pdo)) return found;
+    return nullptr;
+}
+
+DeviceNode* FindNode(DEVICE_OBJECT* device) {
+    std::lock_guard lock(g_lock);
+    for (auto& root : g_roots)
+        if (DeviceNode* found = FindLocked(root.get(), device)) return found;
+    return nullptr;
+}
+
+IO_STATUS_BLOCK SendPnp(DeviceNode* node, UCHAR minor, const std::function<void(IO_STACK_LOCATION*)>& more = {}) {
+    return SendSystemIrp(node->pdo, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* stack) {
+        stack->MajorFunction = IRP_MJ_PNP;
+        stack->MinorFunction = minor;
+        if (more) more(stack);
+    });
+}
+
+// A MULTI_SZ (or single) wide string from a bus driver, freed here.
+std::vector<std::string> TakeIdStrings(ULONG_PTR information) {
+    std::vector<std::string> ids;
+    auto* text = reinterpret_cast<WCHAR*>(information);
+    if (text == nullptr) return ids;
+    for (const WCHAR* p = text; *p != 0;) {
+        std::string id;
+        for (; *p != 0; ++p) id += static_cast<char>(*p);
+        ids.push_back(id);
+        ++p;
+    }
+    ExFreePool(text);
+    return ids;
+}
+
+std::vector<std::string> QueryId(DeviceNode* node, BUS_QUERY_ID_TYPE type) {
+    IO_STATUS_BLOCK result = SendPnp(node, IRP_MN_QUERY_ID, [&](IO_STACK_LOCATION* s) { s->Parameters.QueryId.IdType = type; });
+    if (!NT_SUCCESS(result.Status)) return {};
+    return TakeIdStrings(result.Information);
+}
+
+DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
+    std::string service;
+    InstalledDriver* installed = nullptr;
+    {
+        std::lock_guard lock(g_lock);
+        for (const std::string& id : node->hardwareIds) {
+            auto it = g_service_by_id.find(id);
+            if (it != g_service_by_id.end()) {
+                service = it->second;
+                installed = &g_drivers[service];
+                break;
+            }
+        }
+    }
+    if (installed == nullptr) {
+        PNP_LOG("PnP: no driver is installed for %s\n", node->deviceId.c_str());
+        return nullptr;
+    }
+    node->service = service;
+    if (installed->loaded == nullptr) {
+        PNP_LOG("PnP: loading %s for %s\n", service.c_str(), node->deviceId.c_str());
+        installed->loaded = LoadDriver(service.c_str(), installed->entry);
+    }
+    return installed->loaded;
+}
+
+// Unloads a driver whose last device object has gone.
+void ReleaseDriver(DRIVER_OBJECT* driver) {
+    if (driver == nullptr || driver->DeviceObject != nullptr) return;
+    std::lock_guard lock(g_lock);
+    for (auto& [name, installed] : g_drivers) {
+        if (installed.loaded != driver) continue;
+        PNP_LOG("PnP: unloading %s\n", name.c_str());
+        installed.loaded = nullptr;
+        UnloadDriver(driver);
+        return;
+    }
+}
+
+void QueryBusRelations(DeviceNode* node);
+
+// AddDevice and start; then the children.
+NTSTATUS StartNode(DeviceNode* node) {
+    if (!node->stackBuilt) {
+        DRIVER_OBJECT* driver = LoadDriverFor(node);
+        if (driver == nullptr) return STATUS_NO_SUCH_DEVICE;
+        NTSTATUS status;
+        {
+            DriverScope scope(driver);
+            status = driver->DriverExtension->AddDevice(driver, node->pdo);
+        }
+        if (!NT_SUCCESS(status)) {
+            PNP_LOG("PnP: AddDevice of %s failed %X\n", node->service.c_str(), static_cast<unsigned>(status));
+            ReleaseDriver(driver);
+            return status;
+        }
+        node->driver = driver;
+        node->stackBuilt = true;
+        DEVICE_CAPABILITIES caps{};
+        caps.Size = sizeof caps;
+        caps.Version = 1;
+        SendPnp(node, IRP_MN_QUERY_CAPABILITIES, [&](IO_STACK_LOCATION* s) {
+            s->Parameters.Others.Argument1 = &caps;  // Parameters.DeviceCapabilities.Capabilities
+        });
+    }
+    IO_STATUS_BLOCK started = SendPnp(node, IRP_MN_START_DEVICE);
+    if (!NT_SUCCESS(started.Status)) {
+        PNP_LOG("PnP: %s failed to start %X\n", node->deviceId.c_str(), static_cast<unsigned>(started.Status));
+        SendPnp(node, IRP_MN_REMOVE_DEVICE);
+        node->stackBuilt = false;
+        ReleaseDriver(std::exchange(node->driver, nullptr));
+        return started.Status;
+    }
+    node->started = true;
+    QueryBusRelations(node);
+    return STATUS_SUCCESS;
+}
+
+// Tears down a node's descendants and then its own stack, as for removal (surprise first when
+// the device is gone).
+void RemoveNode(DeviceNode* node, bool gone) {
+    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) RemoveNode(it->get(), gone);
+    if (node->stackBuilt) {
+        if (gone && !node->surpriseRemoved) SendPnp(node, IRP_MN_SURPRISE_REMOVAL);
+        SendPnp(node, IRP_MN_REMOVE_DEVICE);
+        node->stackBuilt = false;
+        ReleaseDriver(std::exchange(node->driver, nullptr));
+    } else if (node->parent != nullptr) {
+        SendPnp(node, IRP_MN_REMOVE_DEVICE);  // a bus driver's PDO without a function driver
+    }
+    node->surpriseRemoved = gone;
+    node->started = false;
+    std::vector<std::unique_ptr<DeviceNode>> children;
+    {
+        std::lock_guard lock(g_lock);
+        children.swap(node->children);
+    }
+    for (auto& child : children) ObDereferenceObject(child->pdo);
+}
+
+void QueryBusRelations(DeviceNode* node) {
+    IO_STATUS_BLOCK result = SendPnp(node, IRP_MN_QUERY_DEVICE_RELATIONS,
+                                     [](IO_STACK_LOCATION* s) { s->Parameters.QueryDeviceRelations.Type = BusRelations; });
+    std::vector<DEVICE_OBJECT*> reported;
+    if (NT_SUCCESS(result.Status) && result.Information != 0) {
+        auto* relations = reinterpret_cast<DEVICE_RELATIONS*>(result.Information);
+        reported.assign(relations->Objects, relations->Objects + relations->Count);
+        ExFreePool(relations);
+    }
+
+    // Children no longer reported are gone.
+    for (size_t i = 0; i < node->children.size();) {
+        DeviceNode* child = node->children[i].get();
+        if (std::find(reported.begin(), reported.end(), child->pdo) != reported.end()) {
+            ++i;
+            continue;
+        }
+        PNP_LOG("PnP: %s is gone\n", child->deviceId.c_str());
+        RemoveNode(child, true);
+        std::unique_ptr<DeviceNode> removed;
+        {
+            std::lock_guard lock(g_lock);
+            removed = std::move(node->children[i]);
+            node->children.erase(node->children.begin() + static_cast<long>(i));
+        }
+        ObDereferenceObject(removed->pdo);
+    }
+
+    for (DEVICE_OBJECT* pdo : reported) {
+        bool known = std::any_of(node->children.begin(), node->children.end(),
+                                 [pdo](const auto& c) { return c->pdo == pdo; });
+        if (known) {
+            ObDereferenceObject(pdo);  // the node already holds its reference
+            continue;
+        }
+        auto child = std::make_unique<DeviceNode>();
+        child->pdo = pdo;
+        child->parent = node;
+        std::vector<std::string> device_id = QueryId(child.get(), BusQueryDeviceID);
+        std::vector<std::string> instance = QueryId(child.get(), BusQueryInstanceID);
+        child->deviceId = device_id.empty() ? pdo->Name : device_id[0];
+        child->instanceId = instance.empty() ? "0" : instance[0];
+        child->hardwareIds = QueryId(child.get(), BusQueryHardwareIDs);
+        PNP_LOG("PnP: found %s\\%s\n", child->deviceId.c_str(), child->instanceId.c_str());
+        DeviceNode* added = child.get();
+        {
+            std::lock_guard lock(g_lock);
+            node->children.push_back(std::move(child));
+        }
+        StartNode(added);
+    }
+}
+
+// Runs `work` on the manager's thread and waits for the queue to empty.
+void RunAndWait(std::function<void()> work) {
+    {
+        std::lock_guard lock(g_lock);
+        if (!g_running) return;
+        g_queue.push_back(std::move(work));
+    }
+    KeClearEvent(&g_idle);
+    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
+    PnpWaitIdle();
+}
+
+void ManagerThread() {
+    for (;;) {
+        KeWaitForSingleObject(&g_work, Executive, KernelMode, FALSE, nullptr);
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::lock_guard lock(g_lock);
+                if (g_queue.empty()) break;
+                work = std::move(g_queue.front());
+                g_queue.pop_front();
+            }
+            work();
+        }
+        KeSetEvent(&g_idle, IO_NO_INCREMENT, FALSE);
+        std::lock_guard lock(g_lock);
+        if (g_stopping && g_queue.empty()) return;
+    }
+}
+
+bool QueryRemoveSubtree(DeviceNode* node, std::vector<DeviceNode*>& asked) {
+    for (auto& child : node->children)
+        if (!QueryRemoveSubtree(child.get(), asked)) return false;
+    if (!node->stackBuilt) return true;
+    asked.push_back(node);
+    return NT_SUCCESS(SendPnp(node, IRP_MN_QUERY_REMOVE_DEVICE).Status);
+}
+
+}  // namespace
+
+void InstallDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
+    std::lock_guard lock(g_lock);
+    g_service_by_id[hardware_id] = name;
+    g_drivers[name].entry = entry;
+}
+
+void PnpStart() {
+    KeInitializeEvent(&g_work, SynchronizationEvent, FALSE);
+    KeInitializeEvent(&g_idle, NotificationEvent, TRUE);
+    {
+        std::lock_guard lock(g_lock);
+        g_running = true;
+        g_stopping = false;
+    }
+    g_thread = machine::Scheduler::current().spawn("PnP manager", ManagerThread);
+    PowerManagerStart();
+}
+
+void PnpStop() {
+    std::vector<DEVICE_OBJECT*> roots;
+    {
+        std::lock_guard lock(g_lock);
+        for (auto& root : g_roots) roots.push_back(root->pdo);
+    }
+    for (DEVICE_OBJECT* pdo : roots) PnpRemoveRootDevice(pdo);
+    {
+        std::lock_guard lock(g_lock);
+        g_stopping = true;
+    }
+    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
+    machine::Scheduler::current().join(g_thread);
+    PowerManagerStop();
+    std::lock_guard lock(g_lock);
+    g_running = false;
+    g_service_by_id.clear();
+    g_drivers.clear();
+}
+
+void PnpWaitIdle() { KeWaitForSingleObject(&g_idle, Executive, KernelMode, FALSE, nullptr); }
+
+DEVICE_OBJECT* PnpAddRootDevice(const std::string& hardware_id, void* hardware) {
+    auto node = std::make_unique<DeviceNode>();
+    node->pdo = CreateRootPdo(hardware_id.c_str());
+    node->deviceId = hardware_id;
+    node->instanceId = "0000";
+    node->hardwareIds = {hardware_id};
+    node->hardware = hardware;
+    DeviceNode* added = node.get();
+    {
+        std::lock_guard lock(g_lock);
+        g_roots.push_back(std::move(node));
+    }
+    RunAndWait([added] { StartNode(added); });
+    return added->pdo;
+}
+
+void* PnpDeviceHardware(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    return node != nullptr ? node->hardware : nullptr;
+}
+
+void PnpRemoveRootDevice(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    if (node == nullptr) return;
+    RunAndWait([node] { RemoveNode(node, false); });
+    std::unique_ptr<DeviceNode> removed;
+    {
+        std::lock_guard lock(g_lock);
+        auto it = std::find_if(g_roots.begin(), g_roots.end(), [node](const auto& r) { return r.get() == node; });
+        removed = std::move(*it);
+        g_roots.erase(it);
+    }
+    DeleteRootPdo(pdo);
+}
+
+NTSTATUS PnpDisableDevice(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    if (node == nullptr) return STATUS_NO_SUCH_DEVICE;
+    NTSTATUS status = STATUS_SUCCESS;
+    RunAndWait([node, &status] {
+        std::vector<DeviceNode*> asked;
+        if (!QueryRemoveSubtree(node, asked)) {
+            for (auto it = asked.rbegin(); it != asked.rend(); ++it) SendPnp(*it, IRP_MN_CANCEL_REMOVE_DEVICE);
+            status = STATUS_UNSUCCESSFUL;
+            return;
+        }
+        RemoveNode(node, false);
+    });
+    return status;
+}
+
+NTSTATUS PnpEnableDevice(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    if (node == nullptr) return STATUS_NO_SUCH_DEVICE;
+    NTSTATUS status = STATUS_SUCCESS;
+    RunAndWait([node, &status] { status = node->started ? STATUS_SUCCESS : StartNode(node); });
+    return status;
+}
+
+NTSTATUS PnpRebalanceDevice(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    if (node == nullptr) return STATUS_NO_SUCH_DEVICE;
+    NTSTATUS status = STATUS_SUCCESS;
+    RunAndWait([node, &status] {
+        if (!node->started) {
+            status = STATUS_INVALID_DEVICE_STATE;
+            return;
+        }
+        status = SendPnp(node, IRP_MN_QUERY_STOP_DEVICE).Status;
+        if (!NT_SUCCESS(status)) {
+            SendPnp(node, IRP_MN_CANCEL_STOP_DEVICE);
+            return;
+        }
+        SendPnp(node, IRP_MN_STOP_DEVICE);
+        node->started = false;
+        status = StartNode(node);
+    });
+    return status;
+}
+
+void PnpForEachStarted(bool children_first, const std::function<void(DEVICE_OBJECT*)>& visit) {
+    std::function<void(DeviceNode*)> walk = [&](DeviceNode* node) {
+        if (!children_first && node->started) visit(node->pdo);
+        for (auto& child : node->children) walk(child.get());
+        if (children_first && node->started) visit(node->pdo);
+    };
+    std::vector<DeviceNode*> roots;
+    {
+        std::lock_guard lock(g_lock);
+        for (auto& root : g_roots) roots.push_back(root.get());
+    }
+    for (DeviceNode* root : roots) walk(root);
+}
+
+void PnpQueueWork(std::function<void()> work) { RunAndWait(std::move(work)); }
+
+std::vector<DeviceNodeInfo> PnpDeviceTree() {
+    std::vector<DeviceNodeInfo> tree;
+    std::function<void(const DeviceNode*)> walk = [&](const DeviceNode* node) {
+        tree.push_back({node->pdo, node->deviceId, node->instanceId, node->hardwareIds, node->service, node->started});
+        for (const auto& child : node->children) walk(child.get());
+    };
+    std::lock_guard lock(g_lock);
+    for (const auto& root : g_roots) walk(root.get());
+    return tree;
+}
+
+std::string PnpInstancePath(DEVICE_OBJECT* pdo) {
+    DeviceNode* node = FindNode(pdo);
+    if (node == nullptr) return pdo->Name;
+    std::lock_guard lock(g_lock);
+    return node->deviceId + "\\" + node->instanceId;
+}
+
+}  // namespace nt
+
+void IoInvalidateDeviceRelations(DEVICE_OBJECT* device, DEVICE_RELATION_TYPE type) {
+    if (type != BusRelations) return;
+    {
+        std::lock_guard lock(nt::g_lock);
+        if (!nt::g_running) return;
+        nt::g_queue.push_back([device] {
+            if (nt::DeviceNode* node = nt::FindNode(device)) nt::QueryBusRelations(node);
+        });
+    }
+    KeClearEvent(&nt::g_idle);
+    KeSetEvent(&nt::g_work, IO_NO_INCREMENT, FALSE);
+}

@@ -1,0 +1,63 @@
+// The Plug and Play manager of the machine: the device tree, the driver table, enumeration
+// (IDs, AddDevice, start, bus relations), and the stop, removal, surprise-removal and power
+// sequences, run on the manager's own thread one at a time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/nt/pnp.h"
+
+namespace nt {
+
+// The driver table, the machine's stand-in for installation files: the driver that serves a
+// hardware ID. Drivers are loaded at the first device that needs them and unloaded after the
+// last one goes.
+void InstallDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
+
+// Adds a root-enumerated device (a host controller) whose hardware is `hardware`, and
+// enumerates it. The driver on it reads the hardware with PnpDeviceHardware at start.
+DEVICE_OBJECT* PnpAddRootDevice(const std::string& hardware_id, void* hardware);
+void* PnpDeviceHardware(DEVICE_OBJECT* pdo);
+// Removes a root device and everything below it (machine shutdown).
+void PnpRemoveRootDevice(DEVICE_OBJECT* pdo);
+
+// Starts the manager's thread; PnpStop removes every device and ends it.
+void PnpStart();
+void PnpStop();
+// Waits until the manager has nothing left to do.
+void PnpWaitIdle();
+
+// What a user does in the device manager, each run to the end before it returns:
+// disabling asks the device and everything below it whether it may be removed (a veto gives
+// STATUS_UNSUCCESSFUL and cancels) and removes it, keeping the device node; enabling builds
+// and starts it again; rebalancing asks it to stop, stops it and starts it again.
+NTSTATUS PnpDisableDevice(DEVICE_OBJECT* pdo);
+NTSTATUS PnpEnableDevice(DEVICE_OBJECT* pdo);
+NTSTATUS PnpRebalanceDevice(DEVICE_OBJECT* pdo);
+
+// System sleep (S3) and resume (S0): a system power request to every started device, children
+// first when sleeping and parents first when waking.
+void PnpSleep();
+void PnpResume();
+
+// For the power manager: runs work on the manager's thread and waits; visits started devices.
+void PnpQueueWork(std::function<void()> work);
+void PnpForEachStarted(bool children_first, const std::function<void(DEVICE_OBJECT*)>& visit);
+void PowerManagerStart();
+void PowerManagerStop();
+
+struct DeviceNodeInfo {
+    DEVICE_OBJECT* pdo;
+    std::string deviceId;      // "USB\VID_…&PID_…"
+    std::string instanceId;
+    std::vector<std::string> hardwareIds;
+    std::string service;       // the driver's name, empty when none was found
+    bool started;
+};
+std::vector<DeviceNodeInfo> PnpDeviceTree();
+// "<device ID>\<instance ID>" of the device node of a PDO; the PDO's name when it has none.
+std::string PnpInstancePath(DEVICE_OBJECT* pdo);
+
+}  // namespace nt

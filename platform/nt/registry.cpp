@@ -1,0 +1,170 @@
+#include "platform/nt/registry.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/nt/device_interface.h"
+#include "platform/nt/io.h"
+#include "platform/nt/object.h"
+#include "platform/nt/pnp_manager.h"
+
+namespace {
+
+struct Value {
+    ULONG type;
+    std::string data;
+};
+using Key = std::map<std::string, Value>;  // by value name
+
+struct KeyObject {
+    char path[256];
+};
+
+std::mutex g_lock;
+std::map<std::string, Key> g_keys;  // by full path
+std::string g_file;
+
+OBJECT_TYPE g_key_type{"Key", ' yeK', nullptr};
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+bool Unhex(const std::string& text, std::string* bytes) {
+    if (text.size() % 2 != 0) return false;
+    bytes->clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        unsigned value;
+        if (std::sscanf(text.c_str() + i, "%2X", &value) != 1) return false;
+        *bytes += static_cast<char>(value);
+    }
+    return true;
+}
+
+// One line per value: key path, tab, value name, tab, type, tab, data in hex.
+void SaveLocked() {
+    if (g_file.empty()) return;
+    std::string temporary = g_file + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const auto& [path, key] : g_keys)
+            for (const auto& [name, value] : key) out << path << '\t' << name << '\t' << value.type << '\t' << Hex(value.data) << '\n';
+    }
+    std::rename(temporary.c_str(), g_file.c_str());
+}
+
+KeyObject* KeyFromHandle(HANDLE handle) {
+    PVOID object;
+    if (!NT_SUCCESS(ObReferenceObjectByHandle(handle, 0, &g_key_type, KernelMode, &object, nullptr))) return nullptr;
+    ObDereferenceObject(object);  // the handle keeps it alive while the caller uses it
+    return static_cast<KeyObject*>(object);
+}
+
+}  // namespace
+
+NTSTATUS IoOpenDeviceRegistryKey(DEVICE_OBJECT* pdo, ULONG which, ACCESS_MASK access, HANDLE* key) {
+    if (which != PLUGPLAY_REGKEY_DEVICE && which != PLUGPLAY_REGKEY_DRIVER) return STATUS_INVALID_PARAMETER;
+    std::string path = nt::DeviceRegistryPath(pdo, which);
+    auto* object = static_cast<KeyObject*>(nt::ObCreateObject(&g_key_type, sizeof(KeyObject)));
+    if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    std::snprintf(object->path, sizeof object->path, "%s", path.c_str());
+    {
+        std::lock_guard lock(g_lock);
+        g_keys[path];
+    }
+    *key = nt::SystemProcess().insertHandle(object, access);
+    ObDereferenceObject(object);
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS ZwQueryValueKey(HANDLE handle, UNICODE_STRING* name, KEY_VALUE_INFORMATION_CLASS kind, PVOID buffer,
+                         ULONG length, ULONG* result_length) {
+    KeyObject* key = KeyFromHandle(handle);
+    if (key == nullptr) return STATUS_INVALID_HANDLE;
+    if (kind != KeyValueFullInformation) return STATUS_NOT_IMPLEMENTED;
+    Value value;
+    {
+        std::lock_guard lock(g_lock);
+        const Key& values = g_keys[key->path];
+        auto it = values.find(nt::NarrowString(*name));
+        if (it == values.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        value = it->second;
+    }
+    ULONG fixed = offsetof(KEY_VALUE_FULL_INFORMATION, Name);
+    ULONG data_offset = (fixed + name->Length + 7) / 8 * 8;
+    ULONG total = data_offset + static_cast<ULONG>(value.data.size());
+    *result_length = total;
+    if (length < fixed) return STATUS_BUFFER_TOO_SMALL;
+    auto* info = static_cast<KEY_VALUE_FULL_INFORMATION*>(buffer);
+    info->TitleIndex = 0;
+    info->Type = value.type;
+    info->DataOffset = data_offset;
+    info->DataLength = static_cast<ULONG>(value.data.size());
+    info->NameLength = name->Length;
+    if (length < total) return STATUS_BUFFER_OVERFLOW;
+    std::memcpy(info->Name, name->Buffer, name->Length);
+    std::memcpy(static_cast<char*>(buffer) + data_offset, value.data.data(), value.data.size());
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS ZwSetValueKey(HANDLE handle, UNICODE_STRING* name, ULONG, ULONG type, PVOID data, ULONG size) {
+    KeyObject* key = KeyFromHandle(handle);
+    if (key == nullptr) return STATUS_INVALID_HANDLE;
+    std::lock_guard lock(g_lock);
+    g_keys[key->path][nt::NarrowString(*name)] = {type, std::string(static_cast<const char*>(data), size)};
+    SaveLocked();
+    return STATUS_SUCCESS;
+}
+
+namespace nt {
+
+void RegistryAttachFile(const std::string& path) {
+    std::lock_guard lock(g_lock);
+    g_keys.clear();
+    g_file = path;
+    if (path.empty()) return;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string key_path, name, type, hex, data;
+        if (!std::getline(fields, key_path, '\t') || !std::getline(fields, name, '\t') ||
+            !std::getline(fields, type, '\t') || !std::getline(fields, hex) || !Unhex(hex, &data))
+            continue;  // a damaged line loses that value only
+        g_keys[key_path][name] = {static_cast<ULONG>(std::strtoul(type.c_str(), nullptr, 10)), data};
+    }
+}
+
+bool RegistryReadValue(const std::string& key_path, const std::string& name, std::string* data, ULONG* type) {
+    std::lock_guard lock(g_lock);
+    auto key = g_keys.find(key_path);
+    if (key == g_keys.end()) return false;
+    auto value = key->second.find(name);
+    if (value == key->second.end()) return false;
+    *data = value->second.data;
+    if (type != nullptr) *type = value->second.type;
+    return true;
+}
+
+void RegistryWriteValue(const std::string& key_path, const std::string& name, ULONG type, const std::string& data) {
+    std::lock_guard lock(g_lock);
+    g_keys[key_path][name] = {type, data};
+    SaveLocked();
+}
+
+std::string DeviceRegistryPath(DEVICE_OBJECT* pdo, ULONG which) {
+    std::string base = which == PLUGPLAY_REGKEY_DRIVER ? "Machine\\Drivers\\" : "Machine\\Devices\\";
+    return base + PnpInstancePath(pdo);
+}
+
+}  // namespace nt
