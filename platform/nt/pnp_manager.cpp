@@ -12,6 +12,7 @@
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/root_bus.h"
+#include "platform/nt/verifier.h"
 
 namespace nt {
 
@@ -324,6 +325,11 @@ void PnpStop() {
     machine::Scheduler::current().join(g_thread);
     PowerManagerStop();
     std::lock_guard lock(g_lock);
+    for (auto& [name, installed] : g_drivers) {
+        if (installed.loaded == nullptr) continue;
+        VerifierViolation("driver %s still has device objects after all its devices were removed", name.c_str());
+        UnloadDriver(installed.loaded);
+    }
     g_running = false;
     g_service_by_id.clear();
     g_drivers.clear();
