@@ -1,17 +1,12 @@
 #include "USBCoreDrv/control_dispatch.h"
 
+#include "USBCoreDrv/forward.h"
+
 namespace core {
 
 using pellor::ControlMessage;
 
 namespace {
-
-NTSTATUS Complete(IRP* irp, NTSTATUS status, ULONG_PTR information) {
-    irp->IoStatus.Status = status;
-    irp->IoStatus.Information = information;
-    IoCompleteRequest(irp, IO_NO_INCREMENT);
-    return status;
-}
 
 // After a surprise removal only the requests that release shared memory and mappings pass.
 bool AllowedWhenSurpriseRemoved(const ControlMessage& message) {
@@ -26,22 +21,22 @@ bool AllowedWhenSurpriseRemoved(const ControlMessage& message) {
 
 NTSTATUS DispatchCreate(DEVICE_OBJECT* device, IRP* irp) {
     if (!IsChildDevice(device)) InterlockedIncrement(&static_cast<FdoExtension*>(device->DeviceExtension)->openCount);
-    return Complete(irp, STATUS_SUCCESS, 0);
+    return CompleteRequest(irp, STATUS_SUCCESS, 0);
 }
 
 NTSTATUS DispatchClose(DEVICE_OBJECT* device, IRP* irp) {
     if (!IsChildDevice(device)) InterlockedDecrement(&static_cast<FdoExtension*>(device->DeviceExtension)->openCount);
-    return Complete(irp, STATUS_SUCCESS, 0);
+    return CompleteRequest(irp, STATUS_SUCCESS, 0);
 }
 
 NTSTATUS DispatchInternalDeviceControl(DEVICE_OBJECT*, IRP* irp) {
-    return Complete(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
+    return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
 }
 
 NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
-    if (IsChildDevice(device)) return Complete(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
+    if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
-    if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return Complete(irp, STATUS_DELETE_PENDING, 0);
+    if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING, 0);
 
     const auto& params = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl;
     auto* message = static_cast<ControlMessage*>(irp->AssociatedIrp.SystemBuffer);
@@ -60,7 +55,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
     }
 
     ReleaseRemoveLock(&fdo->removeLock);
-    return Complete(irp, status, information);
+    return CompleteRequest(irp, status, information);
 }
 
 NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/nt/object.h"
+#include "USBCoreDrv/mixer_apply.h"
+#include "USBCoreDrv/settings.h"
 #include "platform/nt/pool.h"
 
 namespace core {
@@ -10,6 +12,7 @@ namespace core {
 namespace {
 constexpr ULONG kCoreTag = '9qvZ';    // "Zvq9"
 constexpr ULONG kStatusTag = '8qvZ';  // "Zvq8"
+constexpr int kRemovalSignals = 6;  // listeners that wait in turn each see one
 }  // namespace
 
 NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
@@ -17,6 +20,7 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
     if (core == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     std::memset(core, 0, sizeof *core);
     core->fdo = fdo;
+    core->fresh = TRUE;
     core->status = static_cast<pellor::SharedStatus*>(
         ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(pellor::SharedStatus), kStatusTag));
     if (core->status == nullptr) {
@@ -34,11 +38,45 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
     return STATUS_SUCCESS;
 }
 
+NTSTATUS StartCoreEngine(CoreObject* core) {
+    StreamEngine* engine = core->engine;
+    NTSTATUS status = ReadAndConfigureDevice(engine->lowerDevice, &core->usb);
+    if (!NT_SUCCESS(status)) return status;
+
+    pellor::MixerState stored = pellor::DefaultMixerState();
+    LoadMixerState(core, &stored);
+    pellor::ValidateSettings(stored);
+    core->status->sampleRate = stored.sampleRate;
+    core->status->bufferFrames = stored.bufferFrames;
+    core->status->usbBufferCount = stored.usbBufferCount;
+    core->status->metersEnabled = stored.metersEnabled;
+
+    SendDeviceRate(engine, core->status->sampleRate);
+    ApplyMixerState(engine, stored);
+    StartStreaming(engine);
+    return STATUS_SUCCESS;
+}
+
+void NotifyGone(CoreObject* core) {
+    core->engine->stopping = TRUE;
+    SaveMixerState(core, core->engine->mixer);
+    for (int i = 0; i < kRemovalSignals; ++i) SignalEventSlot(core, pellor::EVENT_DEVICE_REMOVED);
+    ClearEventSlots(core);
+}
+
 void DestroyCoreObject(CoreObject* core) {
     if (core->tearingDown) return;
     core->tearingDown = TRUE;
     ClearEventSlots(core);
-    DestroyStreamEngine(core->engine);
+    StreamEngine* engine = core->engine;
+    ResetPeriods(engine, false);
+    StopStreaming(engine);
+    LARGE_INTEGER one_ms;
+    one_ms.QuadPart = -10'000;
+    KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
+    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->lowerDevice, &core->usb);
+    SaveMixerState(core, engine->mixer);
+    DestroyStreamEngine(engine);
     ExFreePoolWithTag(core->status, kStatusTag);
     ExFreePoolWithTag(core, kCoreTag);
 }

@@ -2,7 +2,7 @@
 // device, and the child device on which the endpoint driver runs.
 #pragma once
 
-#include "platform/nt/io.h"
+#include "platform/nt/pnp.h"
 
 namespace core {
 
@@ -25,17 +25,25 @@ struct RemoveLock {
     KEVENT idle;      // signalled when count reaches 0
 };
 
+inline constexpr ULONG kMaxChildren = 1;
+
 struct FdoExtension {
     ULONG isChild;  // 0
     LONG openCount;
     DEVICE_OBJECT* self;
     DEVICE_OBJECT* lowerDevice;
-    DEVICE_OBJECT* physicalDevice;
+    DEVICE_OBJECT* physicalDevice;  // the USB device's PDO
     DRIVER_OBJECT* driverObject;
     RemoveLock removeLock;
     ULONG pnpState;
     ULONG savedPnpState;
-    LONG interfaceUseCount;
+    SYSTEM_POWER_STATE systemPowerState;
+    DEVICE_POWER_STATE devicePowerState;
+    DEVICE_CAPABILITIES capabilities;  // as the bus reported them
+    DEVICE_OBJECT* children[kMaxChildren];
+    ULONG childCount;
+    LONG interfaceUseCount;  // holders of the child's core link
+    UNICODE_STRING interfaceLink;
     CoreObject* core;  // null outside start .. removal
     ULONG startRate;
 };

@@ -2,6 +2,8 @@
 
 #include "USBCoreDrv/control_dispatch.h"
 #include "USBCoreDrv/core_log.h"
+#include "USBCoreDrv/forward.h"
+#include "USBCoreDrv/pnp.h"
 
 namespace core {
 
@@ -13,6 +15,9 @@ NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
     CORE_LOG("Pellorp3DRV built " __DATE__ " " __TIME__ "\n");
     if (!IoIsWdmVersionAvailable(6, 0)) return STATUS_UNSUCCESSFUL;
     driver->DriverUnload = DriverUnload;
+    driver->DriverExtension->AddDevice = AddDevice;
+    driver->MajorFunction[IRP_MJ_PNP] = DispatchPnp;
+    driver->MajorFunction[IRP_MJ_POWER] = DispatchPower;
     driver->MajorFunction[IRP_MJ_CREATE] = DispatchCreate;
     driver->MajorFunction[IRP_MJ_CLOSE] = DispatchClose;
     driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] = DispatchDeviceControl;
@@ -36,8 +41,7 @@ void InitializeFdoExtension(DEVICE_OBJECT* fdo, DEVICE_OBJECT* lower, DEVICE_OBJ
 NTSTATUS DispatchPassDown(DEVICE_OBJECT* device, IRP* irp) {
     DEVICE_OBJECT* next = IsChildDevice(device) ? static_cast<ChildExtension*>(device->DeviceExtension)->parent
                                                 : static_cast<FdoExtension*>(device->DeviceExtension)->lowerDevice;
-    IoSkipCurrentIrpStackLocation(irp);
-    return IoCallDriver(next, irp);
+    return PassDown(next, irp);
 }
 
 }  // namespace core

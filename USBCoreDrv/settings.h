@@ -1,4 +1,4 @@
-// Persistence of the device's MixerState in its driver key.
+// Persistence of the device's MixerState as one binary value of its driver key.
 #pragma once
 
 #include "platform/nt/io.h"
@@ -8,7 +8,11 @@ namespace core {
 
 struct CoreObject;
 
-// Writes the record as the device's settings value; failures are logged and returned.
+// Reads the stored record over `state` (which holds the defaults): a missing or unreadable
+// value leaves them, a longer one than the record is refused (STATUS_BUFFER_TOO_SMALL), a
+// shorter one replaces only its first bytes. Never fails the start; the result is logged.
+NTSTATUS LoadMixerState(CoreObject* core, pellor::MixerState* state);
+// Writes the record; failures are logged and returned.
 NTSTATUS SaveMixerState(CoreObject* core, const pellor::MixerState& state);
 
 }  // namespace core

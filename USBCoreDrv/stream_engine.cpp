@@ -4,6 +4,7 @@
 
 #include "USBCoreDrv/core_object.h"
 #include "USBCoreDrv/settings.h"
+#include "USBCoreDrv/usb_requests.h"
 #include "platform/nt/pool.h"
 
 namespace core {
@@ -11,6 +12,8 @@ namespace core {
 namespace {
 constexpr ULONG kEngineTag = 'wNcP';  // "PcNw"
 constexpr ULONG kPhysicalChannelBits = 0x0F;
+constexpr UCHAR kPlaybackEndpoint = 0x03;
+constexpr UCHAR kCaptureEndpoint = 0x82;
 }  // namespace
 
 NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine) {
@@ -18,6 +21,7 @@ NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine) {
     if (e == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     *e = StreamEngine{};
     e->core = core;
+    e->lowerDevice = core->fdo->lowerDevice;
     e->status = core->status;
     e->mixer = pellor::DefaultMixerState();
     e->status->sampleRate = e->mixer.sampleRate;
@@ -42,9 +46,21 @@ void StopStreaming(StreamEngine* engine) { engine->streaming = FALSE; }
 
 NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
     if (!force && rate_hz == engine->status->sampleRate) return STATUS_SUCCESS;
-    engine->status->sampleRate = rate_hz;
-    engine->mixer.sampleRate = rate_hz;
-    return STATUS_SUCCESS;
+    return SendDeviceRate(engine, rate_hz);
+}
+
+NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
+    SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
+    NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
+    if (NT_SUCCESS(status)) {
+        engine->status->sampleRate = rate_hz;
+        engine->mixer.sampleRate = rate_hz;
+        SetBufferSize(engine, engine->status->bufferFrames);
+    } else {
+        status = STATUS_DEVICE_DATA_ERROR;
+    }
+    SignalEventSlot(engine->core, pellor::EVENT_RATE_CHANGED);
+    return status;
 }
 
 NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {

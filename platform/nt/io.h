@@ -12,6 +12,7 @@ struct DRIVER_OBJECT;
 struct FILE_OBJECT;
 struct MDL;
 struct INTERFACE;
+struct DEVICE_CAPABILITIES;
 
 using PDRIVER_DISPATCH = NTSTATUS (*)(DEVICE_OBJECT* device, IRP* irp);
 using PIO_COMPLETION_ROUTINE = NTSTATUS (*)(DEVICE_OBJECT* device, IRP* irp, PVOID context);
@@ -62,10 +63,10 @@ struct IO_STACK_LOCATION {
     UCHAR Flags;
     UCHAR Control;
     union {
-        struct {
-            ULONG OutputBufferLength;
-            ULONG InputBufferLength;
-            ULONG IoControlCode;
+        struct {  // each length in a pointer-sized slot, so the code shares Argument3's place
+            alignas(8) ULONG OutputBufferLength;
+            alignas(8) ULONG InputBufferLength;
+            alignas(8) ULONG IoControlCode;
             PVOID Type3InputBuffer;
         } DeviceIoControl;
         struct {
@@ -84,6 +85,9 @@ struct IO_STACK_LOCATION {
         struct {
             DEVICE_RELATION_TYPE Type;
         } QueryDeviceRelations;
+        struct {
+            DEVICE_CAPABILITIES* Capabilities;
+        } DeviceCapabilities;
         struct {
             BUS_QUERY_ID_TYPE IdType;
         } QueryId;

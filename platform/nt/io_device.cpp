@@ -90,9 +90,8 @@ NTSTATUS IoCreateDevice(DRIVER_OBJECT* driver, ULONG extension_size, UNICODE_STR
 }
 
 void IoDeleteDevice(DEVICE_OBJECT* device) {
-    if (device->AttachedDevice != nullptr)
-        nt::VerifierViolation("IoDeleteDevice of %s while %s is attached to it", device->Name,
-                              device->AttachedDevice->Name);
+    // A bus driver deletes the PDO of a device that is gone while the function driver above it
+    // is still attached; that driver detaches right after, and references keep the memory.
     DEVICE_OBJECT** link = &device->DriverObject->DeviceObject;
     while (*link != nullptr && *link != device) link = &(*link)->NextDevice;
     if (*link == device) *link = device->NextDevice;

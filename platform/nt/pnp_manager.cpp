@@ -160,7 +160,7 @@ NTSTATUS StartNode(DeviceNode* node) {
         caps.Size = sizeof caps;
         caps.Version = 1;
         SendPnp(node, IRP_MN_QUERY_CAPABILITIES, [&](IO_STACK_LOCATION* s) {
-            s->Parameters.Others.Argument1 = &caps;  // Parameters.DeviceCapabilities.Capabilities
+            s->Parameters.DeviceCapabilities.Capabilities = &caps;
         });
     }
     IO_STATUS_BLOCK started = SendPnp(node, IRP_MN_START_DEVICE);
@@ -180,22 +180,25 @@ NTSTATUS StartNode(DeviceNode* node) {
 // the device is gone).
 void RemoveNode(DeviceNode* node, bool gone) {
     for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) RemoveNode(it->get(), gone);
-    if (node->stackBuilt) {
-        if (gone && !node->surpriseRemoved) SendPnp(node, IRP_MN_SURPRISE_REMOVAL);
-        SendPnp(node, IRP_MN_REMOVE_DEVICE);
-        node->stackBuilt = false;
-        ReleaseDriver(std::exchange(node->driver, nullptr));
-    } else if (node->parent != nullptr) {
-        SendPnp(node, IRP_MN_REMOVE_DEVICE);  // a bus driver's PDO without a function driver
-    }
-    node->surpriseRemoved = gone;
-    node->started = false;
     std::vector<std::unique_ptr<DeviceNode>> children;
     {
         std::lock_guard lock(g_lock);
         children.swap(node->children);
     }
-    for (auto& child : children) ObDereferenceObject(child->pdo);
+    for (auto& child : children) ObDereferenceObject(child->pdo);  // before their bus driver may unload
+
+    DRIVER_OBJECT* driver = nullptr;
+    if (node->stackBuilt) {
+        if (gone && !node->surpriseRemoved) SendPnp(node, IRP_MN_SURPRISE_REMOVAL);
+        SendPnp(node, IRP_MN_REMOVE_DEVICE);
+        node->stackBuilt = false;
+        driver = std::exchange(node->driver, nullptr);
+    } else if (node->parent != nullptr) {
+        SendPnp(node, IRP_MN_REMOVE_DEVICE);  // a bus driver's PDO without a function driver
+    }
+    node->surpriseRemoved = gone;
+    node->started = false;
+    ReleaseDriver(driver);
 }
 
 void QueryBusRelations(DeviceNode* node) {

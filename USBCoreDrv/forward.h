@@ -1,0 +1,14 @@
+// Passing requests to the next lower driver: unchanged and forgotten, or synchronously, waiting
+// for the lower drivers to finish before the caller goes on with the request.
+#pragma once
+
+#include "platform/nt/io.h"
+
+namespace core {
+
+NTSTATUS PassDown(DEVICE_OBJECT* lower, IRP* irp);
+// Sends the request down and waits; the request is the caller's again afterwards, to complete.
+NTSTATUS ForwardAndWait(DEVICE_OBJECT* lower, IRP* irp);
+NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status, ULONG_PTR information = 0);
+
+}  // namespace core

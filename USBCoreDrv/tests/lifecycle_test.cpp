@@ -1,0 +1,242 @@
+#include <cstring>
+#include <functional>
+
+#include "USBCoreDrv/core_link.h"
+#include "USBCoreDrv/pnp.h"
+#include "USBCoreDrv/tests/machine_fixture.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/irp_send.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/registry.h"
+#include "platform/usb/host_controller.h"
+
+namespace core {
+namespace {
+
+using namespace pellor;
+
+std::string SettingsKey(DEVICE_OBJECT* pdo) { return nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER); }
+
+class LifecycleTest : public MachineFixture {
+protected:
+    // Plugs once to learn where the device keeps its settings, then unplugs.
+    std::string learnSettingsKey() {
+        machine().plug();
+        std::string key = SettingsKey(machine().devicePdo());
+        machine().unplug();
+        return key;
+    }
+    MixerState storedState(const std::string& key) {
+        std::string data;
+        MixerState state{};
+        EXPECT_TRUE(nt::RegistryReadValue(key, "MixerPellorp3110", &data, nullptr));
+        EXPECT_EQ(data.size(), sizeof state);
+        std::memcpy(&state, data.data(), std::min(data.size(), sizeof state));
+        return state;
+    }
+};
+
+TEST_F(LifecycleTest, PluggingInStartsTheCoreWithItsChildAndSavesTheDefaults) {
+    machine().plug();
+    FdoExtension* ext = fdo();
+    ASSERT_NE(ext, nullptr);
+    EXPECT_EQ(ext->pnpState, PNP_STARTED);
+    ASSERT_NE(ext->core, nullptr);
+    EXPECT_EQ(ext->core->usb.device.idVendor, 0x5A52);
+    EXPECT_EQ(ext->core->usb.manufacturer[0], u'Z');
+    EXPECT_EQ(ext->startRate, 48000u);
+    EXPECT_EQ(machine().device().sampleRateHz(), 48000u);
+    EXPECT_TRUE(machine().device().configured());
+    EXPECT_EQ(nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid)).size(), 1u);
+
+    bool child_found = false;
+    for (const auto& node : nt::PnpDeviceTree()) {
+        if (node.deviceId != "ZARV\\PELLORP3_01") continue;
+        child_found = true;
+        EXPECT_EQ(node.instanceId, "0001");
+        EXPECT_EQ(node.hardwareIds, std::vector<std::string>{"ZARV\\PELLORP3_01"});
+    }
+    EXPECT_TRUE(child_found);
+    EXPECT_TRUE(logged("no driver is installed for ZARV\\PELLORP3_01"));
+
+    MixerState saved = storedState(SettingsKey(machine().devicePdo()));
+    EXPECT_EQ(0, std::memcmp(&saved, &ext->core->engine->mixer, sizeof saved));
+    EXPECT_EQ(saved.sampleRate, 48000u);
+
+    machine().unplug();
+    EXPECT_EQ(machine().devicePdo(), nullptr);
+    EXPECT_TRUE(logged("DRV DriverUnload"));
+    EXPECT_TRUE(nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid)).empty());
+}
+
+TEST_F(LifecycleTest, StoredSettingsAreValidatedLoadedAndSavedBack) {
+    std::string key = learnSettingsKey();
+    struct Case {
+        const char* what;
+        size_t bytes;
+        uint32_t rate, frames, count;
+        uint32_t want_rate, want_frames, want_count;
+        bool defaults;
+    };
+    const Case cases[] = {
+        {"out of range", 792, 22050, 4096, 12, 48000, 256, 4, false},
+        {"valid", 792, 96000, 64, 3, 96000, 64, 3, false},
+        {"short value keeps defaults after it", 100, 44100, 128, 9, 44100, 128, 9, false},
+        {"oversized value is ignored", 800, 44100, 128, 9, 48000, 256, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MixerState stored = DefaultMixerState();
+        stored.sampleRate = c.rate;
+        stored.bufferFrames = c.frames;
+        stored.usbBufferCount = c.count;
+        stored.outputAttenuation[1] = 45;  // beyond a 100-byte value
+        std::string data(reinterpret_cast<const char*>(&stored), sizeof stored);
+        data.resize(c.bytes, '\x11');
+        nt::RegistryWriteValue(key, "MixerPellorp3110", REG_BINARY, data);
+
+        machine().plug();
+        FdoExtension* ext = fdo();
+        ASSERT_NE(ext, nullptr);
+        ASSERT_EQ(ext->pnpState, PNP_STARTED);
+        EXPECT_EQ(ext->core->status->sampleRate, c.want_rate);
+        EXPECT_EQ(ext->core->status->bufferFrames, c.want_frames);
+        EXPECT_EQ(ext->core->status->usbBufferCount, c.want_count);
+        EXPECT_EQ(machine().device().sampleRateHz(), c.want_rate);
+        bool attenuated = c.bytes > 0x38 && !c.defaults;
+        EXPECT_EQ(ext->core->engine->mixer.outputAttenuation[1], attenuated ? 45u : 0u);
+        MixerState saved = storedState(key);
+        EXPECT_EQ(saved.sampleRate, c.want_rate);
+        EXPECT_EQ(saved.bufferFrames, c.want_frames);
+        machine().unplug();
+    }
+    EXPECT_TRUE(logged("LoadRegistry - STATUS_BUFFER_TOO_SMALL"));
+}
+
+// The hub reads the device descriptor when the device arrives; faults meant for the core's own
+// reads are armed when the core's AddDevice runs.
+std::function<void()> g_on_add_device;
+
+NTSTATUS ArmingEntry(DRIVER_OBJECT* driver, UNICODE_STRING* path) {
+    NTSTATUS status = DriverEntry(driver, path);
+    driver->DriverExtension->AddDevice = [](DRIVER_OBJECT* d, DEVICE_OBJECT* pdo) {
+        if (g_on_add_device) g_on_add_device();
+        return AddDevice(d, pdo);
+    };
+    return status;
+}
+
+TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheStart) {
+    machine().installDriver(kPellorHardwareId, "Pellorp3DRV", ArmingEntry);
+    auto& faults = machine().device().faults();
+    struct Case {
+        const char* what;
+        std::function<void()> arm;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"two failed reads", [&] { faults.failDescriptorReads(2); }, true},
+        {"three failed reads", [&] { faults.failDescriptorReads(3); }, false},
+        {"configuration shorter than its header", [&] { faults.setDescriptorLies({.total_length = 8}); }, false},
+        {"string descriptor shorter than 4 bytes", [&] { faults.setDescriptorLies({.string_length = 3}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_on_add_device = c.arm;
+        machine().plug();
+        EXPECT_EQ(fdo() != nullptr && fdo()->pnpState == PNP_STARTED, c.starts);
+        machine().unplug();
+        faults.failDescriptorReads(0);
+        faults.setDescriptorLies({});
+    }
+    g_on_add_device = nullptr;
+    EXPECT_TRUE(logged("failed to start"));
+}
+
+// Queries the core link on the child as the endpoint driver does, and keeps it.
+NTSTATUS QueryCoreLink(DEVICE_OBJECT* child, CoreLinkInterface* link, USHORT size, USHORT version) {
+    static const GUID kGuid = std::bit_cast<GUID>(kCoreInterfaceGuid);
+    return nt::SendSystemIrp(child, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
+               s->MajorFunction = IRP_MJ_PNP;
+               s->MinorFunction = IRP_MN_QUERY_INTERFACE;
+               s->Parameters.QueryInterface.InterfaceType = &kGuid;
+               s->Parameters.QueryInterface.Size = size;
+               s->Parameters.QueryInterface.Version = version;
+               s->Parameters.QueryInterface.Interface = reinterpret_cast<INTERFACE*>(link);
+           })
+        .Status;
+}
+
+TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop) {
+    machine().plug();
+    FdoExtension* ext = fdo();
+    ASSERT_NE(ext, nullptr);
+    DEVICE_OBJECT* child = ext->children[0];
+
+    CoreLinkInterface link{};
+    EXPECT_EQ(QueryCoreLink(child, &link, 40, 1), STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(QueryCoreLink(child, &link, 64, 0), STATUS_NOT_SUPPORTED);
+    EXPECT_EQ(ext->interfaceUseCount, 0);
+    ASSERT_EQ(QueryCoreLink(child, &link, 64, 1), STATUS_SUCCESS);
+    EXPECT_EQ(link.Size, 64);
+    EXPECT_EQ(link.childIndex, 1u);
+    EXPECT_EQ(link.startRate, 48000u);
+    EXPECT_EQ(link.ready, 1u);
+    EXPECT_EQ(link.coreObject, ext->core);
+    EXPECT_EQ(ext->interfaceUseCount, 1);
+
+    CoreMessage fresh{};
+    link.MessageDisPatch(link.coreObject, MSG_TAKE_FRESH_FLAG, &fresh);
+    EXPECT_EQ(fresh.a, 1u);
+    link.MessageDisPatch(link.coreObject, MSG_TAKE_FRESH_FLAG, &fresh);
+    EXPECT_EQ(fresh.a, 0u);
+
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);
+    EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);
+    EXPECT_EQ(ext->pnpState, PNP_STARTED);
+    link.InterfaceDereference(link.Context);
+    EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
+
+    IO_STATUS_BLOCK compatible = nt::SendSystemIrp(fdo()->children[0], STATUS_NOT_SUPPORTED, [](IO_STACK_LOCATION* s) {
+        s->MajorFunction = IRP_MJ_PNP;
+        s->MinorFunction = IRP_MN_QUERY_ID;
+        s->Parameters.QueryId.IdType = BusQueryCompatibleIDs;
+    });
+    EXPECT_EQ(compatible.Status, STATUS_NOT_SUPPORTED);
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(fdo(), nullptr);
+    EXPECT_EQ(nt::PnpEnableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
+}
+
+// Every life the device can have, on several seeds; the verifier checks every rule and every
+// unload checks for leaked pool.
+class PlugAndPlayCycle : public MachineFixture, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    PlugAndPlayCycle() : MachineFixture(GetParam()) {}
+};
+
+TEST_P(PlugAndPlayCycle, StartStopDisableSurpriseRemovalSleepAndResumeLeaveNothingBehind) {
+    for (int round = 0; round < 2; ++round) {
+        machine().plug();
+        ASSERT_NE(fdo(), nullptr);
+        ASSERT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
+        ASSERT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+        ASSERT_EQ(nt::PnpEnableDevice(machine().devicePdo()), STATUS_SUCCESS);
+        machine().sleep();
+        machine().scheduler().runFor(machine::Milliseconds(20));
+        machine().resume();
+        EXPECT_EQ(fdo()->devicePowerState, PowerDeviceD0);
+        EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
+        machine().scheduler().runFor(machine::Milliseconds(20));
+        machine().unplug();
+        EXPECT_EQ(fdo(), nullptr);
+    }
+    machine().plug();  // removed by the machine's shutdown
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlugAndPlayCycle, ::testing::Values(1, 2, 3, 0xC0FFEE));
+
+}  // namespace
+}  // namespace core

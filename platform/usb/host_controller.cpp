@@ -1,0 +1,114 @@
+#include "platform/usb/host_controller.h"
+
+#include <stdexcept>
+
+namespace usb {
+
+using pellor::device::ControlOutcome;
+
+HostController::HostController() {
+    machine::Scheduler& scheduler = machine::Scheduler::current();
+    frame_ = static_cast<uint64_t>(scheduler.now() / kFrameNs);
+    thread_ = scheduler.spawn("usb host controller", [this] { runFrames(); });
+}
+
+HostController::~HostController() { stop(); }
+
+void HostController::stop() {
+    {
+        std::lock_guard hold(lock_);
+        if (stopping_) return;
+        stopping_ = true;
+    }
+    machine::Scheduler::current().join(thread_);
+}
+
+void HostController::runFrames() {
+    machine::Scheduler& scheduler = machine::Scheduler::current();
+    for (;;) {
+        machine::TimeNs frame_end_ns;
+        {
+            std::lock_guard hold(lock_);
+            if (stopping_) return;
+            frame_end_ns = static_cast<machine::TimeNs>(frame_ + 1) * kFrameNs;
+        }
+        scheduler.sleepUntil(frame_end_ns);
+        IRP* finished;
+        {
+            std::lock_guard hold(lock_);
+            finished = runFrameLocked();
+        }
+        CompleteFinished(finished);
+    }
+}
+
+void HostController::plug(pellor::device::PellorP3& device) {
+    {
+        std::lock_guard hold(lock_);
+        if (device_ != nullptr) throw std::logic_error("usb::HostController::plug: the port is not empty");
+        device_ = &device;
+        connection_ = ++lastConnection_;
+    }
+    notifyPortChange();
+}
+
+void HostController::unplug() {
+    IRP* gone;
+    {
+        std::lock_guard hold(lock_);
+        if (device_ == nullptr) return;
+        device_ = nullptr;
+        connection_ = 0;
+        gone = takeAllForRemovalLocked();
+    }
+    CompleteFinished(gone);
+    notifyPortChange();
+}
+
+uint64_t HostController::connection() const {
+    std::lock_guard hold(lock_);
+    return connection_;
+}
+
+void HostController::setPortChangeHandler(void (*handler)(void*), void* context) {
+    std::lock_guard hold(lock_);
+    portChange_ = handler;
+    portChangeContext_ = context;
+}
+
+void HostController::notifyPortChange() {
+    void (*handler)(void*);
+    void* context;
+    {
+        std::lock_guard hold(lock_);
+        handler = portChange_;
+        context = portChangeContext_;
+    }
+    if (handler != nullptr) handler(context);
+}
+
+ControlTransferResult HostController::control(uint64_t connection, const pellor::device::SetupPacket& setup,
+                                              std::span<uint8_t> data) {
+    std::lock_guard hold(lock_);
+    if (device_ == nullptr || connection != connection_) return {USBD_STATUS_DEVICE_GONE, 0};
+    ++counters_.controlTransfers;
+    const pellor::device::ControlResult result = device_->control(setup, data);
+    switch (result.outcome) {
+        case ControlOutcome::Ack: return {USBD_STATUS_SUCCESS, result.length};
+        case ControlOutcome::Stall: return {USBD_STATUS_STALL_PID, 0};
+        case ControlOutcome::NoResponse: break;
+    }
+    return {USBD_STATUS_DEV_NOT_RESPONDING, 0};
+}
+
+ULONG HostController::currentFrame() const {
+    std::lock_guard hold(lock_);
+    return static_cast<ULONG>(frame_);
+}
+
+HostControllerCounters HostController::counters() const {
+    std::lock_guard hold(lock_);
+    return counters_;
+}
+
+}  // namespace usb

@@ -1,0 +1,118 @@
+// The machine's high-speed USB host controller with its one root port: the hardware under the
+// root hub driver. A frame thread on the machine's scheduler wakes at the end of every 1 ms bus
+// frame, runs that frame's eight 125 us microframes on the attached device (its microframe
+// clock, then each isochronous packet due in that microframe) and completes, at DISPATCH_LEVEL
+// and where no allocation is allowed, every isochronous transfer whose last packet has run.
+// Control transfers run at once in the caller's thread. Plugging and unplugging the device
+// tells the root hub driver through the port-change handler.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+
+#include "platform/device/pellor_p3.h"
+#include "platform/machine/scheduler.h"
+#include "platform/usb/urb.h"
+
+namespace usb {
+
+inline constexpr uint32_t kMicroframesPerFrame = 8;
+inline constexpr machine::TimeNs kFrameNs = machine::Milliseconds(1);
+inline constexpr ULONG kIsoPacketsPerTransferMax = 1024;
+
+// An isochronous endpoint of the attached device as a transfer runs on it.
+struct IsoEndpoint {
+    UCHAR address;              // bEndpointAddress; bit 7 set for IN
+    USHORT maxPacketBytes;      // room of one transaction
+    uint32_t periodMicroframes; // one packet every this many microframes: 2^(bInterval-1)
+};
+
+struct ControlTransferResult {
+    USBD_STATUS status;  // SUCCESS, STALL_PID, DEV_NOT_RESPONDING or DEVICE_GONE
+    ULONG bytes;         // data-stage bytes moved
+};
+
+// What the controller did since it was made, for tests and tools.
+struct HostControllerCounters {
+    uint64_t frames = 0;
+    uint64_t isoPackets = 0;         // packets run on the bus
+    uint64_t isoPacketErrors = 0;    // of those, packets that failed
+    uint64_t transfersCompleted = 0; // after their last packet ran
+    uint64_t transfersCancelled = 0;
+    uint64_t transfersGone = 0;      // completed because the device was unplugged
+    uint64_t controlTransfers = 0;
+};
+
+class HostController {
+public:
+    // Starts the frame thread on the current machine scheduler; the bus starts at the frame in
+    // progress.
+    HostController();
+    ~HostController();  // stop()
+    HostController(const HostController&) = delete;
+    HostController& operator=(const HostController&) = delete;
+
+    // Ends and joins the frame thread (at most one frame of machine time later). Transfers
+    // still queued then are never completed: stop the controller after its drivers are gone.
+    void stop();
+
+    // --- the root port ---
+    // Attaches a device (none may be attached). The device must outlive its attachment.
+    void plug(pellor::device::PellorP3& device);
+    // Surprise removal: the device vanishes at once. Queued isochronous transfers complete with
+    // STATUS_DEVICE_NOT_CONNECTED, URB status USBD_STATUS_DEVICE_GONE and USBD_STATUS_DEVICE_GONE
+    // in every packet that had not run; later requests for it fail the same way.
+    void unplug();
+    // Identifies the present attachment: 0 while the port is empty, a new value at each plug.
+    uint64_t connection() const;
+    // Called after every plug and unplug, outside the controller's lock, in the caller's thread.
+    void setPortChangeHandler(void (*handler)(void* context), void* context);
+
+    // --- requests, for the attachment `connection` ---
+    // A control transfer on the default pipe; `data` holds the data stage (wLength bytes).
+    ControlTransferResult control(uint64_t connection, const pellor::device::SetupPacket& setup,
+                                  std::span<uint8_t> data);
+    // Queues an isochronous transfer whose IRP's current stack location belongs to the caller.
+    // Returns STATUS_PENDING once it is queued (the IRP is marked pending and cancellable);
+    // a malformed request or a device that is gone completes the IRP at once with its status.
+    NTSTATUS submitIsochronous(uint64_t connection, IRP* irp, URB* urb, const IsoEndpoint& endpoint);
+
+    ULONG currentFrame() const;  // the bus frame in progress
+    HostControllerCounters counters() const;
+
+private:
+    struct EndpointQueue {
+        IRP* head = nullptr;
+        IRP* tail = nullptr;
+    };
+    static constexpr size_t kEndpointQueues = 32;  // 16 endpoint numbers x 2 directions
+
+    void runFrames();
+    IRP* runFrameLocked();
+    void runPacketsLocked(uint64_t microframe);
+    void runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe);
+    IRP* takeFinishedLocked();
+    IRP* takeAllForRemovalLocked();
+    void unlinkLocked(IRP* irp);
+    void cancel(IRP* irp);
+    static void CancelIsochronous(DEVICE_OBJECT* device, IRP* irp);
+    static void Complete(IRP* irp, USBD_STATUS urb_status, NTSTATUS irp_status);
+    static void CompleteFinished(IRP* list);
+    void notifyPortChange();
+    EndpointQueue& queueOf(UCHAR address) { return queues_[(address & 0x0F) | ((address & 0x80) >> 3)]; }
+
+    mutable std::mutex lock_;
+    pellor::device::PellorP3* device_ = nullptr;
+    uint64_t connection_ = 0;
+    uint64_t lastConnection_ = 0;
+    uint64_t frame_ = 0;  // the frame in progress; its microframes run at its end
+    EndpointQueue queues_[kEndpointQueues];
+    HostControllerCounters counters_;
+    bool stopping_ = false;
+    void (*portChange_)(void*) = nullptr;
+    void* portChangeContext_ = nullptr;
+    machine::ThreadHandle thread_;
+};
+
+}  // namespace usb

@@ -1,0 +1,118 @@
+// The root hub as a bus driver: the device's PDO follows the port, answers the Plug and Play
+// requests of a USB bus driver, and goes at removal once its device has gone.
+#include "platform/usb/tests/usb_test_support.h"
+
+namespace usb::testing {
+namespace {
+
+using HubTest = UsbTest;
+
+// Reads a MULTI_SZ returned by IRP_MN_QUERY_ID and frees it.
+std::vector<std::string> QueryIds(DEVICE_OBJECT* pdo, BUS_QUERY_ID_TYPE type, NTSTATUS* status) {
+    ULONG_PTR information = 0;
+    *status = SendPnp(pdo, IRP_MN_QUERY_ID, &information, STATUS_NOT_SUPPORTED, type);
+    std::vector<std::string> ids;
+    auto* text = reinterpret_cast<const WCHAR*>(information);
+    if (!NT_SUCCESS(*status) || text == nullptr) return ids;
+    while (*text != u'\0') {
+        std::string id;
+        for (; *text != u'\0'; ++text) id += static_cast<char>(*text);
+        ids.push_back(id);
+        ++text;
+    }
+    ExFreePool(reinterpret_cast<PVOID>(information));
+    return ids;
+}
+
+NTSTATUS QueryCapabilities(DEVICE_OBJECT* pdo, DEVICE_CAPABILITIES& caps) {
+    return SendIrp(pdo, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
+        s->MajorFunction = IRP_MJ_PNP;
+        s->MinorFunction = IRP_MN_QUERY_CAPABILITIES;
+        s->Parameters.DeviceCapabilities.Capabilities = &caps;
+    });
+}
+
+TEST_F(HubTest, ThePortsDeviceIsEnumeratedWhileItIsPlugged) {
+    EXPECT_FALSE(deviceNode().has_value());
+    controller.plug(device);
+    std::optional<nt::DeviceNodeInfo> node = deviceNode();
+    ASSERT_TRUE(node.has_value());
+    EXPECT_EQ(node->deviceId, "USB\\VID_5A52&PID_0103");
+    EXPECT_EQ(node->hardwareIds, (std::vector<std::string>{"USB\\VID_5A52&PID_0103&REV_0100", "USB\\VID_5A52&PID_0103"}));
+    EXPECT_EQ(node->instanceId, "1");
+    EXPECT_EQ(busRelations(), std::vector<DEVICE_OBJECT*>{node->pdo});  // the same PDO while the device stays
+
+    // Unplugged: the manager learns it from the hub, removes the node, and the PDO is deleted.
+    controller.unplug();
+    EXPECT_FALSE(deviceNode().has_value());
+    EXPECT_EQ(hubFdo->DriverObject->DeviceObject, hubFdo);
+    EXPECT_TRUE(busRelations().empty());
+
+    controller.plug(device);
+    EXPECT_TRUE(deviceNode().has_value());  // a new attachment, a new PDO
+}
+
+TEST_F(HubTest, RemovingThePdoOfAPresentDeviceKeepsIt) {
+    DEVICE_OBJECT* pdo = plugAndStart();
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_QUERY_REMOVE_DEVICE), STATUS_SUCCESS);
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_REMOVE_DEVICE), STATUS_SUCCESS);
+    EXPECT_EQ(busRelations(), std::vector<DEVICE_OBJECT*>{pdo});
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_START_DEVICE), STATUS_SUCCESS);
+}
+
+TEST_F(HubTest, IdsFollowTheDeviceDescriptor) {
+    DEVICE_OBJECT* pdo = plugAndStart();
+    NTSTATUS status;
+    EXPECT_EQ(QueryIds(pdo, BusQueryDeviceID, &status), std::vector<std::string>{"USB\\VID_5A52&PID_0103"});
+    EXPECT_EQ(QueryIds(pdo, BusQueryHardwareIDs, &status),
+              (std::vector<std::string>{"USB\\VID_5A52&PID_0103&REV_0100", "USB\\VID_5A52&PID_0103"}));
+    EXPECT_EQ(QueryIds(pdo, BusQueryInstanceID, &status), std::vector<std::string>{"1"});
+    EXPECT_EQ(QueryIds(pdo, BusQueryCompatibleIDs, &status),
+              (std::vector<std::string>{"USB\\DevClass_00&SubClass_00&Prot_00", "USB\\DevClass_00&SubClass_00",
+                                        "USB\\DevClass_00"}));
+    EXPECT_TRUE(QueryIds(pdo, BusQueryContainerID, &status).empty());
+    EXPECT_EQ(status, STATUS_NOT_SUPPORTED);
+}
+
+TEST_F(HubTest, CapabilitiesSayRemovableAndSurpriseRemovalOk) {
+    DEVICE_OBJECT* pdo = plugAndStart();
+    DEVICE_CAPABILITIES caps{};
+    caps.Size = sizeof caps;
+    caps.Version = 1;
+    EXPECT_EQ(QueryCapabilities(pdo, caps), STATUS_SUCCESS);
+    EXPECT_TRUE(caps.Removable);
+    EXPECT_TRUE(caps.SurpriseRemovalOK);
+    EXPECT_EQ(caps.DeviceState[PowerSystemWorking], PowerDeviceD0);
+    EXPECT_EQ(caps.DeviceState[PowerSystemHibernate], PowerDeviceD3);
+
+    caps.Size = 10;
+    EXPECT_EQ(QueryCapabilities(pdo, caps), STATUS_UNSUCCESSFUL);
+}
+
+TEST_F(HubTest, TargetRelationIsThePdoAndOtherRequestsKeepTheirStatus) {
+    DEVICE_OBJECT* pdo = plugAndStart();
+    ULONG_PTR information = 0;
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_QUERY_DEVICE_RELATIONS, &information, STATUS_NOT_SUPPORTED, TargetDeviceRelation),
+              STATUS_SUCCESS);
+    auto* relations = reinterpret_cast<DEVICE_RELATIONS*>(information);
+    ASSERT_NE(relations, nullptr);
+    ASSERT_EQ(relations->Count, 1u);
+    EXPECT_EQ(relations->Objects[0], pdo);
+    ObDereferenceObject(relations->Objects[0]);
+    ExFreePool(relations);
+
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_QUERY_DEVICE_TEXT), STATUS_NOT_SUPPORTED);
+    EXPECT_EQ(SendPnp(pdo, IRP_MN_QUERY_RESOURCES, nullptr, STATUS_SUCCESS), STATUS_SUCCESS);
+
+    ULONG port = 0;
+    EXPECT_EQ(SendIrp(pdo, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
+                  s->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
+                  s->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_GET_PORT_STATUS;
+                  s->Parameters.Others.Argument1 = &port;
+              }),
+              STATUS_SUCCESS);
+    EXPECT_EQ(port, USBD_PORT_ENABLED | USBD_PORT_CONNECTED);
+}
+
+}  // namespace
+}  // namespace usb::testing

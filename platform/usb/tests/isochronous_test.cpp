@@ -1,0 +1,245 @@
+// Isochronous transfers through the host controller: timing, data, resubmission, cancellation,
+// device faults and removal.
+#include "platform/device/output_recorder.h"
+#include "platform/device/ramp.h"
+#include "platform/usb/tests/iso_stream.h"
+
+namespace usb::testing {
+namespace {
+
+using pellor::device::FaultSchedule;
+using pellor::device::PacketFault;
+using pellor::device::PellorP3;
+
+constexpr ULONG kCaptureSlotBytes = 312;
+constexpr ULONG kPlaybackPacketBytes = 72;  // 6 frames at 48000 Hz
+
+class IsochronousTest : public ConfiguredTest {
+protected:
+    IsochronousTest() {
+        std::vector<USBD_PIPE_INFORMATION> pipes;
+        EXPECT_EQ(selectInterface(2, 2, &pipes), USBD_STATUS_SUCCESS);
+        capturePipe = pipes.at(0).PipeHandle;
+        EXPECT_EQ(selectInterface(3, 2, &pipes), USBD_STATUS_SUCCESS);
+        playbackPipe = pipes.at(0).PipeHandle;
+    }
+
+    std::unique_ptr<IsoStream> capture(size_t transfers, ULONG packets = 8) {
+        return std::make_unique<IsoStream>(pdo, capturePipe, true, transfers, packets, kCaptureSlotBytes);
+    }
+    std::unique_ptr<IsoStream> playback(size_t transfers) {
+        return std::make_unique<IsoStream>(pdo, playbackPipe, false, transfers, 8, kPlaybackPacketBytes);
+    }
+    // Lets the bus run, then cancels what is left and lets the cancellations finish.
+    void finish(IsoStream& stream) {
+        stream.cancelAll();
+        sim.runFor(machine::Milliseconds(2));
+        EXPECT_EQ(stream.outstanding, 0);
+    }
+
+    USBD_PIPE_HANDLE capturePipe = nullptr;
+    USBD_PIPE_HANDLE playbackPipe = nullptr;
+};
+
+// Ten transfers in flight, each resubmitted from its completion: one completion per
+// millisecond, at DISPATCH_LEVEL, frames back to back, 72-byte packets in 312-byte slots, and the
+// input's counting ramp arrives without a sample lost or doubled.
+TEST_F(IsochronousTest, CaptureStreamsOneTransferPerMillisecondWithoutGaps) {
+    device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    pellor::device::RampChecker ramp(0);
+    auto stream = capture(10);
+    stream->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
+        for (ULONG i = 0; i < r.NumberOfPackets; ++i)
+            for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12)
+                ramp.feed(pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0]);
+    };
+    stream->start();
+    sim.runFor(machine::Seconds(1));
+
+    const std::vector<Completion>& done = stream->done;
+    ASSERT_GE(done.size(), 995u);
+    for (size_t i = 0; i < done.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Completion& c = done[i];
+        ASSERT_EQ(c.status, STATUS_SUCCESS);
+        ASSERT_EQ(c.urbStatus, USBD_STATUS_SUCCESS);
+        ASSERT_EQ(c.irql, DISPATCH_LEVEL);
+        ASSERT_EQ(c.timeNs, (int64_t{c.startFrame} + 1) * kFrameNs);  // at the end of its frame
+        if (i > 0) {
+            ASSERT_EQ(c.startFrame, done[i - 1].startFrame + 1);
+        }
+        if (i >= 2) {
+            ASSERT_EQ(c.lengths, std::vector<ULONG>(8, 72));  // once the ADC FIFO is drained
+        }
+    }
+    EXPECT_TRUE(ramp.ok()) << ramp.firstError();
+    EXPECT_GE(ramp.checked(), 47000u);
+    const HostControllerCounters counters = controller.counters();
+    EXPECT_EQ(counters.transfersCompleted, done.size());
+    EXPECT_EQ(counters.isoPackets, 8 * done.size());
+    EXPECT_EQ(counters.isoPacketErrors, 0u);
+    finish(*stream);
+}
+
+TEST_F(IsochronousTest, PlaybackPacketsReachTheDeviceOutputs) {
+    pellor::device::OutputRecorder recorder(48000);
+    device.setOutputTap([&](std::span<const pellor::device::Frame> frames) { recorder.append(frames); });
+    uint64_t next_frame = 0;
+    auto stream = playback(4);
+    stream->fill = [&](std::vector<uint8_t>& buffer) {
+        for (size_t at = 0; at < buffer.size(); at += 12, ++next_frame) {
+            pellor::device::Frame frame;
+            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next_frame, ch);
+            pellor::device::packFrame(frame, &buffer[at]);
+        }
+    };
+    stream->start();
+    sim.runFor(machine::Milliseconds(200));
+    for (const Completion& c : stream->done) ASSERT_EQ(c.lengths, std::vector<ULONG>(8, 72));
+
+    pellor::device::RampChecker left(0), right(1);
+    for (const auto& frame : recorder.frames()) {
+        left.feed(frame[0]);
+        right.feed(frame[1]);
+    }
+    EXPECT_TRUE(left.ok()) << left.firstError();
+    EXPECT_TRUE(right.ok()) << right.firstError();
+    EXPECT_GE(left.checked(), 9000u);
+    finish(*stream);
+}
+
+TEST_F(IsochronousTest, CancelledTransfersComeBackWithTheirUnrunPacketsNotAccessed) {
+    auto stream = capture(2, 16);  // two frames each
+    stream->resubmit = false;
+    stream->start();
+    const ULONG first_frame = stream->urb(0)->UrbIsochronousTransfer.StartFrame;
+    sim.sleepUntil((first_frame + 1) * kFrameNs + machine::Microseconds(500));  // its first frame has run
+
+    IoCancelIrp(stream->irp(1));  // still waiting for its turn
+    IoCancelIrp(stream->irp(0));  // half done
+    ASSERT_EQ(stream->done.size(), 2u);
+    for (const Completion& c : stream->done) {
+        EXPECT_EQ(c.status, STATUS_CANCELLED);
+        EXPECT_EQ(c.urbStatus, USBD_STATUS_CANCELED);
+        EXPECT_EQ(c.irql, DISPATCH_LEVEL);
+    }
+    const Completion& waiting = stream->done[0];
+    EXPECT_EQ(waiting.statuses, std::vector<USBD_STATUS>(16, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW));
+    EXPECT_EQ(waiting.errorCount, 16u);
+    const Completion& half = stream->done[1];
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(half.statuses[i], i < 8 ? USBD_STATUS_SUCCESS : USBD_STATUS_ISO_NOT_ACCESSED_BY_HW) << i;
+    EXPECT_EQ(half.errorCount, 8u);
+    EXPECT_EQ(controller.counters().transfersCancelled, 2u);
+    EXPECT_EQ(stream->outstanding, 0);
+
+    // Nothing more completes: the cancelled transfers left the schedule.
+    sim.runFor(machine::Milliseconds(3));
+    EXPECT_EQ(stream->done.size(), 2u);
+}
+
+// Each device fault and the statuses it gives: a transfer whose every packet failed fails; one
+// with some failed packets succeeds and counts them.
+TEST_F(IsochronousTest, DeviceFaultsMapToUsbdStatuses) {
+    struct Case {
+        const char* what;
+        bool onCapture;
+        std::function<void(PellorP3&)> fault;
+        USBD_STATUS packet;
+        ULONG failed;  // packets of the first transfer that fail
+    } cases[] = {
+        {"no response", true, [](PellorP3& d) { d.faults().failPackets(0x82, PacketFault::NoResponse, FaultSchedule::always()); },
+         USBD_STATUS_DEV_NOT_RESPONDING, 8},
+        {"crc error", true, [](PellorP3& d) { d.faults().failPackets(0x82, PacketFault::CrcError, FaultSchedule::always()); },
+         USBD_STATUS_XACT_ERROR, 8},
+        {"not accessed", true, [](PellorP3& d) { d.faults().failPackets(0x82, PacketFault::NotAccessed, FaultSchedule::always()); },
+         USBD_STATUS_ISO_NOT_ACCESSED_BY_HW, 8},
+        {"device stops answering", true, [](PellorP3& d) { d.faults().stopAnswering(); }, USBD_STATUS_DEV_NOT_RESPONDING, 8},
+        {"playback crc error", false, [](PellorP3& d) { d.faults().failPackets(0x03, PacketFault::CrcError, FaultSchedule::always()); },
+         USBD_STATUS_XACT_ERROR, 8},
+        {"one packet", true, [](PellorP3& d) { d.faults().failPackets(0x82, PacketFault::NoResponse, FaultSchedule::nextPackets(1)); },
+         USBD_STATUS_DEV_NOT_RESPONDING, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fault(device);
+        auto stream = c.onCapture ? capture(1) : playback(1);
+        stream->resubmit = false;
+        stream->start();
+        sim.runFor(machine::Milliseconds(3));
+        ASSERT_EQ(stream->done.size(), 1u);
+        const Completion& done = stream->done[0];
+        const bool all = c.failed == 8;
+        EXPECT_EQ(done.urbStatus, all ? USBD_STATUS_ISOCH_REQUEST_FAILED : USBD_STATUS_SUCCESS);
+        EXPECT_EQ(done.status, all ? STATUS_UNSUCCESSFUL : STATUS_SUCCESS);
+        EXPECT_EQ(done.errorCount, c.failed);
+        EXPECT_EQ(done.statuses[0], c.packet);
+        EXPECT_EQ(done.lengths[0], 0u);
+        device.faults().clearPacketFaults(0x82);
+        device.faults().clearPacketFaults(0x03);
+        device.faults().resumeAnswering();
+    }
+}
+
+TEST_F(IsochronousTest, UnplugCompletesEveryTransferInFlightAndFailsLaterRequests) {
+    auto in = capture(4);
+    auto out = playback(2);
+    in->start();
+    out->start();
+    sim.runFor(machine::Microseconds(2500));
+    const size_t completed = in->done.size();
+
+    controller.unplug();
+    EXPECT_EQ(in->outstanding, 0);
+    EXPECT_EQ(out->outstanding, 0);
+    ASSERT_EQ(in->done.size(), completed + 4);
+    for (size_t i = completed; i < in->done.size(); ++i) {
+        const Completion& c = in->done[i];
+        EXPECT_EQ(c.status, STATUS_DEVICE_NOT_CONNECTED);
+        EXPECT_EQ(c.urbStatus, USBD_STATUS_DEVICE_GONE);
+        EXPECT_EQ(c.irql, DISPATCH_LEVEL);
+        EXPECT_EQ(c.statuses, std::vector<USBD_STATUS>(8, USBD_STATUS_DEVICE_GONE));
+    }
+    EXPECT_EQ(controller.counters().transfersGone, 6u);
+
+    // Later requests find no device.
+    NTSTATUS irp_status;
+    EXPECT_EQ(classRequest(URB_FUNCTION_CLASS_INTERFACE, 0x01, 0x0100, 0x0A01, {1}, &irp_status), USBD_STATUS_DEVICE_GONE);
+    EXPECT_EQ(irp_status, STATUS_DEVICE_NOT_CONNECTED);
+    auto late = capture(1);
+    late->start();
+    EXPECT_EQ(late->outstanding, 0);
+    ASSERT_EQ(late->done.size(), 1u);
+    EXPECT_EQ(late->done[0].status, STATUS_DEVICE_NOT_CONNECTED);
+    EXPECT_EQ(late->done[0].urbStatus, USBD_STATUS_DEVICE_GONE);
+    EXPECT_FALSE(deviceNode().has_value());  // the hub told the Plug and Play manager
+}
+
+TEST_F(IsochronousTest, MalformedTransfersAreRefusedAtOnce) {
+    auto stream = capture(1, 7);  // a high-speed pipe of interval 1 takes whole frames only
+    stream->start();
+    ASSERT_EQ(stream->done.size(), 1u);
+    EXPECT_EQ(stream->done[0].status, STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(stream->done[0].urbStatus, USBD_STATUS_INVALID_PARAMETER);
+
+    auto wrong_pipe = std::make_unique<IsoStream>(pdo, reinterpret_cast<USBD_PIPE_HANDLE>(0x82), true, 1, 8, 312);
+    wrong_pipe->start();
+    ASSERT_EQ(wrong_pipe->done.size(), 1u);
+    EXPECT_EQ(wrong_pipe->done[0].urbStatus, USBD_STATUS_INVALID_PIPE_HANDLE);
+}
+
+TEST_F(IsochronousTest, AllocationInACompletionRoutineIsAViolation) {
+    auto stream = capture(1);
+    stream->resubmit = false;
+    PVOID block = nullptr;
+    stream->inCompletion = [&] { block = ExAllocatePoolWithTag(NonPagedPoolNx, 16, 'tseT'); };
+    stream->start();
+    sim.runFor(machine::Milliseconds(3));
+    ASSERT_EQ(stream->done.size(), 1u);
+    EXPECT_TRUE(violated("inside a USB completion routine"));
+    if (block != nullptr) ExFreePool(block);
+    violations.clear();
+}
+
+}  // namespace
+}  // namespace usb::testing
