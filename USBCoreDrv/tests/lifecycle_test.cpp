@@ -5,6 +5,8 @@
 #include "USBCoreDrv/pnp.h"
 #include "USBCoreDrv/tests/machine_fixture.h"
 #include "platform/nt/device_interface.h"
+#include "platform/nt/io_manager.h"
+#include "shared/control_message.h"
 #include "platform/nt/irp_send.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/registry.h"
@@ -237,6 +239,62 @@ TEST_P(PlugAndPlayCycle, StartStopDisableSurpriseRemovalSleepAndResumeLeaveNothi
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlugAndPlayCycle, ::testing::Values(1, 2, 3, 0xC0FFEE));
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetDeletePending) {
+    machine().plug();
+    nt::Process panel("Pellorp3Pan");
+    HANDLE device;
+    {
+        nt::ProcessScope in_panel(panel);
+        auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
+        ASSERT_EQ(paths.size(), 1u);
+        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
+    }
+    auto send = [&](ControlMessage& m) {
+        nt::ProcessScope in_panel(panel);
+        ULONG_PTR information;
+        auto address = reinterpret_cast<uint64_t>(&m);
+        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+    };
+    auto& sim = machine().scheduler();
+
+    std::vector<std::string> order;
+    NTSTATUS inside_status = STATUS_PENDING;
+    NTSTATUS late_status = STATUS_PENDING;
+    // Changing every output level sends eight requests to the device, each taking bus time.
+    auto inside = sim.spawn("panel request", [&] {
+        MixerState state = DefaultMixerState();
+        for (uint32_t& attenuation : state.outputAttenuation) attenuation = 12;
+        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
+        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
+        inside_status = send(m);
+        order.push_back("request returned");
+    });
+    auto late = sim.spawn("late request", [&] {
+        sim.sleepFor(machine::Microseconds(300));
+        ControlMessage m = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
+        late_status = send(m);
+        order.push_back("late request answered");
+    });
+    sim.sleepFor(machine::Microseconds(1));
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    order.push_back("removed");
+    sim.join(inside);
+    sim.join(late);
+
+    EXPECT_EQ(inside_status, STATUS_SUCCESS);
+    EXPECT_EQ(late_status, STATUS_DELETE_PENDING);
+    EXPECT_EQ(order, (std::vector<std::string>{"late request answered", "request returned", "removed"}));
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(1), -12);
+    nt::ProcessScope in_panel(panel);
+    nt::CloseHandle(device);
+}
 
 }  // namespace
 }  // namespace core

@@ -57,6 +57,7 @@ void DeleteFileObject(PVOID body) {
     if (file->DeviceObject == nullptr) return;  // the open never succeeded
     SendSimple(file->DeviceObject, IRP_MJ_CLEANUP, file);
     SendSimple(file->DeviceObject, IRP_MJ_CLOSE, file);
+    ObDereferenceObject(file->DeviceObject);
 }
 
 NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle) {
@@ -64,6 +65,7 @@ NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle) {
     if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file);
     if (NT_SUCCESS(status)) {
+        ObReferenceObject(device);  // the device object outlives its deletion while files are open
         file->DeviceObject = device;
         *handle = CurrentProcess().insertHandle(file, access);
     }

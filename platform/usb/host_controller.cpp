@@ -89,6 +89,18 @@ void HostController::notifyPortChange() {
 
 ControlTransferResult HostController::control(uint64_t connection, const pellor::device::SetupPacket& setup,
                                               std::span<uint8_t> data) {
+    ControlTransferResult result = runControl(connection, setup, data);
+    // The transfer's stages take bus time: a caller that may wait finds it done at the next
+    // microframe boundary (and the machine may run others meanwhile).
+    if (KeGetCurrentIrql() == PASSIVE_LEVEL) {
+        machine::Scheduler& scheduler = machine::Scheduler::current();
+        scheduler.sleepUntil((scheduler.now() / kMicroframeNs + 1) * kMicroframeNs);
+    }
+    return result;
+}
+
+ControlTransferResult HostController::runControl(uint64_t connection, const pellor::device::SetupPacket& setup,
+                                                 std::span<uint8_t> data) {
     std::lock_guard hold(lock_);
     if (device_ == nullptr || connection != connection_) return {USBD_STATUS_DEVICE_GONE, 0};
     ++counters_.controlTransfers;

@@ -19,6 +19,7 @@ namespace usb {
 
 inline constexpr uint32_t kMicroframesPerFrame = 8;
 inline constexpr machine::TimeNs kFrameNs = machine::Milliseconds(1);
+inline constexpr machine::TimeNs kMicroframeNs = machine::Microseconds(125);
 inline constexpr ULONG kIsoPacketsPerTransferMax = 1024;
 
 // An isochronous endpoint of the attached device as a transfer runs on it.
@@ -70,7 +71,8 @@ public:
     void setPortChangeHandler(void (*handler)(void* context), void* context);
 
     // --- requests, for the attachment `connection` ---
-    // A control transfer on the default pipe; `data` holds the data stage (wLength bytes).
+    // A control transfer on the default pipe; `data` holds the data stage (wLength bytes). At
+    // PASSIVE_LEVEL the caller waits until the microframe boundary after it ran.
     ControlTransferResult control(uint64_t connection, const pellor::device::SetupPacket& setup,
                                   std::span<uint8_t> data);
     // Queues an isochronous transfer whose IRP's current stack location belongs to the caller.
@@ -88,6 +90,8 @@ private:
     };
     static constexpr size_t kEndpointQueues = 32;  // 16 endpoint numbers x 2 directions
 
+    ControlTransferResult runControl(uint64_t connection, const pellor::device::SetupPacket& setup,
+                                     std::span<uint8_t> data);
     void runFrames();
     IRP* runFrameLocked();
     void runPacketsLocked(uint64_t microframe);

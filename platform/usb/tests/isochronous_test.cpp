@@ -202,16 +202,17 @@ TEST_F(IsochronousTest, UnplugCompletesEveryTransferInFlightAndFailsLaterRequest
     }
     EXPECT_EQ(controller.counters().transfersGone, 6u);
 
-    // Later requests find no device.
-    NTSTATUS irp_status;
-    EXPECT_EQ(classRequest(URB_FUNCTION_CLASS_INTERFACE, 0x01, 0x0100, 0x0A01, {1}, &irp_status), USBD_STATUS_DEVICE_GONE);
-    EXPECT_EQ(irp_status, STATUS_DEVICE_NOT_CONNECTED);
+    // Later requests find no device (the isochronous one first: a control transfer lets the
+    // machine run on, and the Plug and Play manager then removes the device's PDO).
     auto late = capture(1);
     late->start();
     EXPECT_EQ(late->outstanding, 0);
     ASSERT_EQ(late->done.size(), 1u);
     EXPECT_EQ(late->done[0].status, STATUS_DEVICE_NOT_CONNECTED);
     EXPECT_EQ(late->done[0].urbStatus, USBD_STATUS_DEVICE_GONE);
+    NTSTATUS irp_status;
+    EXPECT_EQ(classRequest(URB_FUNCTION_CLASS_INTERFACE, 0x01, 0x0100, 0x0A01, {1}, &irp_status), USBD_STATUS_DEVICE_GONE);
+    EXPECT_EQ(irp_status, STATUS_DEVICE_NOT_CONNECTED);
     EXPECT_FALSE(deviceNode().has_value());  // the hub told the Plug and Play manager
 }
 
