@@ -1,15 +1,20 @@
-// The demo machine: boots, loads the core driver on the device's stack, and talks to it from a
-// user process the way the panel does, printing every answer.
+// The demo machine: boots, plugs the Pellor p3 in, shows the core driver loading, what it read
+// from the device and what it stored, talks to it from the panel's process, and unplugs it.
 #include <CLI/CLI.hpp>
 
+#include <bit>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 
 #include "USBCoreDrv/core_object.h"
 #include "USBCoreDrv/driver.h"
+#include "platform/machine/machine.h"
 #include "platform/nt/debug.h"
+#include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
-#include "platform/nt/root_bus.h"
+#include "platform/nt/pnp_manager.h"
+#include "platform/nt/registry.h"
+#include "platform/usb/host_controller.h"
 #include "shared/control_message.h"
 #include "shared/mixer_state.h"
 
@@ -17,113 +22,144 @@ namespace {
 
 using namespace pellor;
 
-struct Request {
-    const char* what;
-    ControlMessage message;
-    ULONG code = IOCTL_CORE_MESSAGE;
-};
-
-Request Make(const char* what, uint32_t group, uint32_t command) {
-    return {what, ControlMessage::make(group, command)};
+void PrintLog(size_t* printed) {
+    auto log = nt::MachineLog();
+    for (; *printed < log.size(); ++*printed)
+        std::printf("  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
 }
 
-void PrintAnswer(const Request& r, NTSTATUS status, ULONG_PTR information) {
-    std::printf("  %-40s %-30s info %3lu", r.what, NtStatusName(status), static_cast<unsigned long>(information));
-    const ControlMessage& m = r.message;
-    if (!NT_SUCCESS(status)) {
-        std::printf("\n");
+std::string Narrow(const WCHAR* text) {
+    std::string out;
+    for (; *text != 0; ++text) out += static_cast<char>(*text);
+    return out;
+}
+
+void PrintDevice(const core::FdoExtension& fdo) {
+    const core::UsbDeviceInfo& usb = fdo.core->usb;
+    std::printf("\nWhat the core read from the device:\n");
+    std::printf("  device      VID %04X PID %04X, USB %X.%02X, release %X.%02X\n", usb.device.idVendor,
+                usb.device.idProduct, usb.device.bcdUSB >> 8, usb.device.bcdUSB & 0xFF, usb.device.bcdDevice >> 8,
+                usb.device.bcdDevice & 0xFF);
+    std::printf("  strings     \"%s\", \"%s\"\n", Narrow(usb.manufacturer).c_str(), Narrow(usb.product).c_str());
+    std::printf("  config      %u bytes, %u interfaces\n", usb.configuration->wTotalLength,
+                usb.configuration->bNumInterfaces);
+    std::printf("  status      %u Hz, %u frames per period, %u USB buffers\n", fdo.core->status->sampleRate,
+                fdo.core->status->bufferFrames, fdo.core->status->usbBufferCount);
+}
+
+void PrintTree() {
+    std::printf("\nDevice tree:\n");
+    for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree()) {
+        std::printf("  %-28s instance %-5s driver %-12s %s\n", node.deviceId.c_str(), node.instanceId.c_str(),
+                    node.service.empty() ? "(none)" : node.service.c_str(), node.started ? "started" : "not started");
+        for (const std::string& id : node.hardwareIds) std::printf("      hardware ID %s\n", id.c_str());
+    }
+}
+
+void PrintSettings(DEVICE_OBJECT* pdo) {
+    std::string key = nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER);
+    std::string data;
+    std::printf("\nSettings value \"MixerPellorp3110\" in %s:\n", key.c_str());
+    if (!nt::RegistryReadValue(key, "MixerPellorp3110", &data, nullptr) || data.size() != sizeof(MixerState)) {
+        std::printf("  (missing)\n");
         return;
     }
-    if (m.group() == GROUP_GENERAL && m.command() == GEN_IDENTIFY)
-        std::printf("  -> %u/%u", m.u32(msg::kIdentifyA), m.u32(msg::kIdentifyB));
-    else if (m.group() == GROUP_GENERAL && m.command() == GEN_GET_CHANNEL_COUNTS)
-        std::printf("  -> %u out, %u in", m.u32(msg::kChannelsOut), m.u32(msg::kChannelsIn));
-    else if (m.group() == GROUP_MIXER && m.command() == MIXER_GET_BUFFER_SIZE)
-        std::printf("  -> %u frames", m.u32(msg::kBufferFrames));
-    else if (m.group() == GROUP_MIXER && m.command() == MIXER_QUERY_STREAMING)
-        std::printf("  -> %u", m.u32(msg::kQueryResult));
-    std::printf("\n");
+    MixerState state;
+    std::memcpy(&state, data.data(), sizeof state);
+    std::printf("  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u dB\n", data.size(),
+                state.sampleRate, state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off",
+                state.outputAttenuation[0], state.outputAttenuation[1]);
 }
 
-int RunDemo() {
-    std::printf("Booting the machine\n");
-    DEVICE_OBJECT* pdo = nt::CreateRootPdo("USB\\VID_5A52&PID_0103");
-    DRIVER_OBJECT* driver = nt::LoadDriver("Pellorp3DRV", core::DriverEntry);
-    DEVICE_OBJECT* fdo;
-    IoCreateDevice(driver, sizeof(core::FdoExtension), nullptr, FILE_DEVICE_UNKNOWN, FILE_DEVICE_SECURE_OPEN, FALSE, &fdo);
-    core::InitializeFdoExtension(fdo, IoAttachDeviceToDeviceStack(fdo, pdo), pdo);
-    auto* ext = static_cast<core::FdoExtension*>(fdo->DeviceExtension);
-    if (!NT_SUCCESS(core::CreateCoreObject(ext, &ext->core))) return 1;
-    ext->pnpState = core::PNP_STARTED;
-    std::printf("Core driver loaded on %s\n\n", pdo->Name);
+// The panel's first steps: find the core's interface, open it, identify the device, read and
+// change the settings.
+void TalkAsThePanel() {
+    nt::Process panel("Pellorp3Pan");
+    nt::ProcessScope in_panel(panel);
+    auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
+    std::printf("\nThe panel finds %zu core interface(s)%s%s\n", paths.size(), paths.empty() ? "" : ": ",
+                paths.empty() ? "" : paths[0].c_str());
+    if (paths.empty()) return;
+    HANDLE device;
+    if (!NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &device))) return;
 
-    {
-        nt::Process panel("Pellorp3Pan");
-        nt::ProcessScope in_panel(panel);
-        HANDLE device;
-        NTSTATUS status = nt::OpenDevice(fdo, GENERIC_READ | GENERIC_WRITE, &device);
-        std::printf("Panel opens the core device: %s\n", NtStatusName(status));
+    auto send = [&](const char* what, ControlMessage& m) {
+        ULONG_PTR information = 0;
+        auto address = reinterpret_cast<uint64_t>(&m);
+        NTSTATUS status = nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+        std::printf("  %-36s %-28s", what, NtStatusName(status));
+        return status;
+    };
+    ControlMessage identify = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
+    identify.setU32(msg::kIdentifyA, 255);
+    identify.setU32(msg::kIdentifyB, 255);
+    send("identify (255/255 in)", identify);
+    std::printf(" -> %u/%u\n", identify.u32(msg::kIdentifyA), identify.u32(msg::kIdentifyB));
 
-        MixerState state{};
-        std::vector<Request> requests;
-        requests.push_back(Make("identify (255/255 in)", GROUP_GENERAL, GEN_IDENTIFY));
-        requests.back().message.setU32(msg::kIdentifyA, 255);
-        requests.back().message.setU32(msg::kIdentifyB, 255);
-        requests.push_back(Make("channel counts", GROUP_GENERAL, GEN_GET_CHANNEL_COUNTS));
-        requests.push_back(Make("buffer size", GROUP_MIXER, MIXER_GET_BUFFER_SIZE));
-        requests.push_back(Make("set buffer size 5000", GROUP_MIXER, MIXER_SET_BUFFER_SIZE));
-        requests.back().message.setU32(msg::kBufferFrames, 5000);
-        requests.push_back(Make("buffer size", GROUP_MIXER, MIXER_GET_BUFFER_SIZE));
-        requests.push_back(Make("set buffer size 16", GROUP_MIXER, MIXER_SET_BUFFER_SIZE));
-        requests.back().message.setU32(msg::kBufferFrames, 16);
-        requests.push_back(Make("mixer state", GROUP_MIXER, MIXER_GET_STATE));
-        requests.back().message.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        requests.push_back(Make("mixer state into address 0x10", GROUP_MIXER, MIXER_GET_STATE));
-        requests.back().message.setU64(msg::kStatePtr, 0x10);
-        requests.push_back(Make("which client streams", GROUP_MIXER, MIXER_QUERY_STREAMING));
-        requests.back().message.setU32(msg::kQueryClient, 0xFFFFFFFF);
-        requests.push_back(Make("general command 9", GROUP_GENERAL, 9));
-        requests.push_back(Make("group 7", 7, 1));
-        requests.push_back(Make("the endpoint driver's control code", GROUP_GENERAL, GEN_IDENTIFY));
-        requests.back().code = IOCTL_ENDPOINT_MESSAGE;
+    MixerState state{};
+    ControlMessage get = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
+    get.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
+    send("read the mixer state", get);
+    std::printf(" -> %u Hz, attenuation %u dB\n", state.sampleRate, state.outputAttenuation[0]);
 
-        std::printf("\nControl messages from the panel:\n");
-        for (Request& r : requests) {
-            ULONG_PTR information = 0;
-            auto address = reinterpret_cast<uint64_t>(&r.message);
-            status = nt::DeviceIoControl(device, r.code, address, sizeof r.message, address, sizeof r.message, &information);
-            PrintAnswer(r, status, information);
-        }
-        std::printf("\nMixer state read back: %u Hz, %u frames, %u USB buffers, meters %s\n", state.sampleRate,
-                    state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off");
-        nt::CloseHandle(device);
+    state.outputAttenuation[0] = state.outputAttenuation[1] = (state.outputAttenuation[0] + 3) % 48;
+    ControlMessage set = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
+    set.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
+    send("set outputs 1/2 attenuation", set);
+    std::printf(" -> %u dB\n", state.outputAttenuation[0]);
+
+    ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
+    bad.setU64(msg::kStatePtr, 0x10);
+    send("read the state into address 0x10", bad);
+    std::printf("\n");
+    ControlMessage endpoint = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
+    ULONG_PTR information;
+    auto address = reinterpret_cast<uint64_t>(&endpoint);
+    std::printf("  %-36s %s\n", "the endpoint driver's control code",
+                NtStatusName(nt::DeviceIoControl(device, IOCTL_ENDPOINT_MESSAGE, address, 128, address, 128, &information)));
+    nt::CloseHandle(device);
+}
+
+int RunDemo(const machine::MachineOptions& options) {
+    size_t printed = 0;
+    std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
+                static_cast<unsigned long long>(options.seed), options.folder.c_str());
+    machine::Machine pc(options);
+    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
+
+    std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
+    pc.plug();
+    PrintLog(&printed);
+    DEVICE_OBJECT* pdo = pc.devicePdo();
+    if (pdo == nullptr || pdo->AttachedDevice == nullptr) {
+        std::printf("The core driver did not start.\n");
+        return 1;
     }
+    PrintTree();
+    PrintDevice(*static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension));
+    TalkAsThePanel();
+    PrintSettings(pdo);
+    pc.scheduler().runFor(machine::Milliseconds(100));
+    std::printf("\nDevice after 100 ms: rate %u Hz, volume of output 1 %d dB, %llu bus frames\n",
+                pc.device().sampleRateHz(), pc.device().outputLevels().volumeDb(1),
+                static_cast<unsigned long long>(pc.hostController().counters().frames));
 
-    std::printf("\nShutting down\n");
-    core::DestroyCoreObject(ext->core);
-    IoDetachDevice(pdo);
-    IoDeleteDevice(fdo);
-    nt::UnloadDriver(driver);
-    nt::DeleteRootPdo(pdo);
-    std::printf("\nDriver log:\n");
-    for (const nt::LogLine& line : nt::MachineLog())
-        std::printf("  [%8.3f ms] %s", line.time_ns / 1e6, line.text.c_str());
-    std::printf("\nNo pool left behind: the driver unloaded cleanly.\n");
+    std::printf("\nUnplugging; the driver log:\n");
+    pc.unplug();
+    PrintLog(&printed);
+    std::printf("\nThe driver unloaded with no pool left behind; shutting down.\n");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Boots the simulated machine with the Pellor p3 core driver and shows it at work."};
-    uint64_t seed = 1;
-    bool realtime = false;
-    app.add_option("--seed", seed, "seed of the simulated machine's choices");
-    app.add_flag("--realtime", realtime, "run on the real monotonic clock instead of simulated time");
+    CLI::App app{"Boots the simulated machine, plugs the Pellor p3 in and shows the core driver at work."};
+    machine::MachineOptions options;
+    options.folder = (std::filesystem::temp_directory_path() / "pellor-demo-machine").string();
+    app.add_option("--seed", options.seed, "seed of the simulated machine's choices");
+    app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");
+    app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs");
     CLI11_PARSE(app, argc, argv);
-
-    std::unique_ptr<machine::Scheduler> scheduler;
-    if (realtime) scheduler = std::make_unique<machine::RealTimeScheduler>(seed);
-    else scheduler = std::make_unique<machine::SimulatedScheduler>(seed);
-    return RunDemo();
+    return RunDemo(options);
 }
