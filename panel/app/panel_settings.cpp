@@ -1,0 +1,39 @@
+#include "panel/app/panel_settings.h"
+
+namespace pellor::panel::settings {
+
+juce::File PanelFolder(const juce::File& userDataFolder) { return userDataFolder.getChildFile("Pellor p3"); }
+
+juce::PropertiesFile::Options MakeOptions(const juce::File& userDataFolder) {
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Pellor p3";
+    options.filenameSuffix = ".settings";
+    options.folderName = PanelFolder(userDataFolder).getFullPathName();
+    options.osxLibrarySubFolder = "Application Support";
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = 3000;
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    return options;
+}
+
+void SaveInputSettings(juce::PropertiesFile& file, int inputSelect, bool phantomPower, std::optional<int> inputLoop) {
+    file.setValue(kInputSelect, inputSelect);
+    file.setValue(kPhantomPower, phantomPower ? 1 : 0);
+    if (inputLoop) file.setValue(kInputLoop, *inputLoop);
+}
+
+InputSettings ReadInputSettings(juce::PropertiesFile& file) {
+    return {file.getIntValue(kInputSelect, 0), file.getBoolValue(kPhantomPower, false),
+            file.getBoolValue(kInputLoop, true)};
+}
+
+juce::File LastPresetFolder(juce::PropertiesFile& file, const juce::File& defaultFolder) {
+    return juce::File(file.getValue(kLastPresetFolder, defaultFolder.getFullPathName()));
+}
+
+void RememberPresetFolder(juce::PropertiesFile& file, const juce::File& chosenFile) {
+    file.setValue(kLastPresetFolder, chosenFile.getParentDirectory().getFullPathName());
+}
+
+}  // namespace pellor::panel::settings

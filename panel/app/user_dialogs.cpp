@@ -1,0 +1,32 @@
+#include "panel/app/user_dialogs.h"
+
+namespace pellor::panel {
+
+namespace {
+
+class NativeDialogs : public UserDialogs {
+public:
+    void chooseFile(FileMode mode, const juce::String& title, const juce::File& folder, const juce::String& pattern,
+                    std::function<void(const juce::File&)> chosen) override {
+        // Replacing a chooser that is still open cancels it without calling its callback.
+        chooser = std::make_unique<juce::FileChooser>(title, folder, pattern, true);
+        const int flags = mode == FileMode::save
+                              ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                                    juce::FileBrowserComponent::warnAboutOverwriting
+                              : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+        chooser->launchAsync(flags, [done = std::move(chosen)](const juce::FileChooser& c) { done(c.getResult()); });
+    }
+
+    void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) override {
+        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, title, text, button);
+    }
+
+private:
+    std::unique_ptr<juce::FileChooser> chooser;
+};
+
+}  // namespace
+
+std::unique_ptr<UserDialogs> MakeNativeDialogs() { return std::make_unique<NativeDialogs>(); }
+
+}  // namespace pellor::panel

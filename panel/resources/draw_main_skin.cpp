@@ -1,0 +1,105 @@
+#include "panel/app/skin_layout.h"
+#include "panel/resources/artwork.h"
+#include "panel/resources/panel_style.h"
+
+namespace pellor::panel::art {
+
+namespace {
+
+juce::Rectangle<float> Area(const skin::ControlRect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width), static_cast<float>(r.height)};
+}
+
+void DrawHeader(juce::Graphics& g) {
+    DrawCaption(g, "PELLOR", {28, 22, 200, 34}, 30, juce::Justification::centredLeft, juce::Colours::white);
+    DrawCaption(g, "p3", {158, 22, 60, 34}, 30, juce::Justification::centredLeft, colours::kAccent);
+    DrawCaption(g, "USB 2.0 AUDIO INTERFACE - 4 IN / 4 OUT", {30, 58, 300, 14}, 9.5f,
+                juce::Justification::centredLeft, colours::kCaptionDim);
+    // A power LED at the right of the header.
+    g.setColour(colours::kLedGreen.withAlpha(0.3f));
+    g.fillEllipse(451, 31, 14, 14);
+    g.setColour(colours::kLedGreen);
+    g.fillEllipse(454, 34, 8, 8);
+    DrawCaption(g, "POWER", {420, 48, 76, 12}, 8, juce::Justification::centred, colours::kCaptionDim);
+}
+
+// A sunken meter well with a dB scale on the side given by `scaleLeft`.
+void DrawMeter(juce::Graphics& g, const skin::ControlRect& meter, bool scaleLeft) {
+    const auto area = Area(meter);
+    DrawRecess(g, area.expanded(2.0f), 2.0f);
+    DrawMeterSegments(g, area.reduced(1.0f, 2.0f), false);
+    g.setColour(colours::kCaptionDim);
+    const float tickX = scaleLeft ? area.getX() - 7 : area.getRight() + 3;
+    for (int i = 0; i <= 8; ++i) {
+        const float y = area.getY() + 2 + (area.getHeight() - 4) * i / 8.0f;
+        g.fillRect(tickX, y - 0.5f, 4.0f, 1.0f);
+    }
+}
+
+void DrawFaderSlots(juce::Graphics& g) {
+    const auto group = Area(skin::kOutputFaders);
+    const float faderWidth = group.getWidth() * skin::kKnobWidth / skin::kFaderGroupWidth;
+    const float knobHalf = group.getHeight() * skin::kKnobHeight / skin::kFaderGroupHeight / 2;
+    for (float x : {group.getX() + faderWidth / 2,
+                    group.getX() + group.getWidth() * (skin::kFaderGroupWidth - skin::kKnobWidth) / skin::kFaderGroupWidth +
+                        faderWidth / 2}) {
+        DrawRecess(g, {x - 2.5f, group.getY() + knobHalf - 4, 5.0f, group.getHeight() - 2 * knobHalf + 8}, 2.5f);
+    }
+    // Link-zone scale: a tick every 3 dB from 0 (top) to -45 (bottom), longer every 9 dB.
+    const float top = group.getY() + knobHalf, bottom = group.getBottom() - knobHalf;
+    g.setColour(colours::kCaptionDim);
+    for (int step = 0; step <= 15; ++step) {
+        const float y = top + (bottom - top) * step / 15.0f;
+        const float half = step % 3 == 0 ? 4.0f : 2.0f;
+        g.fillRect(group.getCentreX() - half, y - 0.5f, half * 2, 1.0f);
+    }
+}
+
+void DrawReadout(juce::Graphics& g, const skin::ControlRect& r) { DrawRecess(g, Area(r).reduced(4.0f, 5.0f), 4.0f); }
+
+void DrawDesign(juce::Graphics& g, bool on) {
+    const juce::Rectangle<float> face(0, 0, skin::kDesignWidth, skin::kDesignHeight);
+    DrawFace(g, face);
+    for (auto corner : {juce::Point<float>(12, 12), {498, 12}, {12, 536}, {498, 536}}) DrawScrew(g, corner, 5);
+    DrawHeader(g);
+
+    // INPUT: mode buttons and the two input meters; OUTPUT: faders, meters, readouts and mute.
+    DrawSection(g, {20, 92, 240, 382});
+    DrawSection(g, {276, 92, 214, 442});
+    DrawCaption(g, "INPUT", {165, 100, 92, 22}, 14);
+    DrawCaption(g, "MODE", {34, 100, 83, 22}, 11, juce::Justification::centred, colours::kCaptionDim);
+    DrawCaption(g, "OUTPUT", {330, 96, 122, 18}, 14);
+    DrawCaption(g, "L", {183, 424, 20, 14}, 10, juce::Justification::centred, colours::kCaptionDim);
+    DrawCaption(g, "R", {219, 424, 20, 14}, 10, juce::Justification::centred, colours::kCaptionDim);
+    DrawCaption(g, "L", {337, 424, 20, 14}, 10, juce::Justification::centred, colours::kCaptionDim);
+    DrawCaption(g, "R", {424, 424, 20, 14}, 10, juce::Justification::centred, colours::kCaptionDim);
+
+    DrawPushButton(g, Area(skin::kLineButton), "LINE", on, colours::kLedGreen);
+    DrawPushButton(g, Area(skin::kMicButton), "MIC", on, colours::kLedGreen);
+    DrawPushButton(g, Area(skin::kPhantomButton), "48V", on, colours::kLedRed);
+    DrawPushButton(g, Area(skin::kHizButton), "HI-Z", on, colours::kLedGreen);
+    DrawPushButton(g, Area(skin::kMicHizButton), "MIC/HI-Z", on, colours::kLedGreen);
+    DrawPushButton(g, Area(skin::kMuteOutButton), "MUTE", on, colours::kLedRed);
+
+    DrawMeter(g, skin::kInputMeterLeft, true);
+    DrawMeter(g, skin::kInputMeterRight, false);
+    DrawMeter(g, skin::kOutputMeterLeft, true);
+    DrawMeter(g, skin::kOutputMeterRight, false);
+    DrawFaderSlots(g);
+
+    DrawCaption(g, "SAMPLE RATE", {28, 390, 95, 16}, 10);
+    DrawReadout(g, skin::kSampleRateLabel);
+    DrawReadout(g, skin::kDbLabelLeft);
+    DrawReadout(g, skin::kDbLabelRight);
+    DrawCaption(g, "ZARV", {30, 500, 120, 22}, 13, juce::Justification::centredLeft, colours::kCaptionDim);
+}
+
+}  // namespace
+
+juce::Image MainSkin(int width, int height, bool on) {
+    ScaledCanvas canvas(width, height, skin::kDesignWidth, skin::kDesignHeight);
+    DrawDesign(canvas.g, on);
+    return canvas.image;
+}
+
+}  // namespace pellor::panel::art

@@ -1,0 +1,239 @@
+// Preset save and load through the commands, with the file chooser and message box answered
+// by the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "panel/app/panel_settings.h"
+#include "panel/app/preset_commands.h"
+#include "panel/app/preset_file.h"
+#include "panel/routing/routemesh_dialog.h"
+#include "panel/tests/fake_dialogs.h"
+#include "panel/tests/test_support.h"
+
+namespace pellor::panel {
+namespace {
+
+juce::MemoryBlock Bytes(const MixerState& record) { return {&record, sizeof record}; }
+
+bool RoutingEquals(const MixerState& a, const MixerState& b) {
+    return a.mirrorPair2 == b.mirrorPair2 && a.mirrorPair3 == b.mirrorPair3 &&
+           std::memcmp(a.routes, b.routes, sizeof a.routes) == 0;
+}
+
+class PresetCommands : public ::testing::Test {
+protected:
+    PresetCommands() : settingsFile(settings::MakeOptions(folder.getFile())) {}
+
+    RoutingPresetCommands makeCommands(RouteMeshDialog& target) {
+        return RoutingPresetCommands(&target, settingsFile, settings::PanelFolder(folder.getFile()),
+                                     std::make_unique<testing::FakeDialogs>(dialogs),
+                                     {[this](const MixerState& r) { written.push_back(r); },
+                                      [this] { ++routingWindowShown; }});
+    }
+
+    juce::File presetFile(const juce::String& name) { return folder.getFile().getChildFile(name + ".Pellorp3RouteMesh"); }
+
+    void writeBytes(const juce::File& file, const void* data, size_t size) {
+        ASSERT_TRUE(file.replaceWithData(data, size));
+    }
+
+    // A valid routing as the editor itself would write it: random sources to random
+    // destinations, capture counts, mute and mirror flags.
+    static MixerState RandomRouting(unsigned seed) {
+        std::mt19937 random(seed);
+        MixerState state{};
+        const bool muteWdm = random() % 2, muteAsio = random() % 2;
+        for (uint32_t client : {3u, 0u, 2u}) {
+            const uint32_t sources = client == 3 ? 4 : 6;
+            for (uint32_t channel = 0; channel < sources; ++channel) {
+                if (random() % 2) continue;
+                RouteEntry& e = state.routes[client][channel];
+                e.playbackRouted = 1;
+                e.targetClient = random() % 2 ? 2 : 0;
+                e.targetChannel = random() % 6;
+                state.routes[e.targetClient][e.targetChannel].captureRouted += 1;
+                if (client == 2 && muteAsio) e.exclusive = 1;
+                if (client == 0 && muteWdm) e.exclusive = state.routes[1][channel].exclusive = 1;
+            }
+        }
+        state.mirrorPair2 = random() % 2;
+        state.mirrorPair3 = random() % 2;
+        return state;
+    }
+
+    testing::TempFolder folder;
+    juce::PropertiesFile settingsFile;
+    testing::FakeDialogs::Shared dialogs;
+    std::vector<MixerState> written;
+    int routingWindowShown = 0;
+    RouteMeshDialog editor;
+};
+
+TEST_F(PresetCommands, SaveAfterResetWrites792ZeroBytesAndRemembersTheFolder) {
+    dialogs.answer = presetFile("reset");
+    // An older, longer file is replaced by exactly one record.
+    std::vector<char> junk(1000, 'x');
+    writeBytes(dialogs.answer, junk.data(), junk.size());
+
+    editor.loadFromState(RandomRouting(1));
+    editor.clear();
+    makeCommands(editor).savePreset();
+
+    juce::MemoryBlock saved;
+    ASSERT_TRUE(dialogs.answer.loadFileAsData(saved));
+    EXPECT_EQ(saved, juce::MemoryBlock(792, true));
+    EXPECT_EQ(settingsFile.getValue(settings::kLastPresetFolder), folder.getFile().getFullPathName());
+    EXPECT_EQ(dialogs.titles[0], RoutingPresetCommands::kSaveTitle);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PresetCommands, FirstChooserStartsInThePanelFolderThenInTheLastOne) {
+    ASSERT_TRUE(folder.getFile().getChildFile("presets").createDirectory());
+    makeCommands(editor).loadPreset();  // cancelled
+    EXPECT_EQ(dialogs.lastFolderOffered, settings::PanelFolder(folder.getFile()));
+    dialogs.answer = folder.getFile().getChildFile("presets").getChildFile("a.Pellorp3RouteMesh");
+    makeCommands(editor).savePreset();
+    makeCommands(editor).loadPreset();
+    EXPECT_EQ(dialogs.lastFolderOffered, folder.getFile().getChildFile("presets"));
+}
+
+TEST_F(PresetCommands, UnwritableFileIsReported) {
+    const auto blocker = folder.getFile().getChildFile("blocker");
+    ASSERT_TRUE(blocker.replaceWithText("a file where a folder should be"));
+    dialogs.answer = blocker.getChildFile("p.Pellorp3RouteMesh");
+    makeCommands(editor).savePreset();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(RoutingPresetCommands::kWriteFailedTitle));
+}
+
+TEST_F(PresetCommands, ShortFileLoadsZeroRoutesWithoutAMessage) {
+    dialogs.answer = presetFile("short");
+    const std::vector<char> head(120, 0);
+    writeBytes(dialogs.answer, head.data(), head.size());
+    editor.loadFromState(RandomRouting(2));
+
+    makeCommands(editor).loadPreset();
+
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(editor.connections().empty());
+    ASSERT_EQ(written.size(), 2u);  // cleared first, then the file's routing
+    EXPECT_EQ(Bytes(written[1]), juce::MemoryBlock(792, true));
+    EXPECT_EQ(routingWindowShown, 1);
+}
+
+TEST_F(PresetCommands, EmptyFileChangesNothingButTheFolder) {
+    dialogs.answer = presetFile("empty");
+    ASSERT_TRUE(dialogs.answer.create());
+    editor.loadFromState(RandomRouting(3));
+    const auto before = editor.connections().size();
+
+    makeCommands(editor).loadPreset();
+
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(editor.connections().size(), before);
+    EXPECT_EQ(settingsFile.getValue(settings::kLastPresetFolder), folder.getFile().getFullPathName());
+}
+
+TEST_F(PresetCommands, BrokenEntryIsFixedWithOneMessage) {
+    MixerState record{};
+    record.routes[3][0] = {1, 0, 4, 0, 1, 0, 0};  // target client 4
+    record.routes[2][1].captureRouted = 1;
+    dialogs.answer = presetFile("broken");
+    writeBytes(dialogs.answer, &record, sizeof record);
+
+    makeCommands(editor).loadPreset();
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], juce::String(RoutingPresetCommands::kInconsistentTitle) + ": " +
+                                       RoutingPresetCommands::kInconsistentText);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].routes[3][0].playbackRouted, 0u);
+    EXPECT_EQ(written[1].routes[3][0].targetClient, 0u);
+    EXPECT_EQ(written[1].routes[3][0].targetChannel, 1u);
+}
+
+TEST(PresetValidation, FixesEveryBrokenFieldAndOnlyThose) {
+    struct Case {
+        const char* name;
+        size_t offset;  // inside the entry
+        uint32_t value;
+        bool clearsRouted;
+    };
+    const Case cases[] = {{"negative capture", 4, 0x80000000u, false},
+                          {"negative reserved", 0x0C, 0xFFFFFFFFu, false},
+                          {"negative exclusive", 0x14, 0xFFFFFFFEu, false},
+                          {"target client 4", 0x08, 4, true},
+                          {"target channel 6", 0x10, 6, true}};
+    for (const auto& c : cases) {
+        MixerState record{};
+        record.routes[1][5].playbackRouted = 1;
+        record.routes[1][5].reserved18 = 0xFFFFFFFFu;  // never checked
+        std::memcpy(reinterpret_cast<char*>(&record.routes[1][5]) + c.offset, &c.value, 4);
+        EXPECT_FALSE(preset::Validate(record)) << c.name;
+        uint32_t fixed;
+        std::memcpy(&fixed, reinterpret_cast<char*>(&record.routes[1][5]) + c.offset, 4);
+        EXPECT_EQ(fixed, 0u) << c.name;
+        EXPECT_EQ(record.routes[1][5].playbackRouted, c.clearsRouted ? 0u : 1u) << c.name;
+        EXPECT_EQ(record.routes[1][5].reserved18, 0xFFFFFFFFu) << c.name;
+        EXPECT_TRUE(preset::Validate(record)) << c.name;
+    }
+}
+
+TEST_F(PresetCommands, BytesOutsideTheRoutingFieldsNeverReachTheDevice) {
+    MixerState record = RandomRouting(4);
+    record.sampleRate = 96000;
+    record.outputAttenuation[0] = 45;
+    record.inputLoop = 7;
+    record.reserved5C = 0xABCDEF;
+    dialogs.answer = presetFile("extra");
+    writeBytes(dialogs.answer, &record, sizeof record);
+
+    makeCommands(editor).loadPreset();
+
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(Bytes(written[1]), Bytes(preset::RoutingOnly(record)));
+    EXPECT_TRUE(RoutingEquals(editor.record(), record));
+}
+
+TEST_F(PresetCommands, RandomRoutingSurvivesSaveAndLoad) {
+    for (unsigned seed = 10; seed < 30; ++seed) {
+        const MixerState routing = RandomRouting(seed);
+        editor.loadFromState(routing);
+        ASSERT_TRUE(RoutingEquals(editor.record(), routing)) << "seed " << seed;
+        dialogs.answer = presetFile("seed" + juce::String(seed));
+        makeCommands(editor).savePreset();
+
+        RouteMeshDialog other;
+        written.clear();
+        makeCommands(other).loadPreset();
+        EXPECT_TRUE(RoutingEquals(other.record(), routing)) << "seed " << seed;
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_EQ(Bytes(written[1]), Bytes(preset::RoutingOnly(routing))) << "seed " << seed;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PresetCommands, InputSettingsKeepTheLoopKeyWithoutALoopbackEditor) {
+    settings::SaveInputSettings(settingsFile, 2, true, -1);
+    settings::SaveInputSettings(settingsFile, 1, false, std::nullopt);
+    const auto read = settings::ReadInputSettings(settingsFile);
+    EXPECT_EQ(read.inputSelect, 1);
+    EXPECT_FALSE(read.phantomPower);
+    EXPECT_TRUE(read.inputLoop);  // -1 reads as on
+    EXPECT_EQ(settingsFile.getIntValue(settings::kInputLoop), -1);
+}
+
+TEST(PanelSettings, OptionsNameTheFileInThePanelFolder) {
+    const juce::File userData("/tmp/pellor-settings-test");
+    const auto options = settings::MakeOptions(userData);
+    EXPECT_EQ(options.getDefaultFile(), userData.getChildFile("Pellor p3").getChildFile("Pellor p3.settings"));
+    EXPECT_EQ(options.storageFormat, juce::PropertiesFile::storeAsXML);
+    EXPECT_EQ(options.millisecondsBeforeSaving, 3000);
+}
+
+}  // namespace
+}  // namespace pellor::panel

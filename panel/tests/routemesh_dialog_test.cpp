@@ -1,0 +1,217 @@
+// The RouteMESH editor driven by mouse events as the framework delivers them: press, drag and
+// release on the button where the gesture starts, then the entry into the button under the
+// released pointer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "panel/routing/routemesh_dialog.h"
+#include "panel/routing/routemesh_layout.h"
+#include "panel/tests/test_support.h"
+
+namespace pellor::panel {
+namespace {
+
+using testing::MouseAt;
+
+class RouteMesh : public ::testing::Test {
+protected:
+    RouteMesh() {
+        editor.setSize(routemesh::kDesignWidth, routemesh::kDesignHeight);
+        editor.addActionListener(&log);
+    }
+    ~RouteMesh() override { editor.removeActionListener(&log); }
+
+    ZARVRMButton& button(const char* name) {
+        auto* found = editor.findButton(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    // Presses `from` at `grip` (its own coordinates), drags to the centre of `to` and releases.
+    void drag(ZARVRMButton& from, juce::Point<float> grip, juce::Component& to) {
+        const auto target = to.getBounds().toFloat().getCentre() - from.getPosition().toFloat();
+        editor.mouseDown(MouseAt(from, grip, true));
+        editor.mouseDrag(MouseAt(from, (grip + target) / 2, true));
+        editor.mouseDrag(MouseAt(from, target, true));
+        editor.mouseUp(MouseAt(from, target, false));
+        editor.mouseEnter(MouseAt(to, to.getLocalBounds().toFloat().getCentre(), false));
+    }
+
+    void connect(const char* from, const char* to) {
+        auto& source = button(from);
+        drag(source, source.getLocalBounds().toFloat().getCentre(), button(to));
+    }
+
+    const RouteEntry& route(int client, int channel) const { return editor.record().routes[client][channel]; }
+
+    size_t updates() {
+        testing::DeliverPendingMessages();
+        return static_cast<size_t>(log.messages.size());
+    }
+
+    RouteMeshDialog editor;
+    testing::MessageLog log;
+};
+
+TEST_F(RouteMesh, ButtonsSitAtTheirPlacesScaledToTheEditor) {
+    EXPECT_EQ(button("PhysicIn1").getBounds(), juce::Rectangle<int>(99, 113, 36, 30));
+    EXPECT_EQ(button("ASIOin6").getBounds(), juce::Rectangle<int>(448, 343, 36, 30));
+    EXPECT_EQ(editor.findButton("PhysicIn5"), nullptr);
+    editor.setSize(262, 221);
+    EXPECT_EQ(button("WDMout2").getBounds(), juce::Rectangle<int>(98, 80, 18, 15));
+    EXPECT_EQ(editor.findToggle("mixVirtual34")->getBounds(), juce::Rectangle<int>(96, 192, 14, 14));
+}
+
+TEST_F(RouteMesh, PhysicalInputToAsioInputWritesBothEnds) {
+    connect("PhysicIn1", "ASIOin2");
+    const RouteEntry& source = route(3, 0);
+    EXPECT_EQ(source.playbackRouted, 1u);
+    EXPECT_EQ(source.targetClient, 2u);
+    EXPECT_EQ(source.targetChannel, 1u);
+    EXPECT_EQ(source.exclusive, 0u);
+    EXPECT_EQ(route(2, 1).captureRouted, 1u);
+    EXPECT_TRUE(button("PhysicIn1").connected);
+    EXPECT_FALSE(button("ASIOin2").connected);
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(editor.connections()[0]->colour, 0xFF008000u);
+    EXPECT_EQ(updates(), 1u);
+    EXPECT_EQ(log.messages[0], RouteMeshDialog::kUpdateMessage);
+}
+
+TEST_F(RouteMesh, DragFromTheDestinationConnectsTheSameWay) {
+    connect("WDMin4", "ASIOout6");
+    EXPECT_EQ(route(2, 5).playbackRouted, 1u);
+    EXPECT_EQ(route(2, 5).targetClient, 0u);
+    EXPECT_EQ(route(2, 5).targetChannel, 3u);
+    EXPECT_EQ(route(0, 3).captureRouted, 1u);
+    EXPECT_EQ(editor.connections()[0]->colour, 0xFFFFFF00u);
+}
+
+TEST_F(RouteMesh, TwoSourcesIntoOneDestinationCountTwo) {
+    connect("PhysicIn1", "WDMin1");
+    connect("ASIOout3", "WDMin1");
+    EXPECT_EQ(route(0, 0).captureRouted, 2u);
+    EXPECT_EQ(editor.connections().size(), 2u);
+}
+
+TEST_F(RouteMesh, InvalidTargetsEndTheDragWithoutAConnection) {
+    connect("PhysicIn1", "WDMout1");  // source onto source
+    connect("WDMin1", "ASIOin1");     // destination onto destination
+    auto& source = button("PhysicIn2");
+    const auto centre = source.getLocalBounds().toFloat().getCentre();
+    editor.mouseDown(MouseAt(source, centre, true));
+    editor.mouseDrag(MouseAt(source, centre + juce::Point<float>(0, -60), true));
+    editor.mouseUp(MouseAt(source, centre + juce::Point<float>(0, -60), false));  // over the background
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_EQ(editor.record().routes[3][1].playbackRouted, 0u);
+}
+
+TEST_F(RouteMesh, ConnectedSourceCannotStartASecondConnection) {
+    connect("PhysicIn1", "ASIOin2");
+    auto& source = button("PhysicIn1");
+    drag(source, {2.0f, 2.0f}, button("WDMin1"));  // pressed away from its cable
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(route(3, 0).targetClient, 2u);
+    EXPECT_EQ(route(0, 0).captureRouted, 0u);
+}
+
+TEST_F(RouteMesh, PressingOnACableMovesIt) {
+    connect("PhysicIn1", "ASIOin2");
+    auto& source = button("PhysicIn1");
+    drag(source, source.getLocalBounds().toFloat().getCentre(), button("WDMin1"));
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(route(3, 0).targetClient, 0u);
+    EXPECT_EQ(route(3, 0).targetChannel, 0u);
+    EXPECT_EQ(route(0, 0).captureRouted, 1u);
+    EXPECT_EQ(route(2, 1).captureRouted, 0u);
+}
+
+TEST_F(RouteMesh, CableDroppedOnTheBackgroundIsRemoved) {
+    connect("WDMout2", "WDMin2");
+    auto& source = button("WDMout2");
+    const auto centre = source.getLocalBounds().toFloat().getCentre();
+    editor.mouseDown(MouseAt(source, centre, true));
+    editor.mouseDrag(MouseAt(source, {-40.0f, 200.0f}, true));
+    editor.mouseUp(MouseAt(source, {-40.0f, 200.0f}, false));
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_FALSE(source.connected);
+    EXPECT_EQ(route(0, 1).playbackRouted, 0u);
+}
+
+TEST_F(RouteMesh, DoubleClickOnACableRemovesIt) {
+    connect("ASIOout1", "ASIOin1");
+    const auto curve = editor.connections()[0]->curve({1.0f, 1.0f});
+    const auto middle = curve.getPointAlongPath(curve.getLength() / 2);
+    editor.mouseDoubleClick(MouseAt(editor, middle, false, 2));
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_FALSE(button("ASIOout1").connected);
+    EXPECT_EQ(route(2, 0).playbackRouted, 0u);
+    EXPECT_EQ(route(2, 0).captureRouted, 0u);
+}
+
+TEST_F(RouteMesh, MuteWdmMarksBothWdmClientsExclusive) {
+    connect("WDMout3", "ASIOin1");
+    connect("ASIOout2", "WDMin5");
+    editor.findToggle("muteWDM")->triggerClick();
+    testing::DeliverPendingMessages();
+    EXPECT_EQ(route(0, 2).exclusive, 1u);
+    EXPECT_EQ(route(1, 2).exclusive, 1u);
+    EXPECT_EQ(route(2, 1).exclusive, 0u);
+
+    editor.findToggle("muteASIO")->triggerClick();
+    editor.findToggle("mixVirtual34")->triggerClick();
+    testing::DeliverPendingMessages();
+    EXPECT_EQ(route(2, 1).exclusive, 1u);
+    EXPECT_EQ(editor.record().mirrorPair2, 0u);
+    EXPECT_EQ(editor.record().mirrorPair3, 1u);
+}
+
+MixerState TwoRoutes() {
+    MixerState state{};
+    state.routes[3][1] = {1, 0, 0, 0, 4, 0, 0};  // PhysicIn2 -> WDMin5
+    state.routes[0][4].captureRouted = 1;
+    state.routes[2][0] = {1, 0, 2, 0, 3, 1, 0};  // ASIOout1 -> ASIOin4, muted
+    state.routes[2][3].captureRouted = 1;
+    state.mirrorPair2 = 1;
+    return state;
+}
+
+TEST_F(RouteMesh, LoadingTwiceShowsEachConnectionOnce) {
+    editor.loadFromState(TwoRoutes());
+    editor.loadFromState(TwoRoutes());
+    EXPECT_EQ(editor.connections().size(), 2u);
+    EXPECT_TRUE(editor.findToggle("muteASIO")->getToggleState());
+    EXPECT_FALSE(editor.findToggle("muteWDM")->getToggleState());
+    EXPECT_TRUE(editor.findToggle("mixVirtual12")->getToggleState());
+    const MixerState expected = TwoRoutes();
+    EXPECT_EQ(0, std::memcmp(&editor.record(), &expected, sizeof expected));
+    EXPECT_EQ(updates(), 0u);  // loading announces nothing
+}
+
+TEST_F(RouteMesh, LoadingIgnoresRoutesWithoutADestination) {
+    MixerState state = TwoRoutes();
+    state.routes[0][4].captureRouted = 0;  // PhysicIn2's destination does not receive
+    state.routes[3][2] = {1, 0, 9, 0, 1, 0, 0};  // target outside the table
+    state.routes[3][5] = {1, 0, 0, 0, 1, 0, 0};  // no PhysicIn6 button
+    state.routes[0][1].captureRouted = 1;
+    editor.loadFromState(state);
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(editor.connections()[0]->source, &button("ASIOout1"));
+}
+
+TEST_F(RouteMesh, StrokeWidthFollowsTheEditorWidth) {
+    editor.setSize(400, 337);
+    EXPECT_EQ(editor.strokeWidth(), 5.0f);  // max(5, 10) / 2
+    editor.setSize(100, 84);
+    EXPECT_EQ(editor.strokeWidth(), 2.5f);
+}
+
+TEST_F(RouteMesh, NothingHappensWhileDisabled) {
+    editor.setEnabled(false);
+    connect("PhysicIn1", "ASIOin2");
+    EXPECT_TRUE(editor.connections().empty());
+}
+
+}  // namespace
+}  // namespace pellor::panel

@@ -1,0 +1,166 @@
+// The numbers that shape the widgets: cuts, rounding, font fitting, size rules and the link step.
+#include <gtest/gtest.h>
+
+#include "panel/app/about_window.h"
+#include "panel/app/border_bounds_constrainer.h"
+#include "panel/app/db_label_look_and_feel.h"
+#include "panel/app/image_button.h"
+#include "panel/app/level_meter.h"
+#include "panel/app/menu_bar_look_and_feel.h"
+#include "panel/app/skin_layout.h"
+#include "panel/app/slider_look_and_feel.h"
+#include "panel/app/slider_stereo_group.h"
+#include "panel/tests/test_support.h"
+
+namespace pellor::panel {
+namespace {
+
+TEST(MeterStripCut, TakesTheLitStripOutOfTheLevelMeterImage) {
+    EXPECT_EQ(LevelMeter2::stripCut(53, 329), juce::Rectangle<int>(19, 23, 19, 288));
+}
+
+TEST(ZARVImageButton, ScaledBoundsRoundHalfToEvenAndRoundTheScaledSize) {
+    struct Case {
+        int x, y, w, h;
+        double sx, sy;
+        juce::Rectangle<int> expected;
+    };
+    const Case cases[] = {
+        {99, 113, 36, 30, 1.0, 1.0, {99, 113, 36, 30}},
+        {5, 7, 4, 4, 0.5, 0.5, {2, 4, 2, 2}},     // 2.5 -> 2 and 3.5 -> 4: ties go to even
+        {3, 3, 3, 3, 0.5, 0.5, {2, 2, 2, 2}},     // width round(3.0 - 1.5) = 2, not 3 - 2
+        {1, 1, 2, 2, 0.75, 0.75, {1, 1, 2, 2}},   // width round(2.25 - 0.75) = 2, not 2 - 1
+        {448, 343, 36, 30, 0.5, 0.5, {224, 172, 18, 15}},
+    };
+    for (const auto& c : cases) {
+        ZARVImageButton button("b");
+        button.setDesignBounds(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(button.getScaledBounds(c.sx, c.sy), c.expected) << c.x << "," << c.y << " at " << c.sx;
+    }
+    ZARVImageButton shifted("b");
+    shifted.setDesignBounds(10, 10, 4, 4);
+    shifted.yOffset = 24;
+    EXPECT_EQ(shifted.getScaledBounds(1.0, 1.0), juce::Rectangle<int>(10, 34, 4, 4));
+}
+
+TEST(ZARVdBLabelLookAndFeel, FontIsTheLargestThatFitsTheReferenceText) {
+    ZARVdBLabelLookAndFeel look;
+    juce::Label label;
+    label.setSize(40, 20);
+    const float height = look.getLabelFont(label).getHeight();
+    const auto widthAt = [](float h) { return juce::Font(h).getStringWidthFloat("-63.5 dB"); };
+    EXPECT_LT(height, 20.0f);
+    EXPECT_LE(widthAt(height), 40.0f);
+    EXPECT_GT(widthAt(height + 1.0f), 40.0f);
+
+    label.setSize(400, 20);
+    EXPECT_EQ(look.getLabelFont(label).getHeight(), 20.0f);
+    // A label that has not been laid out yet still gets a usable font, and the search ends.
+    label.setSize(0, 0);
+    EXPECT_EQ(look.getLabelFont(label).getHeight(), 1.0f);
+}
+
+TEST(BorderBoundsConstrainer, KeepsTheSkinAreaAtItsAspectRatioAndMinimumWidth) {
+    BorderBoundsConstrainer constrainer;
+    constrainer.frameBorder = juce::BorderSize<int>(30, 8, 8, 8);
+    constrainer.extraTopHeight = 24;
+    constrainer.setFixedAspectRatio(382.0 / 411.0);
+    constrainer.setSizeLimits(255, 274, 510, 548);
+
+    for (int proposedWidth : {100, 300, 400, 900}) {
+        juce::Rectangle<int> bounds(50, 60, proposedWidth, 500);
+        constrainer.checkBounds(bounds, {50, 60, 398, 473}, {}, false, false, true, true);
+        EXPECT_EQ(bounds.getPosition(), juce::Point<int>(50, 60));
+        const int skinWidth = bounds.getWidth() - 16;
+        const int skinHeight = bounds.getHeight() - 38 - 24;
+        EXPECT_GE(skinWidth, 255) << proposedWidth;
+        EXPECT_LE(skinWidth, 510) << proposedWidth;
+        EXPECT_NEAR(static_cast<double>(skinWidth) / skinHeight, 382.0 / 411.0, 0.01) << proposedWidth;
+    }
+}
+
+TEST(ZarvSliderLookAndFeel2, NarrowKnobsUseTheSmallImages) {
+    struct Case {
+        int width, sizeClass;
+    };
+    for (const auto c : {Case{11, 0}, Case{12, 0}, Case{13, 1}, Case{14, 1}, Case{15, 2}, Case{22, 2}})
+        EXPECT_EQ(ZarvSliderLookAndFeel2::sizeClassForWidth(c.width), c.sizeClass) << c.width;
+}
+
+class LinkedFaders : public ::testing::Test {
+protected:
+    LinkedFaders() {
+        for (auto* slider : {&left, &right}) {
+            slider->setSliderStyle(juce::Slider::LinearVertical);
+            slider->setTextBoxStyle(juce::Slider::NoTextBox, false, 0, 0);
+            slider->setRange(-45.0, 0.0, 3.0);
+            slider->setLookAndFeel(&look);
+        }
+        group.setBounds(0, 0, skin::kOutputFaders.width, skin::kOutputFaders.height);
+        left.setValue(-9.0);
+        right.setValue(-21.0);
+    }
+    ~LinkedFaders() override {
+        left.setLookAndFeel(nullptr);
+        right.setLookAndFeel(nullptr);
+    }
+
+    void wheelOverGap(float deltaY) {
+        juce::MouseWheelDetails wheel{0.0f, deltaY, false, false, false};
+        group.mouseWheelMove(testing::MouseAt(group, group.getLinkZone().getCentre().toFloat(), false), wheel);
+    }
+
+    ZarvSliderLookAndFeel2 look;
+    juce::Slider left, right;
+    SliderStereoGroup2 group{left, right, look, 22, 33, 56, 323, 11};
+};
+
+TEST_F(LinkedFaders, GapLiesBetweenTheFaders) {
+    EXPECT_EQ(group.getLinkZone(), juce::Rectangle<int>(21, 0, 12, 319));
+}
+
+TEST_F(LinkedFaders, WheelStepDownOverTheGapMovesBothThenAlignsToTheLower) {
+    wheelOverGap(-0.1f);  // -9 -> -12 and -21 -> -24
+    EXPECT_EQ(left.getValue(), -24.0);
+    EXPECT_EQ(right.getValue(), -24.0);
+}
+
+TEST_F(LinkedFaders, WheelStepUpOverTheGapMovesBothThenAlignsToTheLower) {
+    wheelOverGap(0.1f);  // -9 -> -6 and -21 -> -18
+    EXPECT_EQ(left.getValue(), -18.0);
+    EXPECT_EQ(right.getValue(), -18.0);
+}
+
+TEST_F(LinkedFaders, WheelOutsideTheGapLeavesTheFadersAlone) {
+    juce::MouseWheelDetails wheel{0.0f, -0.1f, false, false, false};
+    group.mouseWheelMove(testing::MouseAt(group, {2.0f, 100.0f}, false), wheel);
+    EXPECT_EQ(left.getValue(), -9.0);
+    EXPECT_EQ(right.getValue(), -21.0);
+}
+
+TEST(PopupMenuLookandFeel, RouteMeshTitleIsGreyOnlyWhileMarked) {
+    PopupMenuLookandFeel look;
+    bool marked = false;
+    look.routingMarked = [&marked] { return marked; };
+    juce::MenuBarComponent bar;
+    const auto cornerOf = [&](const juce::String& title) {
+        juce::Image item(juce::Image::RGB, 80, 24, true);
+        juce::Graphics g(item);
+        look.drawMenuBarBackground(g, 80, 24, false, bar);
+        look.drawMenuBarItem(g, 80, 24, 1, title, false, false, false, bar);
+        return item.getPixelAt(1, 1);
+    };
+    EXPECT_EQ(cornerOf("RouteMESH"), juce::Colour(0xffd3d3d3));
+    marked = true;
+    EXPECT_EQ(cornerOf("RouteMESH"), juce::Colour(0xff808080));
+    EXPECT_EQ(cornerOf("Options"), juce::Colour(0xffd3d3d3));
+}
+
+TEST(AboutWindow, TakesThePictureSizeAndPlacesItsCloseButton) {
+    AboutWindow about("Pellor p3 v1.1.0", 285, 181);
+    EXPECT_EQ(about.getBounds(), juce::Rectangle<int>(0, 0, 531, 212));
+    EXPECT_EQ(about.getCloseButton().getBounds(), juce::Rectangle<int>(116, 171, 48, 17));
+}
+
+}  // namespace
+}  // namespace pellor::panel
