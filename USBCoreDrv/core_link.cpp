@@ -11,12 +11,6 @@ namespace {
 void InterfaceReference(void* context) { InterlockedIncrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
 void InterfaceDereference(void* context) { InterlockedDecrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
 
-bool AnyChannelOn(const StreamEngine* engine) {
-    for (const auto& client : engine->channelMask)
-        if ((client[0] | client[1]) != 0) return true;
-    return false;
-}
-
 // Channels 2b .. 2b + count - 1 of the endpoint client, each switched.
 void SwitchEndpointChannels(StreamEngine* engine, const CoreMessage& m, bool run) {
     for (uint32_t i = 0; i < m.count; ++i) SwitchChannel(engine, CLIENT_ENDPOINT, m.a, 2 * m.b + i, run);

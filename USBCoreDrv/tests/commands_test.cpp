@@ -86,11 +86,12 @@ TEST_F(CommandsTest, BufferSizeIsClampedRefusedBelowTheMinimumAndWhileChannelsRu
     EXPECT_EQ(set(32, 1), STATUS_SUCCESS);
     EXPECT_EQ(get(), 32u);
 
-    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 3, true);
+    // Channel masks set as the engine keeps them (this machine has no device to stream from).
+    ULONG& endpoint_capture = ext->core->engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE];
+    endpoint_capture = 1u << 3;
     EXPECT_EQ(set(128, 1), STATUS_INVALID_PARAMETER);
     EXPECT_EQ(set(128, 0), STATUS_SUCCESS);
-    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 3, false);
-    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 4, true);  // not a USB channel
+    endpoint_capture = 1u << 4;  // not a USB channel
     EXPECT_EQ(set(64, 1), STATUS_SUCCESS);
     EXPECT_EQ(current().bufferFrames, 64u);
 }
@@ -114,7 +115,7 @@ TEST_F(CommandsTest, QueryStreamingLooksAtUsbChannelsOfEachClient) {
         {0xFFFFFFFF, -1, 3}, {4, 0, 3}, {2, 0, 1}, {2, 1, 0}, {2, 7, 0}, {2, -5, 1}, {0, -1, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(query(c.client, c.direction), c.result) << c.client << " " << c.direction;
-    SwitchChannel(ext->core->engine, CLIENT_ENDPOINT, DIR_CAPTURE, 0, true);
+    ext->core->engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE] = 1u << 0;
     EXPECT_EQ(query(0xFFFFFFFF, -1), 1u);
     switchAsio(0x01, 0x00, false);
     EXPECT_EQ(query(2, -1), 0u);
