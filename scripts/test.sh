@@ -15,7 +15,9 @@ run_suite() {
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }
 
-run_suite debug
+# The clock-drift soak runs one simulated hour per case in the plain pass, a minute under the
+# sanitizers.
+PELLOR_SOAK_SECONDS=3600 run_suite debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \

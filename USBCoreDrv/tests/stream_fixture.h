@@ -24,9 +24,9 @@ struct TestRing {
     std::vector<int32_t> storage;
 };
 
-inline uint32_t RingCapacityFor(uint32_t period_frames) {
+inline uint32_t RingCapacityFor(uint32_t queued_frames) {
     uint32_t capacity = 1024;
-    while (capacity < 4 * period_frames) capacity *= 2;
+    while (capacity < 2 * queued_frames) capacity *= 2;
     return capacity;
 }
 
@@ -35,6 +35,7 @@ struct PathReport {
                                                        pellor::device::RampChecker(0), pellor::device::RampChecker(1)};
     std::array<pellor::device::RampChecker, 4> output{pellor::device::RampChecker(0), pellor::device::RampChecker(1),
                                                       pellor::device::RampChecker(2), pellor::device::RampChecker(3)};
+    uint64_t wrongChannel = 0;          // captured samples carrying another channel's ramp
     int64_t captureLatencyFrames = -1;  // device frames from conversion to the client
     int64_t playbackLatencyFrames = -1; // device frames from the client's write to the output
 };
@@ -57,11 +58,12 @@ protected:
         SetBufferSize(engine(), period_frames);
         SetSampleRate(engine(), rate_hz, true);
         ASSERT_EQ(engine()->status->sampleRate, rate_hz);
-        uint32_t capacity = RingCapacityFor(period_frames);
+        // The client keeps two periods and two of its wake-ups queued.
+        periodFrames_ = period_frames;
+        writeAheadFrames_ = 2 * period_frames + static_cast<uint32_t>(2 * rate_hz * clientWakeNs / machine::Seconds(1));
+        uint32_t capacity = RingCapacityFor(writeAheadFrames_);
         capture_ = std::make_unique<TestRing>(capacity);
         playback_ = std::make_unique<TestRing>(capacity);
-        periodFrames_ = period_frames;
-        writeAheadFrames_ = 2 * period_frames + rate_hz / 500;
         for (uint32_t direction : {pellor::DIR_PLAYBACK, pellor::DIR_CAPTURE}) {
             TestRing& ring = direction == pellor::DIR_PLAYBACK ? *playback_ : *capture_;
             message(pellor::MSG_SET_CHANNEL_RING, {direction, 0, 0, 4, reinterpret_cast<uint64_t>(&ring.ring), 0, 0});
@@ -73,9 +75,10 @@ protected:
         client_ = machine().scheduler().spawn("client", [this] { clientLoop(); });
     }
 
-    void stopClient() {
+    void stopClient(bool detach = true) {
         running_ = false;
         machine().scheduler().join(client_);
+        if (!detach) return;
         for (uint32_t direction : {pellor::DIR_PLAYBACK, pellor::DIR_CAPTURE}) {
             message(pellor::MSG_STOP_CHANNELS, {direction, 0, 0, 4, 0, 0, 0});
             message(pellor::MSG_SET_CHANNEL_RING, {direction, 0, 0, 4, 0, 0, 0});
@@ -103,7 +106,12 @@ private:
         bool settled = machine().scheduler().now() >= settleTime_;
         for (uint32_t i = 0; settled && i < ready.total(); ++i) {
             const int32_t* frame = &capture_->storage[((ready.index + i) & ring.slotMask) * 4];
-            for (uint32_t c = 0; c < 4; ++c) report.capture[c].feed(frame[c] >> 8);
+            for (uint32_t c = 0; c < 4; ++c) {
+                report.capture[c].feed(frame[c] >> 8);
+                // Inputs 1/2 carry the device's ramps, 3/4 the client's played channels 1/2.
+                uint32_t id = (static_cast<uint32_t>(frame[c]) >> 29) & 7;
+                if (frame[c] != 0 && id != (c % 2) + 1) ++report.wrongChannel;
+            }
             if (report.captureLatencyFrames < 0 && frame[0] != 0) {
                 uint64_t produced = machine().device().framesConverted();
                 report.captureLatencyFrames = static_cast<int64_t>(produced) -

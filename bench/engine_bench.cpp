@@ -1,0 +1,206 @@
+// The streaming engine's cost, as ratios measured side by side in one run:
+//  - the completion routines' data work for one millisecond at 192000 Hz with every channel of
+//    the endpoint and ASIO clients running, against a memcpy of the same bytes;
+//  - a full-duplex run of the whole simulated machine at 48000 Hz, as simulated time per wall
+//    time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "USBCoreDrv/core_link.h"
+#include "USBCoreDrv/core_object.h"
+#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/engine_internal.h"
+#include "USBCoreDrv/ring_access.h"
+#include "platform/machine/machine.h"
+
+namespace {
+
+using namespace core;
+using namespace pellor;
+
+constexpr uint32_t kRate = 192000;
+constexpr uint32_t kPeriod = 256;
+constexpr uint32_t kFramesPerMs = kRate / 1000;
+constexpr uint32_t kRingFrames = 4096;
+
+// An engine with the endpoint's interleaved rings and the ASIO driver's mono rings attached,
+// every channel of both clients running, and no device: the data steps are driven by hand.
+struct EngineBench {
+    EngineBench() {
+        core.fdo = &fdo;
+        core.status = &status;
+        CreateStreamEngine(&core, &engine);
+        core.engine = engine;
+        status.sampleRate = kRate;
+        status.bufferFrames = kPeriod;
+        status.metersEnabled = 1;
+        ConfigureEngine(engine);
+        for (uint32_t dir = 0; dir < 2; ++dir) {
+            endpointData[dir].assign(kRingFrames * kChannelsPerClient, 0x10000);
+            InitRing(&endpointRing[dir], kRingFrames, 4 * kChannelsPerClient, endpointData[dir].data(), kChannelsPerClient);
+            for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+                engine->clientRings[dir][ch] = &endpointRing[dir];
+                asioBlock[dir][ch].resize(sizeof(SharedRing) + kRingFrames * 4);
+                auto* ring = reinterpret_cast<SharedRing*>(asioBlock[dir][ch].data());
+                *ring = SharedRing{kRingFrames, 0, 0, 2 * kRingFrames - 1, kRingFrames - 1, 4, sizeof(SharedRing), 0, 0};
+                engine->asioRings[dir][ch] = ring;
+            }
+            engine->channelMask[CLIENT_ENDPOINT][dir] = 0x3F;
+            engine->channelMask[CLIENT_ASIO][dir] = 0x3F;
+        }
+        transferUrb.resize(GET_ISO_URB_SIZE(kPacketsPerTransfer));
+        transferBuffer.resize(kTransferBytes);
+        stream.engine = engine;
+        transfer.urb = reinterpret_cast<URB*>(transferUrb.data());
+        transfer.buffer = transferBuffer.data();
+        transfer.stream = &stream;
+    }
+    ~EngineBench() { DestroyStreamEngine(engine); }
+
+    // One millisecond: a full capture transfer unpacked and delivered, playback mixed and packed.
+    void millisecond() {
+        for (uint32_t dir = 0; dir < 2; ++dir) {
+            endpointRing[dir].readIndex = 0;
+            endpointRing[dir].writeIndex = dir == DIR_PLAYBACK ? kRingFrames : 0;
+            for (SharedRing* ring : engine->asioRings[dir]) {
+                ring->readIndex = 0;
+                ring->writeIndex = dir == DIR_PLAYBACK ? kRingFrames : 0;
+            }
+        }
+        auto& iso = transfer.urb->UrbIsochronousTransfer;
+        iso.NumberOfPackets = kPacketsPerTransfer;
+        for (uint32_t i = 0; i < kPacketsPerTransfer; ++i) iso.IsoPacket[i].Length = kFramesPerMs / 8 * kUsbBytesPerFrame;
+        stream.direction = DIR_CAPTURE;
+        UnpackCapture(engine, &transfer);
+        ClientRing& periods = engine->capturePeriods.ring;
+        while (ReadView(periods, 1).total() > 0) {
+            DeliverCapturePeriod(engine, reinterpret_cast<const int32_t*>(
+                                             Element(engine->capturePeriods.storage, periods.elementBytes, periods.readIndex, periods.slotMask)));
+            CommitRead(periods, 1);
+        }
+        stream.direction = DIR_PLAYBACK;
+        transfer.frames = kFramesPerMs;
+        transfer.nextFrames = kFramesPerMs;
+        if (ReadView(engine->playbackPeriods.ring, 1).total() == 0) MixPlaybackPeriod(engine);
+        PackPlayback(engine, &transfer);
+        ULONG ignored;
+        while (PopPacketFrames(engine, &ignored)) {}
+    }
+
+    // What one millisecond moves: wire bytes both ways, the period rings, every client sample.
+    static size_t bytesPerMillisecond() {
+        size_t per_frame = 2 * (kUsbBytesPerFrame + kPeriodBytesPerFrame + 2 * kChannelsPerClient * 4);
+        return kFramesPerMs * per_frame;
+    }
+
+    machine::SimulatedScheduler sim{1};
+    FdoExtension fdo{};
+    CoreObject core{};
+    SharedStatus status{};
+    StreamEngine* engine = nullptr;
+    std::vector<int32_t> endpointData[2];
+    ClientRing endpointRing[2];
+    std::vector<uint8_t> asioBlock[2][kChannelsPerClient];
+    std::vector<uint8_t> transferUrb;
+    std::vector<uint8_t> transferBuffer;
+    UsbStream stream{};
+    IsoTransfer transfer{};
+};
+
+void CompletionWork192k(benchmark::State& state) {
+    EngineBench bench;
+    for (auto _ : state) {
+        bench.millisecond();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EngineBench::bytesPerMillisecond()));
+}
+BENCHMARK(CompletionWork192k);
+
+void MemcpyOfTheSameBytes(benchmark::State& state) {
+    std::vector<uint8_t> from(EngineBench::bytesPerMillisecond(), 1), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
+}
+BENCHMARK(MemcpyOfTheSameBytes);
+
+// One simulated second of the whole machine: device, controller, core and a client that keeps
+// its rings fed and drained once per period.
+void FullDuplexMachine48k(benchmark::State& state) {
+    machine::Machine pc(machine::MachineOptions{7, false, ""});
+    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", DriverEntry);
+    pc.device().setInputGenerator(0, pellor::device::InputGenerator::sine(1000, 0.5));
+    pc.plug();
+    auto* fdo_ext = static_cast<FdoExtension*>(pc.devicePdo()->AttachedDevice->DeviceExtension);
+    CoreObject* core_object = fdo_ext->core;
+    std::vector<int32_t> data[2];
+    ClientRing rings[2];
+    for (uint32_t dir = 0; dir < 2; ++dir) {
+        data[dir].assign(kRingFrames * 4, 0);
+        InitRing(&rings[dir], kRingFrames, 16, data[dir].data(), 4);
+        CoreMessage attach{dir, 0, 0, 4, reinterpret_cast<uint64_t>(&rings[dir]), 0, 0};
+        MessageDisPatch(core_object, MSG_SET_CHANNEL_RING, &attach);
+        CoreMessage start{dir, 0, 0, 4, 0, 0, 0};
+        MessageDisPatch(core_object, MSG_START_CHANNELS, &start);
+    }
+    bool running = true;
+    auto client = pc.scheduler().spawn("client", [&] {
+        while (running) {
+            rings[DIR_CAPTURE].readIndex = LoadIndex(rings[DIR_CAPTURE], &ClientRing::writeIndex);
+            ClientRing& out = rings[DIR_PLAYBACK];
+            PublishIndex(out, &ClientRing::writeIndex, (LoadIndex(out, &ClientRing::readIndex) + 1024) & out.indexMask);
+            pc.scheduler().sleepFor(machine::Microseconds(5333));  // one 256-frame period
+        }
+    });
+    double simulated_s = 0, wall_s = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        pc.scheduler().runFor(machine::Seconds(1));
+        wall_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated_s += 1;
+    }
+    running = false;
+    pc.scheduler().join(client);
+    pc.unplug();
+    state.counters["simulated_per_wall"] = simulated_s / wall_s;
+}
+BENCHMARK(FullDuplexMachine48k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Collects the runs so the ratio of the two side-by-side measurements can be printed.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) ns_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (ns_.count("CompletionWork192k") && ns_.count("MemcpyOfTheSameBytes"))
+            std::printf("completion work / memcpy of the same bytes: %.1f\n",
+                        ns_["CompletionWork192k"] / ns_["MemcpyOfTheSameBytes"]);
+        if (ns_.count("CompletionWork192k"))
+            std::printf("completion work per ms at 192 kHz: %.2f us (%.2f%% of the millisecond)\n",
+                        ns_["CompletionWork192k"] / 1000, ns_["CompletionWork192k"] / 1e4);
+    }
+
+private:
+    std::map<std::string, double> ns_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
