@@ -1,0 +1,161 @@
+// Driver entry, add-device and start-device, the request hooks in front of the port-class
+// dispatcher (control interface, format-change notices, cleanup at stop and removal), and
+// unload.
+#include "WaveRTDrv/driver.h"
+
+#include <bit>
+#include <cstring>
+
+#include "WaveRTDrv/adapter_common.h"
+#include "WaveRTDrv/core_link.h"
+#include "WaveRTDrv/device_context.h"
+#include "platform/nt/debug.h"
+#include "platform/nt/device_interface.h"
+#include "platform/portcls/nt_additions.h"
+#include "platform/portcls/wdf_miniport.h"
+#include "shared/control_message.h"
+#include "shared/core_codes.h"
+
+namespace wavert {
+
+namespace {
+
+constexpr ULONG kRegistryTag = '4KKK';  // "KKK4"
+constexpr ULONG kLogComponent = 79;
+constexpr ULONG kMaxSubdevices = 12;    // six endpoint pairs of two filters
+
+UNICODE_STRING g_registryPath;
+UNICODE_STRING g_controlLink;  // the last add-device's control interface
+PDRIVER_UNLOAD g_portClassUnload;
+WDFDRIVER g_wdfDriver;
+
+NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status) {
+    irp->IoStatus.Status = status;
+    irp->IoStatus.Information = 0;
+    IoCompleteRequest(irp, IO_NO_INCREMENT);
+    return status;
+}
+
+bool EqualsIgnoringCase(const std::u16string& a, const std::u16string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+NTSTATUS StartDevice(DEVICE_OBJECT* device, IRP* irp, IResourceList*) {
+    QueryCoreLink(device);
+    AdapterCommon* adapter = nullptr;
+    NTSTATUS status = AdapterCommon::Create(&adapter);
+    if (NT_SUCCESS(status)) status = adapter->Init(device);
+    if (NT_SUCCESS(status)) status = PcRegisterAdapterPowerManagement(static_cast<IAdapterCommon*>(adapter), device);
+    if (NT_SUCCESS(status)) status = adapter->InstallEndpointPairs(&g_capturePair, irp);
+    if (NT_SUCCESS(status)) status = adapter->InstallEndpointPairs(&g_renderPair, irp);
+    CoreLinkOf(device)->childIndex = 0;
+    if (NT_SUCCESS(status)) status = IoSetDeviceInterfaceState(&g_controlLink, TRUE);
+    if (adapter != nullptr) {
+        AdapterCommon*& slot = AdapterCommonSlot(device);
+        if (slot != nullptr) slot->Release();
+        slot = adapter;  // the local reference becomes the device's
+    }
+    return status;
+}
+
+NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
+    static const GUID kControlClass = std::bit_cast<GUID>(pellor::kEndpointControlGuid);
+    UNICODE_STRING reference;
+    RtlInitUnicodeString(&reference, kControlReference);
+    RtlFreeUnicodeString(&g_controlLink);
+    IoRegisterDeviceInterface(pdo, &kControlClass, &reference, &g_controlLink);
+    return PcAddAdapterDevice(driver, pdo, StartDevice, kMaxSubdevices, kDeviceExtensionBytes);
+}
+
+NTSTATUS CreateHook(DEVICE_OBJECT* device, IRP* irp) {
+    std::u16string name = pcl::FileObjectName(IoGetCurrentIrpStackLocation(irp)->FileObject);
+    if (name.empty() || EqualsIgnoringCase(name, std::u16string(u"\\") + kControlReference))
+        return CompleteRequest(irp, STATUS_SUCCESS);  // the control interface
+    return PcDispatchIrp(device, irp);
+}
+
+// IOCTL_ENDPOINT_MESSAGE: group 1 commands 15 (before a rate change) and 16 (after it) raise
+// the format-change event. A request shorter than a ControlMessage is refused unread.
+NTSTATUS DeviceControlHook(DEVICE_OBJECT* device, IRP* irp) {
+    const auto& params = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl;
+    if (params.IoControlCode != pellor::IOCTL_ENDPOINT_MESSAGE) return PcDispatchIrp(device, irp);
+    if (params.InputBufferLength < pellor::ControlMessage::kSize) return CompleteRequest(irp, STATUS_INVALID_PARAMETER);
+    pellor::ControlMessage message;
+    std::memcpy(&message, irp->AssociatedIrp.SystemBuffer, sizeof message);
+    AdapterCommon* adapter = AdapterCommonSlot(device);
+    if (message.group() == pellor::GROUP_GENERAL && (message.command() == 15 || message.command() == 16) && adapter != nullptr)
+        adapter->EndpointFormatChange();
+    return CompleteRequest(irp, STATUS_SUCCESS);
+}
+
+NTSTATUS InternalDeviceControlHook(DEVICE_OBJECT* device, IRP* irp) {
+    if (AdapterCommon* adapter = AdapterCommonSlot(device)) adapter->EndpointFormatChange();
+    return PcDispatchIrp(device, irp);
+}
+
+NTSTATUS PnpHook(DEVICE_OBJECT* device, IRP* irp) {
+    UCHAR minor = IoGetCurrentIrpStackLocation(irp)->MinorFunction;
+    bool leaving = minor == IRP_MN_REMOVE_DEVICE || minor == IRP_MN_STOP_DEVICE || minor == IRP_MN_SURPRISE_REMOVAL;
+    AdapterCommon*& slot = AdapterCommonSlot(device);
+    if (leaving && slot != nullptr) {
+        slot->Cleanup();
+        slot->Release();
+        slot = nullptr;
+    }
+    return PcDispatchIrp(device, irp);
+}
+
+void DriverUnload(DRIVER_OBJECT* driver) {
+    DbgPrintEx(kLogComponent, 0, "Zarv Pellor p3 WDM MME [DriverUnload] >>>>>> \n");
+    if (g_controlLink.Buffer != nullptr) IoSetDeviceInterfaceState(&g_controlLink, FALSE);
+    if (g_registryPath.Buffer != nullptr) ExFreePoolWithTag(g_registryPath.Buffer, kRegistryTag);
+    g_registryPath = UNICODE_STRING{};
+    RtlFreeUnicodeString(&g_controlLink);
+    if (g_portClassUnload != nullptr) g_portClassUnload(driver);
+    if (g_wdfDriver != nullptr) WdfDriverMiniportUnload(g_wdfDriver);
+    g_wdfDriver = nullptr;
+}
+
+}  // namespace
+
+NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING* registry_path) {
+    DbgPrintEx(kLogComponent, 0, "[%s][WaveRT Built version - %s %s]----------------------------------\n",
+               "Zarv Pellor p3", __DATE__, __TIME__);
+    g_registryPath = UNICODE_STRING{};
+    if (registry_path != nullptr && registry_path->Length > 0) {
+        USHORT bytes = registry_path->Length;
+        g_registryPath.Buffer = static_cast<WCHAR*>(ExAllocatePoolWithTag(PagedPool, bytes + sizeof(WCHAR), kRegistryTag));
+        if (g_registryPath.Buffer == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+        std::memcpy(g_registryPath.Buffer, registry_path->Buffer, bytes);
+        g_registryPath.Buffer[bytes / sizeof(WCHAR)] = 0;
+        g_registryPath.Length = bytes;
+        g_registryPath.MaximumLength = static_cast<USHORT>(bytes + sizeof(WCHAR));
+    }
+    WDF_DRIVER_CONFIG config;
+    WDF_DRIVER_CONFIG_INIT(&config, nullptr);
+    config.DriverInitFlags = WdfDriverInitNoDispatchOverride;
+    config.DriverPoolTag = 'uAyS';  // "SyAu"
+    NTSTATUS status = WdfDriverCreate(driver, registry_path, nullptr, &config, &g_wdfDriver);
+    if (NT_SUCCESS(status)) status = PcInitializeAdapterDriver(driver, registry_path, AddDevice);
+    if (!NT_SUCCESS(status)) {
+        if (g_wdfDriver != nullptr) WdfDriverMiniportUnload(g_wdfDriver);
+        g_wdfDriver = nullptr;
+        if (g_registryPath.Buffer != nullptr) ExFreePoolWithTag(g_registryPath.Buffer, kRegistryTag);
+        g_registryPath = UNICODE_STRING{};
+        return status;
+    }
+    driver->MajorFunction[IRP_MJ_CREATE] = CreateHook;
+    driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] = DeviceControlHook;
+    driver->MajorFunction[IRP_MJ_INTERNAL_DEVICE_CONTROL] = InternalDeviceControlHook;
+    driver->MajorFunction[IRP_MJ_PNP] = PnpHook;
+    g_portClassUnload = driver->DriverUnload;
+    driver->DriverUnload = DriverUnload;
+    return STATUS_SUCCESS;
+}
+
+}  // namespace wavert

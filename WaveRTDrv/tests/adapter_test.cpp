@@ -1,0 +1,135 @@
+// The endpoint driver on the machine with the core driver: the six endpoint pairs installed in
+// order and published per endpoint, the control interface raising the format-change event, and
+// removal leaving nothing behind.
+#include <bit>
+
+#include "USBCoreDrv/tests/machine_fixture.h"
+#include "WaveRTDrv/driver.h"
+#include "WaveRTDrv/endpoint_descriptors.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/io_manager.h"
+#include "platform/nt/object.h"
+#include "platform/portcls/ks_client.h"
+#include "shared/control_message.h"
+#include "shared/core_codes.h"
+#include "shared/core_link.h"
+
+namespace wavert::test {
+namespace {
+
+class EndpointMachineTest : public core::MachineFixture {
+protected:
+    EndpointMachineTest() {
+        machine().installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", DriverEntry);
+        machine().plug();
+    }
+    std::vector<std::u16string> filterNames() {
+        std::vector<std::u16string> names;
+        for (const auto& f : pcl::RegisteredFilters()) names.push_back(f.name);
+        return names;
+    }
+    NTSTATUS sendEndpointMessage(uint32_t group, uint32_t command, ULONG bytes = 128) {
+        nt::Process app("panel");
+        nt::ProcessScope in_app(app);
+        auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kEndpointControlGuid));
+        EXPECT_EQ(paths.size(), 1u);
+        HANDLE handle;
+        NTSTATUS status = nt::OpenInterface(paths.at(0), GENERIC_READ | GENERIC_WRITE, &handle);
+        EXPECT_EQ(status, STATUS_SUCCESS);
+        auto* message = new pellor::ControlMessage(pellor::ControlMessage::make(group, command));
+        ULONG_PTR information = 99;
+        status = nt::DeviceIoControl(handle, pellor::IOCTL_ENDPOINT_MESSAGE, reinterpret_cast<uint64_t>(message), bytes,
+                                     reinterpret_cast<uint64_t>(message), bytes, &information);
+        EXPECT_EQ(information, 0u);
+        delete message;
+        nt::CloseHandle(handle);
+        return status;
+    }
+};
+
+TEST_F(EndpointMachineTest, SixPairsAreInstalledCaptureFirstHighestIndexFirst) {
+    EXPECT_EQ(filterNames(), (std::vector<std::u16string>{
+                                 u"TopologyMic3", u"WaveMic3", u"TopologyMic2", u"WaveMic2", u"TopologyMic1", u"WaveMic1",
+                                 u"TopologySpeaker3", u"WaveSpeaker3", u"TopologySpeaker2", u"WaveSpeaker2",
+                                 u"TopologySpeaker1", u"WaveSpeaker1"}));
+    EXPECT_TRUE(logged("[Zarv Pellor p3][WaveRT Built version"));
+}
+
+TEST_F(EndpointMachineTest, EachEndpointIsPublishedWithItsOwnCategoryAndName) {
+    for (ULONG i = 0; i < 3; ++i) {
+        std::u16string index(1, static_cast<char16_t>(u'1' + i));
+        for (bool render : {true, false}) {
+            DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
+            std::unique_ptr<pcl::KsFilter> filter;
+            ASSERT_EQ(pcl::KsFilter::Open({device, (render ? u"TopologySpeaker" : u"TopologyMic") + index}, &filter), STATUS_SUCCESS);
+            const EndpointIdentity& expected = (render ? kRenderIdentities : kCaptureIdentities)[i];
+            const pcl::PinInfo& outside = filter->pins().at(render ? kRenderOutsidePin : kCaptureOutsidePin);
+            EXPECT_EQ(outside.category, *expected.category) << render << i;
+            EXPECT_EQ(outside.name, expected.name) << render << i;
+        }
+    }
+    EXPECT_EQ(*kRenderIdentities[0].category, KSNODETYPE_SPEAKER);
+}
+
+TEST_F(EndpointMachineTest, RateNoticesRaiseTheFormatChangeOnEveryFilterOnlyForCommands15And16) {
+    std::vector<std::unique_ptr<pcl::KsFilter>> filters;
+    std::vector<std::unique_ptr<KEVENT>> events;
+    std::vector<KSEVENT_ENTRY*> entries;
+    for (const auto& id : pcl::RegisteredFilters()) {
+        std::unique_ptr<pcl::KsFilter> filter;
+        ASSERT_EQ(pcl::KsFilter::Open(id, &filter), STATUS_SUCCESS);
+        if (!filter->waveRt()) continue;
+        for (ULONG pin = 0; pin < 2; ++pin) {
+            events.push_back(std::make_unique<KEVENT>());
+            KeInitializeEvent(events.back().get(), NotificationEvent, FALSE);
+            KSEVENT_ENTRY* entry;
+            ASSERT_EQ(filter->enableEvent(KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE, pin, events.back().get(), &entry), STATUS_SUCCESS);
+        }
+        filters.push_back(std::move(filter));
+    }
+    ASSERT_EQ(events.size(), 12u);  // six wave filters, two pins each
+    auto signalled = [&] {
+        int n = 0;
+        for (auto& e : events) n += KeReadStateEvent(e.get()) != 0;
+        for (auto& e : events) KeClearEvent(e.get());
+        return n;
+    };
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_ASIO, 16), STATUS_SUCCESS);
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_GENERAL, 14), STATUS_SUCCESS);
+    EXPECT_EQ(signalled(), 0);
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_GENERAL, 16), STATUS_SUCCESS);
+    EXPECT_EQ(signalled(), 12);
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_GENERAL, 15), STATUS_SUCCESS);
+    EXPECT_EQ(signalled(), 12);
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_GENERAL, 16, 64), STATUS_INVALID_PARAMETER);
+    EXPECT_EQ(signalled(), 0);
+}
+
+TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNothing) {
+    DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
+    std::unique_ptr<pcl::KsFilter> filter;
+    ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &filter), STATUS_SUCCESS);
+    KSDATAFORMAT_WAVEFORMATEXTENSIBLE format{};
+    ULONG written = 0;
+    KSDATARANGE any = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
+                       KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
+    ASSERT_EQ(filter->intersect(0, &any, &format, sizeof format, &written), STATUS_SUCCESS);
+    std::unique_ptr<pcl::KsPin> pin;
+    ASSERT_EQ(filter->createPin(0, &format.DataFormat, &pin), STATUS_SUCCESS);
+    uint8_t* buffer;
+    ULONG bytes;
+    ASSERT_EQ(pin->allocateBuffer(7680, 2, &buffer, &bytes), STATUS_SUCCESS);
+    KEVENT event;
+    KeInitializeEvent(&event, SynchronizationEvent, FALSE);
+    ASSERT_EQ(pin->registerNotification(&event), STATUS_SUCCESS);
+    ASSERT_EQ(pin->setState(KSSTATE_RUN), STATUS_SUCCESS);
+    machine().scheduler().runFor(machine::Milliseconds(50));
+
+    machine().unplug();  // the verifier fails the test on pool left at the endpoint driver's unload
+    EXPECT_EQ(pin->setState(KSSTATE_STOP), STATUS_DEVICE_REMOVED);
+    EXPECT_TRUE(pcl::RegisteredFilters().empty());
+    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+}
+
+}  // namespace
+}  // namespace wavert::test

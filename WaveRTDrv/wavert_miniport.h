@@ -1,0 +1,73 @@
+// The WaveRT miniport of one endpoint: its filter description, format negotiation at the core's
+// rate, signal-processing modes, stream creation and the bookkeeping of its streams.
+#pragma once
+
+#include "WaveRTDrv/adapter_interface.h"
+#include "WaveRTDrv/core_link.h"
+#include "WaveRTDrv/endpoint_pair.h"
+
+namespace wavert {
+
+class WaveRtStream;
+
+class WaveRtMiniport : public IMiniportWaveRT, public IMiniportAudioSignalProcessing, public CUnknown {
+public:
+    DECLARE_STD_UNKNOWN()
+
+    WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkInterface* link);
+    ~WaveRtMiniport() override;
+
+    // IMiniport
+    NTSTATUS GetDescription(PCFILTER_DESCRIPTOR** description) override;
+    NTSTATUS DataRangeIntersection(ULONG pin, KSDATARANGE* client_range, KSDATARANGE* own_range, ULONG output_bytes,
+                                   PVOID result, ULONG* result_bytes) override;
+    // IMiniportWaveRT
+    NTSTATUS Init(IUnknown* adapter, IResourceList* resources, IPortWaveRT* port) override;
+    NTSTATUS NewStream(IMiniportWaveRTStream** stream, IPortWaveRTStream* port_stream, ULONG pin, BOOLEAN capture,
+                       KSDATAFORMAT* format) override;
+    NTSTATUS GetDeviceDescription(DEVICE_DESCRIPTION* description) override;
+    // IMiniportAudioSignalProcessing
+    NTSTATUS GetModes(ULONG pin, GUID* modes, ULONG* mode_count) override;
+
+    // Whether a requested format is accepted on a pin at the core's current rate.
+    NTSTATUS ValidateFormat(ULONG pin, const KSDATAFORMAT* format);
+    // The pin's kind, or 0 for a pin id outside the table.
+    PinKind pinKind(ULONG pin);
+    ULONG pinCount() const { return description_.PinCount; }
+    ULONG currentRate() const { return currentRate_; }
+    DeviceKind kind() const { return pair_->kind; }
+    ULONG endpointIndex() const { return endpointIndex_; }
+    const CoreRoute& core() const { return core_; }
+    IAdapterCommon* adapter() const { return adapter_; }
+    IPortEvents* portEvents() const { return portEvents_; }
+
+    // A stream joins (counted, render streams take a slot) or leaves the filter.
+    NTSTATUS addStream(WaveRtStream* stream);
+    void removeStream(WaveRtStream* stream);
+    // Recomputes the mixed DRM content of the render streams; its status.
+    NTSTATUS updateDrmMix();
+
+private:
+    void refreshRate();
+
+    const EndpointPair* pair_;
+    ULONG endpointIndex_;
+    PCFILTER_DESCRIPTOR description_;
+    const PinFormatEntry* pinFormats_;
+    ULONG pinFormatCount_;
+    USHORT maxChannels_;
+    ULONG maxStreams_;
+    ULONG activeStreams_ = 0;
+    WaveRtStream** streamSlots_ = nullptr;  // render only, maxStreams_ entries
+    CoreRoute core_;
+    ULONG currentRate_ = 48000;
+    ULONG mixedContentId_ = 0;
+    IAdapterCommon* adapter_ = nullptr;
+    IPortEvents* portEvents_ = nullptr;
+    IDrmPort2* drmPort_ = nullptr;
+    KSPIN_LOCK lock_;  // pin format reads and rate updates
+};
+
+WaveRtMiniport* MiniportOf(IUnknown* major_target);
+
+}  // namespace wavert

@@ -1,0 +1,110 @@
+// The library's IRP dispatcher for adapter devices: Plug and Play (start after the lower stack,
+// subdevices retired at stop and removal), power passed down with the adapter told of device
+// power changes, creates and closes of the device, and everything else refused.
+#include "platform/portcls/adapter_device.h"
+
+namespace pcl {
+
+namespace {
+
+NTSTATUS Complete(IRP* irp, NTSTATUS status, ULONG_PTR information = 0) {
+    irp->IoStatus.Status = status;
+    irp->IoStatus.Information = information;
+    IoCompleteRequest(irp, IO_NO_INCREMENT);
+    return status;
+}
+
+NTSTATUS PassDown(AdapterDevice* adapter, IRP* irp) {
+    IoSkipCurrentIrpStackLocation(irp);
+    return IoCallDriver(adapter->lower, irp);
+}
+
+// Sends the request down, waits for the lower stack to finish it, and keeps it.
+NTSTATUS ForwardAndWait(AdapterDevice* adapter, IRP* irp) {
+    KEVENT done;
+    KeInitializeEvent(&done, NotificationEvent, FALSE);
+    IoCopyCurrentIrpStackLocationToNext(irp);
+    IoSetCompletionRoutine(
+        irp, [](DEVICE_OBJECT*, IRP*, PVOID event) {
+            KeSetEvent(static_cast<KEVENT*>(event), IO_NO_INCREMENT, FALSE);
+            return STATUS_MORE_PROCESSING_REQUIRED;
+        },
+        &done, TRUE, TRUE, TRUE);
+    if (IoCallDriver(adapter->lower, irp) == STATUS_PENDING)
+        KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+    return irp->IoStatus.Status;
+}
+
+NTSTATUS DispatchPnp(AdapterDevice* adapter, IRP* irp) {
+    switch (IoGetCurrentIrpStackLocation(irp)->MinorFunction) {
+    case IRP_MN_START_DEVICE: {
+        NTSTATUS status = ForwardAndWait(adapter, irp);
+        if (NT_SUCCESS(status)) status = adapter->start(adapter->self, irp, nullptr);
+        return Complete(irp, status);
+    }
+    case IRP_MN_STOP_DEVICE:
+    case IRP_MN_SURPRISE_REMOVAL:
+        RetireSubdevices(adapter);
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(adapter, irp);
+    case IRP_MN_REMOVE_DEVICE: {
+        RetireSubdevices(adapter);
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        NTSTATUS status = PassDown(adapter, irp);
+        DEVICE_OBJECT* self = adapter->self;
+        IoDetachDevice(adapter->lower);
+        DeleteAdapterDevice(adapter);
+        IoDeleteDevice(self);
+        return status;
+    }
+    case IRP_MN_QUERY_REMOVE_DEVICE:
+    case IRP_MN_QUERY_STOP_DEVICE:
+    case IRP_MN_CANCEL_REMOVE_DEVICE:
+    case IRP_MN_CANCEL_STOP_DEVICE:
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(adapter, irp);
+    default:
+        return PassDown(adapter, irp);
+    }
+}
+
+NTSTATUS DispatchPower(AdapterDevice* adapter, IRP* irp) {
+    IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
+    if (adapter->power != nullptr && stack->Parameters.Power.Type == DevicePowerState) {
+        POWER_STATE state;
+        state.DeviceState = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
+        if (stack->MinorFunction == IRP_MN_SET_POWER) adapter->power->PowerChangeState(state);
+        if (stack->MinorFunction == IRP_MN_QUERY_POWER) {
+            NTSTATUS status = adapter->power->QueryPowerChangeState(state);
+            if (!NT_SUCCESS(status)) {
+                PoStartNextPowerIrp(irp);
+                return Complete(irp, status);
+            }
+        }
+    }
+    PoStartNextPowerIrp(irp);
+    IoSkipCurrentIrpStackLocation(irp);
+    return PoCallDriver(adapter->lower, irp);
+}
+
+}  // namespace
+
+}  // namespace pcl
+
+using namespace pcl;
+
+NTSTATUS PcDispatchIrp(DEVICE_OBJECT* device, IRP* irp) {
+    AdapterDevice* adapter = AdapterOf(device);
+    if (adapter == nullptr) return Complete(irp, STATUS_DELETE_PENDING);
+    switch (IoGetCurrentIrpStackLocation(irp)->MajorFunction) {
+    case IRP_MJ_PNP: return DispatchPnp(adapter, irp);
+    case IRP_MJ_POWER: return DispatchPower(adapter, irp);
+    case IRP_MJ_SYSTEM_CONTROL: return PassDown(adapter, irp);
+    // Filters and pins are opened through the kernel-streaming client (ks_client.h); a create on
+    // the device itself, and every cleanup and close, succeed whoever opened the file.
+    case IRP_MJ_CREATE:
+    case IRP_MJ_CLEANUP:
+    case IRP_MJ_CLOSE: return Complete(irp, STATUS_SUCCESS);
+    default: return Complete(irp, STATUS_INVALID_DEVICE_REQUEST);
+    }
+}
