@@ -4,7 +4,6 @@
 
 #include "WaveRTDrv/device_context.h"
 #include "platform/nt/pnp.h"
-#include "platform/portcls/nt_additions.h"
 #include "shared/core_codes.h"
 
 namespace wavert {

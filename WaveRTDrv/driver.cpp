@@ -11,7 +11,6 @@
 #include "WaveRTDrv/device_context.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
-#include "platform/portcls/nt_additions.h"
 #include "platform/portcls/wdf_miniport.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
@@ -73,7 +72,8 @@ NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
 }
 
 NTSTATUS CreateHook(DEVICE_OBJECT* device, IRP* irp) {
-    std::u16string name = pcl::FileObjectName(IoGetCurrentIrpStackLocation(irp)->FileObject);
+    const UNICODE_STRING& file = IoGetCurrentIrpStackLocation(irp)->FileObject->FileName;
+    std::u16string name(file.Buffer, file.Length / sizeof(WCHAR));
     if (name.empty() || EqualsIgnoringCase(name, std::u16string(u"\\") + kControlReference))
         return CompleteRequest(irp, STATUS_SUCCESS);  // the control interface
     return PcDispatchIrp(device, irp);

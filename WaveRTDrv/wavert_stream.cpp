@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "WaveRTDrv/wavert_miniport.h"
-#include "platform/portcls/nt_additions.h"
 
 namespace wavert {
 

@@ -16,6 +16,7 @@ constexpr ULONG kStringTag = 'rtSU';  // "UStr"
 struct Registration {
     GUID guid;
     DEVICE_OBJECT* pdo;
+    std::string reference;  // empty, or what opening the path names below the device
     std::string path;
     bool enabled;
 };
@@ -57,17 +58,18 @@ void Announce(const GUID& guid, const std::string& path, bool arrived) {
 
 NTSTATUS IoRegisterDeviceInterface(DEVICE_OBJECT* pdo, const GUID* guid, UNICODE_STRING* reference,
                                    UNICODE_STRING* symbolic_link) {
+    std::string ref = reference != nullptr ? nt::NarrowString(*reference) : std::string();
     std::string path;
     {
         std::lock_guard lock(g_lock);
         for (const Registration& r : g_registrations)
-            if (r.pdo == pdo && r.guid == *guid) path = r.path;
+            if (r.pdo == pdo && r.guid == *guid && r.reference == ref) path = r.path;
         if (path.empty()) {
             std::string instance = nt::PnpInstancePath(pdo);
             std::replace(instance.begin(), instance.end(), '\\', '#');
             path = "\\\\?\\" + instance + "#" + GuidText(*guid);
-            if (reference != nullptr) path += "\\" + nt::NarrowString(*reference);
-            g_registrations.push_back({*guid, pdo, path, false});
+            if (!ref.empty()) path += "\\" + ref;
+            g_registrations.push_back({*guid, pdo, ref, path, false});
         }
     }
     return AllocateUnicode(path, symbolic_link);
@@ -121,13 +123,17 @@ std::vector<std::string> EnabledInterfaces(const GUID& guid) {
 
 NTSTATUS OpenInterface(const std::string& path, ACCESS_MASK access, HANDLE* handle) {
     DEVICE_OBJECT* pdo = nullptr;
+    std::u16string file_name;
     {
         std::lock_guard lock(g_lock);
-        for (const Registration& r : g_registrations)
-            if (r.enabled && r.path == path) pdo = r.pdo;
+        for (const Registration& r : g_registrations) {
+            if (!r.enabled || r.path != path) continue;
+            pdo = r.pdo;
+            if (!r.reference.empty()) file_name = u"\\" + std::u16string(r.reference.begin(), r.reference.end());
+        }
     }
     if (pdo == nullptr) return STATUS_OBJECT_NAME_NOT_FOUND;
-    return OpenDevice(pdo, access, handle);
+    return OpenDevice(pdo, access, handle, file_name);
 }
 
 int AddInterfaceListener(InterfaceListener listener) {

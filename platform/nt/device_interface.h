@@ -8,8 +8,9 @@
 
 #include "platform/nt/io.h"
 
-// Registers (or finds again) the interface of class `guid` on the PDO; the symbolic link name
-// is allocated for the caller, who frees it with RtlFreeUnicodeString.
+// Registers (or finds again) the interface of class `guid` and reference string on the PDO;
+// the symbolic link name is allocated for the caller, who frees it with RtlFreeUnicodeString.
+// Each reference string gives an interface of its own, whose opens name it as the file.
 NTSTATUS IoRegisterDeviceInterface(DEVICE_OBJECT* pdo, const GUID* guid, UNICODE_STRING* reference,
                                    UNICODE_STRING* symbolic_link);
 // Enables or disables a registered interface; each change is announced to the listeners.

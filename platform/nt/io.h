@@ -153,6 +153,11 @@ IRP* IoAllocateIrp(CCHAR stack_size, BOOLEAN charge_quota);
 void IoReuseIrp(IRP* irp, NTSTATUS status);
 void IoFreeIrp(IRP* irp);
 
+// An IRP for `major` addressed to the top of `device`'s stack, whose completion copies the final
+// status into `status`, sets `event` and frees the IRP.
+IRP* IoBuildSynchronousFsdRequest(ULONG major, DEVICE_OBJECT* device, PVOID buffer, ULONG length,
+                                  LARGE_INTEGER* offset, KEVENT* event, IO_STATUS_BLOCK* status);
+
 // Cancellation: the routine is called with the cancel spin lock held and must release it.
 PDRIVER_CANCEL IoSetCancelRoutine(IRP* irp, PDRIVER_CANCEL routine);
 BOOLEAN IoCancelIrp(IRP* irp);
@@ -206,6 +211,7 @@ struct FILE_OBJECT {
     DEVICE_OBJECT* DeviceObject;
     PVOID FsContext;
     PVOID FsContext2;
+    UNICODE_STRING FileName;  // what was opened below the device: "\<reference string>", or empty
 };
 
 NTSTATUS IoCreateDevice(DRIVER_OBJECT* driver, ULONG extension_size, UNICODE_STRING* name, DEVICE_TYPE type,

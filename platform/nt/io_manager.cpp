@@ -60,9 +60,15 @@ void DeleteFileObject(PVOID body) {
     ObDereferenceObject(file->DeviceObject);
 }
 
-NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle) {
-    auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(IoFileObjectType, sizeof(FILE_OBJECT)));
+NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
+    size_t name_bytes = file_name.size() * sizeof(WCHAR);
+    auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(IoFileObjectType, sizeof(FILE_OBJECT) + name_bytes));
     if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    if (name_bytes != 0) {  // the name lives in the object, after the file object itself
+        file->FileName.Buffer = reinterpret_cast<WCHAR*>(file + 1);
+        std::memcpy(file->FileName.Buffer, file_name.data(), name_bytes);
+        file->FileName.Length = file->FileName.MaximumLength = static_cast<USHORT>(name_bytes);
+    }
     NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file);
     if (NT_SUCCESS(status)) {
         ObReferenceObject(device);  // the device object outlives its deletion while files are open

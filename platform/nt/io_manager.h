@@ -3,13 +3,15 @@
 // bytes; the output copied back to the caller only when the request did not fail).
 #pragma once
 
+#include <string>
+
 #include "platform/nt/object.h"
 
 namespace nt {
 
-// Sends IRP_MJ_CREATE to the top of the device's stack; on success a file handle in the
-// current process.
-NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle);
+// Sends IRP_MJ_CREATE to the top of the device's stack for a file named `file_name` below the
+// device (empty: the device itself); on success a file handle in the current process.
+NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name = {});
 // IRP_MJ_CLEANUP and IRP_MJ_CLOSE go down when the file object's last reference goes.
 NTSTATUS CloseHandle(HANDLE handle);
 // Device I/O control on a file handle of the current process; user addresses are checked.

@@ -150,3 +150,9 @@ LARGE_INTEGER KeQueryPerformanceCounter(LARGE_INTEGER* frequency) {
 }
 
 ULONGLONG KeQueryInterruptTime() { return static_cast<ULONGLONG>(Sched().now() / 100); }
+
+void KeFlushQueuedDpcs() {
+    LARGE_INTEGER two_frames;
+    two_frames.QuadPart = -2 * 10'000;  // 2 ms in 100 ns units, relative
+    KeDelayExecutionThread(KernelMode, FALSE, &two_frames);
+}

@@ -66,6 +66,11 @@ inline PVOID InterlockedExchangePointer(PVOID volatile* v, PVOID x) {
     return __atomic_exchange_n(v, x, __ATOMIC_SEQ_CST);
 }
 
+// Returns once every deferred routine running when it was called has finished. The machine's
+// deferred work is the USB completion, which runs once per 1 ms frame and never blocks: two
+// frames of waiting cover every completion in progress (exactly in simulated time).
+void KeFlushQueuedDpcs();
+
 // --- time -----------------------------------------------------------------------------------
 
 inline constexpr LONGLONG kPerformanceFrequencyHz = 10'000'000;

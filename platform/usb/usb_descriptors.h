@@ -1,5 +1,5 @@
 // USB 2.0 standard descriptors as the host reads them from a device: packed little-endian
-// records with the names of the USB specification. A descriptor comes from the device and may
+// records with the names USB 2.0 gives their fields. A descriptor comes from the device and may
 // lie about its own length: code that walks them checks bLength and wTotalLength against the
 // bytes it really holds (usbd_helpers.h).
 #pragma once

@@ -1,5 +1,4 @@
-#include "platform/portcls/nt_additions.h"
-
+#include "platform/nt/io.h"
 #include "platform/nt/pool.h"
 
 namespace {
@@ -8,7 +7,7 @@ struct SynchronousRequest {
     KEVENT* event;
     IO_STATUS_BLOCK* status;
 };
-constexpr ULONG kSynchronousTag = 'qSsP';  // "PsSq"
+constexpr ULONG kSynchronousTag = 'qSsM';  // "MSsq"
 
 NTSTATUS SynchronousRequestDone(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     auto* request = static_cast<SynchronousRequest*>(context);
@@ -38,12 +37,3 @@ IRP* IoBuildSynchronousFsdRequest(ULONG major, DEVICE_OBJECT* device, PVOID, ULO
     return irp;
 }
 
-void KeFlushQueuedDpcs() {
-    LARGE_INTEGER two_frames;
-    two_frames.QuadPart = -2 * 10'000;  // 2 ms in 100 ns units, relative
-    KeDelayExecutionThread(KernelMode, FALSE, &two_frames);
-}
-
-namespace pcl {
-std::u16string FileObjectName(const FILE_OBJECT*) { return {}; }
-}  // namespace pcl
