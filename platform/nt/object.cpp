@@ -1,5 +1,7 @@
 #include "platform/nt/object.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -100,8 +102,24 @@ Process::~Process() {
         std::lock_guard lock(lock_);
         for (auto& [value, entry] : handles_) open.push_back(entry.body);
         handles_.clear();
+        for (auto& [address, bytes] : views_) munmap(reinterpret_cast<void*>(address), bytes);
+        views_.clear();
     }
     for (PVOID body : open) ObDereferenceObject(body);
+}
+
+void Process::addView(uintptr_t address, size_t bytes) {
+    std::lock_guard lock(lock_);
+    views_[address] = bytes;
+}
+
+bool Process::removeView(uintptr_t address) {
+    std::lock_guard lock(lock_);
+    auto it = views_.find(address);
+    if (it == views_.end()) return false;
+    munmap(reinterpret_cast<void*>(address), it->second);
+    views_.erase(it);
+    return true;
 }
 
 HANDLE Process::insertHandle(PVOID body, ACCESS_MASK granted) {

@@ -51,6 +51,9 @@ public:
     // The object and its granted access, with a new reference; null body when not found.
     PVOID referenceHandle(HANDLE handle, ACCESS_MASK* granted);
     size_t handleCount();
+    // Views of kernel memory mapped into this process; those left are unmapped when it ends.
+    void addView(uintptr_t address, size_t bytes);
+    bool removeView(uintptr_t address);  // false when it is not one of ours
 
 private:
     struct Entry {
@@ -60,6 +63,7 @@ private:
     std::string name_;
     std::mutex lock_;
     std::map<uintptr_t, Entry> handles_;
+    std::map<uintptr_t, size_t> views_;
     uintptr_t nextHandle_ = 4;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/nt/pool.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -19,10 +23,87 @@ struct Allocation {
 };
 
 constexpr unsigned char kFreshFill = 0xA5;  // fresh pool is not zeroed; this makes reliance visible
+constexpr size_t kPageBytes = 4096;
+constexpr size_t kArenaBytes = size_t{1} << 30;  // reserved, not committed
 
 std::mutex g_pool_lock;
 std::map<uintptr_t, Allocation> g_blocks;  // by start address
 int g_fail_next = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __asan_poison_memory_region(void const volatile* address, size_t bytes);
+extern "C" void __asan_unpoison_memory_region(void const volatile* address, size_t bytes);
+#define POISON(a, n) __asan_poison_memory_region((a), (n))
+#define UNPOISON(a, n) __asan_unpoison_memory_region((a), (n))
+#else
+#define POISON(a, n) ((void)(a), (void)(n))
+#define UNPOISON(a, n) ((void)(a), (void)(n))
+#endif
+
+// Pool lives in pages of one shared-memory file, so that a block can also be mapped a second
+// time, at another address, into a process. Each block starts on a page and is followed by at
+// least one page that no block uses: under AddressSanitizer the gap and freed blocks are
+// poisoned, so overruns and use after free are caught as with the ordinary heap.
+struct Arena {
+    int file = -1;
+    unsigned char* base = nullptr;
+    size_t nextPage = 0;                  // pages below have been handed out before
+    std::map<size_t, size_t> freeRuns;    // first page -> pages, coalesced
+
+    Arena() {
+        file = memfd_create("machine-pool", MFD_CLOEXEC);
+        if (file < 0 || ftruncate(file, static_cast<off_t>(kArenaBytes)) != 0) Fail("cannot create the pool file");
+        void* mapped = mmap(nullptr, kArenaBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, file, 0);
+        if (mapped == MAP_FAILED) Fail("cannot map the pool");
+        base = static_cast<unsigned char*>(mapped);
+        POISON(base, kArenaBytes);
+    }
+    [[noreturn]] static void Fail(const char* what) {
+        std::perror(what);
+        std::abort();
+    }
+
+    // Pages for `bytes` plus the gap after them.
+    void* take(size_t bytes) {
+        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
+        for (auto it = freeRuns.begin(); it != freeRuns.end(); ++it) {
+            if (it->second < pages) continue;
+            size_t first = it->first;
+            size_t left = it->second - pages;
+            freeRuns.erase(it);
+            if (left != 0) freeRuns[first + pages] = left;
+            return base + first * kPageBytes;
+        }
+        if ((nextPage + pages) * kPageBytes > kArenaBytes) return nullptr;
+        size_t first = nextPage;
+        nextPage += pages;
+        return base + first * kPageBytes;
+    }
+
+    void give(void* block, size_t bytes) {
+        size_t first = (static_cast<unsigned char*>(block) - base) / kPageBytes;
+        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
+        madvise(block, pages * kPageBytes, MADV_REMOVE);  // back to the file's holes
+        auto next = freeRuns.lower_bound(first);
+        if (next != freeRuns.end() && next->first == first + pages) {
+            pages += next->second;
+            next = freeRuns.erase(next);
+        }
+        if (next != freeRuns.begin()) {
+            auto previous = std::prev(next);
+            if (previous->first + previous->second == first) {
+                previous->second += pages;
+                return;
+            }
+        }
+        freeRuns[first] = pages;
+    }
+};
+
+Arena& TheArena() {
+    static Arena arena;
+    return arena;
+}
 
 }  // namespace
 
@@ -38,10 +119,11 @@ PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
             return nullptr;
         }
     }
-    void* block = std::aligned_alloc(16, (bytes + 15) / 16 * 16 + 16);
-    if (block == nullptr) return nullptr;
-    std::memset(block, kFreshFill, bytes);
     std::lock_guard lock(g_pool_lock);
+    void* block = TheArena().take(bytes);
+    if (block == nullptr) return nullptr;
+    UNPOISON(block, bytes);
+    std::memset(block, kFreshFill, bytes);
     g_blocks[reinterpret_cast<uintptr_t>(block)] = {tag, bytes, nt::CurrentDriver()};
     return block;
 }
@@ -62,9 +144,10 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
             nt::VerifierViolation("ExFreePoolWithTag with tag %s on a block tagged %s",
                                   nt::TagText(*expected_tag).c_str(), nt::TagText(it->second.tag).c_str());
         }
+        POISON(block, it->second.bytes);
+        TheArena().give(block, it->second.bytes);
         g_blocks.erase(it);
     }
-    std::free(block);
 }
 
 void ExFreePoolWithTag(PVOID block, ULONG tag) { FreeBlock(block, &tag); }
@@ -94,6 +177,23 @@ bool OverlapsPool(uintptr_t address, size_t bytes) {
     --it;
     return it->first + it->second.bytes > address;
 }
+
+bool PoolCovers(uintptr_t address, size_t bytes) {
+    std::lock_guard lock(g_pool_lock);
+    auto it = g_blocks.upper_bound(address);
+    if (it == g_blocks.begin()) return false;
+    --it;
+    return address + bytes <= it->first + it->second.bytes;
+}
+
+int64_t PoolFileOffset(uintptr_t address) {
+    auto* at = reinterpret_cast<unsigned char*>(address);
+    Arena& arena = TheArena();
+    if (at < arena.base || at >= arena.base + kArenaBytes) return -1;
+    return at - arena.base;
+}
+
+int PoolFile() { return TheArena().file; }
 
 void FailNextPoolAllocations(int count) {
     std::lock_guard lock(g_pool_lock);

@@ -11,7 +11,7 @@ struct DRIVER_OBJECT;
 
 enum POOL_TYPE : uint32_t { NonPagedPool = 0, PagedPool = 1, NonPagedPoolNx = 512 };
 
-// Uninitialised memory of `bytes` bytes, 16-byte aligned; nullptr when the pool is exhausted.
+// Uninitialised memory of `bytes` bytes, page aligned; nullptr when the pool is exhausted.
 // Paged pool above APC_LEVEL and any pool inside a no-allocation scope are violations.
 PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag);
 // Frees a block; a tag that differs from the one it was allocated with is a violation.
@@ -32,6 +32,11 @@ std::vector<PoolBlock> PoolHeldBy(const DRIVER_OBJECT* driver);
 std::string TagText(ULONG tag);
 // Whether [address, address + bytes) overlaps a live pool block.
 bool OverlapsPool(uintptr_t address, size_t bytes);
+// Whether [address, address + bytes) lies inside one live pool block.
+bool PoolCovers(uintptr_t address, size_t bytes);
+// Where a pool page lies in the pool's shared-memory file (for second views), or -1.
+int64_t PoolFileOffset(uintptr_t address);
+int PoolFile();
 // Makes the next `count` allocations fail, for tests of low-memory paths.
 void FailNextPoolAllocations(int count);
 

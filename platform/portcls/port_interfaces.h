@@ -68,7 +68,6 @@ struct IUnregisterPhysicalConnection : IUnknown {
                                                   ULONG to_pin) = 0;
 };
 
-enum MEMORY_CACHING_TYPE : uint32_t { MmNonCached = 0, MmCached = 1, MmWriteCombined = 2 };
 
 struct IPortWaveRTStream : IUnknown {
     // Pages of `bytes` below `highest` for a cyclic buffer; nullptr when there is no memory.
