@@ -2,6 +2,7 @@
 // interleaved rings, the ASIO driver's mono rings, and the input meters.
 #include <cstring>
 
+#include "USBCoreDrv/asio_ring.h"
 #include "USBCoreDrv/core_object.h"
 #include "USBCoreDrv/engine_internal.h"
 #include "USBCoreDrv/ring_access.h"
@@ -32,13 +33,13 @@ struct Source {
 };
 
 void DeliverToAsio(StreamEngine* engine, ULONG channel, const Source& source, ULONG frames) {
-    pellor::SharedRing* ring = engine->asioRings[pellor::DIR_CAPTURE][channel];
-    if (ring == nullptr) return;
-    RingView room = WriteView(*ring, frames);
+    AsioRing ring;
+    if (!OpenAsioRing(engine, engine->asioRings[pellor::DIR_CAPTURE][channel], &ring)) return;
+    RingView room = AsioWriteView(ring, frames);
     if (room.total() == 0) return;
-    ChannelSpans out = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring) + ring->dataOffset, room, 0, 1);
+    ChannelSpans out = AsioSpans(ring, room);
     for (ULONG f = 0; f < out.frames; ++f) out.at(f) = source.at(f);
-    CommitWrite(*ring, room.total());
+    AsioCommitWrite(ring, room.total());
 }
 
 // A period that wraps past the ring's end is written in its two spans.

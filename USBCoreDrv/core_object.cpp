@@ -4,6 +4,8 @@
 
 #include "platform/nt/object.h"
 #include "USBCoreDrv/mixer_apply.h"
+#include "USBCoreDrv/routing.h"
+#include "USBCoreDrv/shared_buffers.h"
 #include "USBCoreDrv/settings.h"
 #include "platform/nt/pool.h"
 
@@ -53,6 +55,8 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
 
     SendDeviceRate(engine, core->status->sampleRate);
     ApplyMixerState(engine, stored);
+    status = AllocateRouteBuses(engine);
+    if (!NT_SUCCESS(status)) return status;
     StartStreaming(engine);
     return STATUS_SUCCESS;
 }
@@ -70,6 +74,7 @@ void DestroyCoreObject(CoreObject* core) {
     ClearEventSlots(core);
     StreamEngine* engine = core->engine;
     ResetPeriods(engine, false);
+    ReleaseSharedBuffers(core);
     StopStreaming(engine);
     LARGE_INTEGER one_ms;
     one_ms.QuadPart = -10'000;

@@ -5,6 +5,7 @@
 #include "USBCoreDrv/device_extension.h"
 #include "USBCoreDrv/stream_engine.h"
 #include "USBCoreDrv/usb_requests.h"
+#include "platform/nt/mdl.h"
 #include "shared/core_codes.h"
 
 namespace core {
@@ -27,11 +28,21 @@ struct PositionCallback {
 inline constexpr ULONG kPositionCallbacks = 16;
 inline constexpr ULONG kServicedPositionCallbacks = 3;  // entries the completions run
 
+// A view of the status block in a user process.
+struct StatusMapping {
+    MDL* mdl;
+    PVOID view;
+};
+inline constexpr ULONG kStatusMappingSlots = 2;   // the panel's and the ASIO driver's
+inline constexpr ULONG kUnrecordedMappings = 16;  // panel views replaced in their slot but still mapped
+
 struct CoreObject {
     FdoExtension* fdo;
     pellor::SharedStatus* status;  // nonpaged, zeroed at creation, mapped into user processes
     StreamEngine* engine;
     KEVENT* eventSlots[pellor::kEventSlotCount];  // referenced event objects, null when empty
+    StatusMapping statusMappings[kStatusMappingSlots];
+    StatusMapping unrecordedMappings[kUnrecordedMappings];
     UsbDeviceInfo usb;             // descriptors and configuration, once the engine started
     NotifyEntry notifications[2][16][16];  // kept for the endpoint driver; never called
     uint64_t streamTags[16][2];

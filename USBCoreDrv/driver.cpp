@@ -4,11 +4,15 @@
 #include "USBCoreDrv/core_log.h"
 #include "USBCoreDrv/forward.h"
 #include "USBCoreDrv/pnp.h"
+#include "USBCoreDrv/shared_buffers.h"
 
 namespace core {
 
 namespace {
-void DriverUnload(DRIVER_OBJECT*) { CORE_LOG("DRV DriverUnload >>>>>>\n"); }
+void DriverUnload(DRIVER_OBJECT*) {
+    CORE_LOG("DRV DriverUnload >>>>>>\n");
+    FreeSharedAllocation();
+}
 }  // namespace
 
 NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {

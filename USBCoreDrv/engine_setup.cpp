@@ -145,6 +145,7 @@ void DestroyStreamEngine(StreamEngine* engine) {
             if (irp != nullptr) IoFreeIrp(std::exchange(irp, nullptr));
     FreePeriodRing(&engine->capturePeriods);
     FreePeriodRing(&engine->playbackPeriods);
+    FreeRouteBuses(engine);
     ExFreePoolWithTag(engine->transferBlock, kTransferTag);
     ExFreePoolWithTag(engine, kEngineTag);
 }

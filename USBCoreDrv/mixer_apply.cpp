@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "USBCoreDrv/asio_ring.h"
+#include "USBCoreDrv/routing.h"
 #include "USBCoreDrv/settings.h"
 #include "USBCoreDrv/usb_requests.h"
 
@@ -35,6 +37,36 @@ void SendOutputLevels(StreamEngine* engine, const pellor::MixerState& next) {
     }
 }
 
+// A capture channel whose route source changed starts its bus afresh; one that goes back to
+// the hardware input also starts with an empty ring.
+void ResetReroutedCaptureChannels(StreamEngine* engine, const pellor::MixerState& next) {
+    for (ULONG c = 0; c < pellor::kClientCount; ++c) {
+        for (ULONG j = 0; j < pellor::kChannelsPerClient; ++j) {
+            if ((next.routes[c][j].captureRouted != 0) == (engine->mixer.routes[c][j].captureRouted != 0)) continue;
+            ResetBusIndices(engine, c, j);
+            if (next.routes[c][j].captureRouted != 0) continue;
+            if (c == pellor::CLIENT_ASIO) {
+                ResetAsioRing(engine, engine->asioRings[pellor::DIR_CAPTURE][j]);
+            } else if (pellor::ClientRing* ring = engine->clientRings[pellor::DIR_CAPTURE][j]) {
+                std::memset(reinterpret_cast<void*>(ring->data), 0, size_t{ring->capacity} * ring->elementBytes);
+                ring->readIndex = ring->writeIndex = 0;
+            }
+        }
+    }
+}
+
+bool OutputsZeroOrOnePlaying(const StreamEngine* engine) {
+    for (ULONG c = pellor::CLIENT_ENDPOINT; c <= pellor::CLIENT_ASIO; ++c)
+        if (engine->channelMask[c][pellor::DIR_PLAYBACK] & 0x3) return true;
+    return false;
+}
+
+void ClearPlaybackPeriods(StreamEngine* engine) {
+    PeriodRing& periods = engine->playbackPeriods;
+    periods.ring.readIndex = periods.ring.writeIndex = 0;
+    if (periods.storage != nullptr) std::memset(periods.storage, 0, periods.storageBytes);
+}
+
 }  // namespace
 
 NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incoming) {
@@ -54,6 +86,11 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
         if (!pellor::IsSupportedSampleRate(next.sampleRate)) next.sampleRate = pellor::kDefaultSampleRate;
         SetSampleRate(engine, next.sampleRate, false);
     }
+
+    ResetReroutedCaptureChannels(engine, next);
+    if ((next.mirrorPair2 != engine->mixer.mirrorPair2 || next.mirrorPair3 != engine->mixer.mirrorPair3) &&
+        !OutputsZeroOrOnePlaying(engine))
+        ClearPlaybackPeriods(engine);
 
     engine->mixer = next;
     engine->status->metersEnabled = next.metersEnabled;

@@ -1,7 +1,9 @@
 // One playback period mixed from every client whose playback channels run, with the output
 // meters; clients' rings advance by what was taken once the period is done.
 #include <cstring>
+#include <utility>
 
+#include "USBCoreDrv/asio_ring.h"
 #include "USBCoreDrv/core_object.h"
 #include "USBCoreDrv/engine_internal.h"
 #include "USBCoreDrv/ring_access.h"
@@ -27,12 +29,14 @@ ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG p
     return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, channel % ring->channels, ring->channels);
 }
 
-// The ASIO ring gives what it has, up to a period.
-ChannelSpans TakeFromAsioRing(pellor::SharedRing* ring, ULONG period_frames) {
-    if (ring == nullptr) return {};
-    RingView ready = ReadView(*ring, period_frames);
-    ring->pendingRead = ready.total();
-    return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring) + ring->dataOffset, ready, 0, 1);
+// The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
+ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames) {
+    AsioRing ring;
+    if (!OpenAsioRing(engine, engine->asioRings[pellor::DIR_PLAYBACK][channel], &ring)) return {};
+    RingView ready = AsioReadView(ring, period_frames);
+    engine->asioPendingRead[channel] = ready.total();
+    ring.header->pendingRead = ready.total();
+    return AsioSpans(ring, ready);
 }
 
 void WriteColumn(int32_t* period, ULONG column, const ChannelSpans& source, bool add) {
@@ -76,7 +80,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
                 source = TakeFromClientRing(engine->clientRings[pellor::DIR_PLAYBACK][k], k, period_frames);
             else if (client == pellor::CLIENT_ASIO)
-                source = TakeFromAsioRing(engine->asioRings[pellor::DIR_PLAYBACK][k], period_frames);
+                source = TakeFromAsioRing(engine, k, period_frames);
 
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
             if (k < pellor::kUsbChannels) {
@@ -100,9 +104,11 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             if (client_ring->pendingRead != 0) CommitRead(*client_ring, client_ring->pendingRead);
             client_ring->pendingRead = 0;
         }
-        if (pellor::SharedRing* asio = engine->asioRings[pellor::DIR_PLAYBACK][k]) {
-            if (asio->pendingRead != 0) CommitRead(*asio, asio->pendingRead);
-            asio->pendingRead = 0;
+        AsioRing asio;
+        uint32_t taken = std::exchange(engine->asioPendingRead[k], 0);
+        if (OpenAsioRing(engine, engine->asioRings[pellor::DIR_PLAYBACK][k], &asio)) {
+            if (taken != 0) AsioCommitRead(asio, taken);
+            asio.header->pendingRead = 0;
         }
     }
 }

@@ -13,6 +13,10 @@ struct BusWriters {
     uint8_t count[pellor::kClientCount][pellor::kChannelsPerClient];
 };
 
+// The bus block, allocated at device start and freed with the engine.
+NTSTATUS AllocateRouteBuses(StreamEngine* engine);
+void FreeRouteBuses(StreamEngine* engine);
+
 // Playback side.
 void CountInputWriters(StreamEngine* engine, BusWriters* writers);
 void RoutePlayback(StreamEngine* engine, BusWriters* writers, ULONG client, ULONG channel, const ChannelSpans& source);

@@ -16,4 +16,13 @@ NTSTATUS AsioAllocateShared(CoreObject* core, pellor::ControlMessage* message);
 // ASIO_SET_CHANNEL_RING.
 NTSTATUS AsioSetChannelRing(CoreObject* core, pellor::ControlMessage* message);
 
+// Driver unload: the shared block, if a host left it, goes too.
+void FreeSharedAllocation();
+
+// Teardown: every status view of the core is released, and the shared block forgets the engine.
+void ReleaseSharedBuffers(CoreObject* core);
+
+// The largest shared block a host can need: 128 buffers of 65,576 bytes for 8 devices.
+inline constexpr uint64_t kMaxSharedBytes = 128ull * 65576ull * 8ull;
+
 }  // namespace core

@@ -72,8 +72,17 @@ struct StreamEngine {
     ULONG channelMask[pellor::kClientCount][pellor::kDirectionCount];  // bit n: channel n on
     // The endpoint driver's rings per direction and channel (clients 0 and 1 share them).
     pellor::ClientRing* clientRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
-    // The ASIO driver's rings, kernel addresses inside the shared block.
+    // The ASIO driver's rings, kernel addresses inside the shared block, whose bounds every use
+    // of a ring is checked against (user mode writes the headers at any time).
     pellor::SharedRing* asioRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
+    uint8_t* asioBlock;
+    uint64_t asioBlockBytes;
+    uint32_t asioPendingRead[pellor::kChannelsPerClient];  // frames taken this period, per playback ring
+
+    // Routing: a FIFO of entries per bus [client][channel].
+    int32_t* routeBuses;
+    uint8_t busWriteIndex[pellor::kClientCount][pellor::kChannelsPerClient];
+    uint8_t busReadIndex[pellor::kClientCount][pellor::kChannelsPerClient];
 
     // USB.
     InterfacePipes interfacePipes[kPlaybackInterface + 1];  // by interface number

@@ -45,6 +45,7 @@ PVOID MmMapLockedPagesSpecifyCache(MDL* mdl, KPROCESSOR_MODE mode, MEMORY_CACHIN
 void MmUnmapLockedPages(PVOID address, MDL* mdl) {
     if (address == mdl->MappedSystemVa) return;  // the kernel's own mapping stays
     auto view = reinterpret_cast<uintptr_t>(address) - mdl->ByteOffset;
+    if (!nt::ProcessIsAlive(mdl->Process)) return;  // its views went when it ended
     if (mdl->Process != &nt::CurrentProcess()) {
         nt::VerifierViolation("MmUnmapLockedPages outside the process the view was made in");
         return;

@@ -36,7 +36,8 @@ void IoFreeMdl(MDL* mdl);
 // Completes an MDL for pool memory (the bytes must lie in one pool block).
 void MmBuildMdlForNonPagedPool(MDL* mdl);
 // KernelMode: the pool address. UserMode: a new view of the same pages in the current process
-// (nullptr when it cannot be made); each user view is unmapped once, in the process it was made in.
+// (nullptr when it cannot be made); each user view is unmapped once, in the process it was made
+// in (or not at all once that process has ended).
 PVOID MmMapLockedPagesSpecifyCache(MDL* mdl, KPROCESSOR_MODE mode, MEMORY_CACHING_TYPE cache, PVOID requested,
                                    ULONG bug_check_on_failure, ULONG priority);
 void MmUnmapLockedPages(PVOID address, MDL* mdl);

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -22,6 +23,8 @@ OBJECT_TYPE g_event_type{"Event", 'nevE', nullptr};
 OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
+std::mutex g_processes_lock;
+std::vector<const nt::Process*> g_processes;
 
 // Handles of the system process are kernel handles: their high bits are set, so they reach the
 // system's table from any process context and never a user process's.
@@ -94,9 +97,21 @@ NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 
 namespace nt {
 
-Process::Process(std::string name) : name_(std::move(name)) {}
+Process::Process(std::string name) : name_(std::move(name)) {
+    std::lock_guard lock(g_processes_lock);
+    g_processes.push_back(this);
+}
+
+bool ProcessIsAlive(const Process* process) {
+    std::lock_guard lock(g_processes_lock);
+    return std::find(g_processes.begin(), g_processes.end(), process) != g_processes.end();
+}
 
 Process::~Process() {
+    {
+        std::lock_guard lock(g_processes_lock);
+        std::erase(g_processes, this);
+    }
     std::vector<PVOID> open;
     {
         std::lock_guard lock(lock_);

@@ -68,6 +68,8 @@ private:
 };
 
 Process& SystemProcess();
+// Whether a process still exists (a process that ended took its views and handles with it).
+bool ProcessIsAlive(const Process* process);
 Process& CurrentProcess();
 // Runs the current thread in `process` until the scope ends.
 class ProcessScope {
