@@ -175,3 +175,62 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
 
 }  // namespace
 }  // namespace core
+
+#include "USBCoreDrv/routing.h"
+
+namespace core {
+namespace {
+
+class RoutingUnitTest : public EngineUnitTest {
+protected:
+    RoutingUnitTest() {
+        configure(48000, 32);
+        EXPECT_EQ(AllocateRouteBuses(engine), STATUS_SUCCESS);
+        for (uint32_t f = 0; f < 64; ++f)
+            for (uint32_t c = 0; c < 4; ++c) data[f * 4 + c] = static_cast<int32_t>((c + 1) * 0x01000000 + f * 256);
+        InitRing(&ring, 64, 16, data.data(), 4);
+        ring.writeIndex = 64;
+        engine->clientRings[DIR_PLAYBACK][0] = engine->clientRings[DIR_PLAYBACK][1] = &ring;
+        engine->clientRings[DIR_PLAYBACK][2] = engine->clientRings[DIR_PLAYBACK][3] = &ring;
+    }
+    const int32_t* period() { return reinterpret_cast<const int32_t*>(engine->playbackPeriods.storage); }
+
+    std::vector<int32_t> data = std::vector<int32_t>(64 * 4);
+    ClientRing ring;
+};
+
+TEST_F(RoutingUnitTest, MirrorPairTwoIsHeardOnOutputsZeroAndOne) {
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0b1100;  // channels 2 and 3 only
+    engine->mixer.mirrorPair2 = 1;
+    MixPlaybackPeriod(engine);
+    for (uint32_t f : {0u, 31u}) {
+        EXPECT_EQ(period()[f * 4 + 0], data[f * 4 + 2]);
+        EXPECT_EQ(period()[f * 4 + 1], data[f * 4 + 3]);
+        EXPECT_EQ(period()[f * 4 + 2], data[f * 4 + 2]);
+    }
+    EXPECT_EQ(ring.readIndex, 32u);
+}
+
+TEST_F(RoutingUnitTest, TwoSourcesOntoOneBusAddWithSaturation) {
+    std::fill(data.begin(), data.end(), 0x7FFFFF00);
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0b11;
+    engine->mixer.routes[CLIENT_ENDPOINT][0] = {1, 0, CLIENT_ASIO, 0, 3, 0, 0};
+    engine->mixer.routes[CLIENT_ENDPOINT][1] = {1, 0, CLIENT_ASIO, 0, 3, 0, 0};
+    MixPlaybackPeriod(engine);
+    EXPECT_EQ(engine->busWriteIndex[CLIENT_ASIO][3], 1);
+    const int32_t* entry = RouteCaptureRead(engine, CLIENT_ASIO, 3);
+    EXPECT_EQ(entry[0], INT32_MAX);
+    EXPECT_EQ(entry[31], INT32_MAX);
+    EXPECT_EQ(engine->busReadIndex[CLIENT_ASIO][3], 1);
+}
+
+TEST_F(RoutingUnitTest, AnExclusiveRouteSilencesItsOwnOutput) {
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0b1;
+    engine->mixer.routes[CLIENT_ENDPOINT][0] = {1, 0, CLIENT_ASIO, 0, 0, 1, 0};
+    MixPlaybackPeriod(engine);
+    EXPECT_EQ(period()[0], 0);
+    EXPECT_EQ(RouteCaptureRead(engine, CLIENT_ASIO, 0)[5], data[5 * 4]);
+}
+
+}  // namespace
+}  // namespace core

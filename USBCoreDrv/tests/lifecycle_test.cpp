@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "USBCoreDrv/core_link.h"
+#include "USBCoreDrv/mixer_apply.h"
 #include "USBCoreDrv/pnp.h"
 #include "USBCoreDrv/tests/machine_fixture.h"
 #include "platform/nt/device_interface.h"
@@ -364,6 +365,28 @@ TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
 
     send(7, {});
     EXPECT_TRUE(logged("No address in MessageDisPatch 7"));
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
+    machine().plug();
+    StreamEngine* engine = fdo()->core->engine;
+    MixerState state = engine->mixer;
+    state.outputAttenuation[1] = 45;  // sent as -45 dB, bytes FF D3, to channel 2
+    ApplyMixerState(engine, state);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
+    EXPECT_FALSE(machine().device().outputLevels().muted());
+    state.outputAttenuation[1] = 30;
+    state.outputMute[1] = 1;  // a muted output gets a mute request instead of its volume
+    ApplyMixerState(engine, state);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
+    EXPECT_TRUE(machine().device().outputLevels().muted());
 }
 
 }  // namespace
