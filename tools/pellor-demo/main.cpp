@@ -17,6 +17,11 @@
 #include "platform/usb/host_controller.h"
 #include "shared/control_message.h"
 #include "shared/mixer_state.h"
+#include "platform/device/ramp.h"
+#include "tools/asio-loop/asio_loop_host.h"
+#include "tools/pellor-demo/streaming_client.h"
+
+#include <cmath>
 
 namespace {
 
@@ -66,9 +71,10 @@ void PrintSettings(DEVICE_OBJECT* pdo) {
     }
     MixerState state;
     std::memcpy(&state, data.data(), sizeof state);
-    std::printf("  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u dB\n", data.size(),
+    std::printf("  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u/%u/%u dB\n", data.size(),
                 state.sampleRate, state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off",
-                state.outputAttenuation[0], state.outputAttenuation[1]);
+                state.outputAttenuation[0], state.outputAttenuation[1], state.outputAttenuation[2],
+                state.outputAttenuation[3]);
 }
 
 // The panel's first steps: find the core's interface, open it, identify the device, read and
@@ -100,13 +106,13 @@ void TalkAsThePanel() {
     ControlMessage get = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
     get.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
     send("read the mixer state", get);
-    std::printf(" -> %u Hz, attenuation %u dB\n", state.sampleRate, state.outputAttenuation[0]);
+    std::printf(" -> %u Hz, attenuation of output 3 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
 
-    state.outputAttenuation[0] = state.outputAttenuation[1] = (state.outputAttenuation[0] + 3) % 48;
+    state.outputAttenuation[2] = state.outputAttenuation[3] = (state.outputAttenuation[2] + 3) % 48;
     ControlMessage set = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
     set.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    send("set outputs 1/2 attenuation", set);
-    std::printf(" -> %u dB\n", state.outputAttenuation[0]);
+    send("set outputs 3/4 attenuation", set);
+    std::printf(" -> %u dB\n", state.outputAttenuation[2]);
 
     ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
     bad.setU64(msg::kStatePtr, 0x10);
@@ -118,6 +124,75 @@ void TalkAsThePanel() {
     std::printf("  %-36s %s\n", "the endpoint driver's control code",
                 NtStatusName(nt::DeviceIoControl(device, IOCTL_ENDPOINT_MESSAGE, address, 128, address, 128, &information)));
     nt::CloseHandle(device);
+}
+
+// An endpoint client plays a sine on every output while the device's inputs carry a sine and a
+// ramp; the device's outputs, the core's meters and the converters' FIFOs tell how it went.
+void Stream(machine::Machine& pc, core::CoreObject& core) {
+    std::printf("\nStreaming for 2 s at %u Hz, period %u frames: a 1 kHz sine at half scale on every output,\n"
+                "a 440 Hz sine on input 1 and a counting ramp on input 2\n",
+                core.status->sampleRate, core.status->bufferFrames);
+    int32_t output_peak[4] = {};
+    pc.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
+        for (const auto& frame : frames)
+            for (int c = 0; c < 4; ++c) output_peak[c] = std::max(output_peak[c], std::abs(frame[c]));
+    });
+    pc.device().setInputGenerator(0, pellor::device::InputGenerator::sine(440, 0.25));
+    pc.device().setInputGenerator(1, pellor::device::InputGenerator::ramp());
+    auto before = pc.device().counters();
+    demo::StreamingClient client(&core, 1000, 0.5);
+    client.start();
+    pc.scheduler().runFor(machine::Milliseconds(500));
+    std::printf("  meters while streaming  out %3u %3u %3u %3u   in %3u %3u %3u %3u  (0..127)\n",
+                core.status->outputMeters[0], core.status->outputMeters[1], core.status->outputMeters[2],
+                core.status->outputMeters[3], core.status->inputMeters[0], core.status->inputMeters[1],
+                core.status->inputMeters[2], core.status->inputMeters[3]);
+    pc.scheduler().runFor(machine::Milliseconds(1500));
+    client.stop();
+    pc.device().setOutputTap(nullptr);
+    auto after = pc.device().counters();
+    std::printf("  device outputs, peak    %s\n", [&] {
+        std::string text;
+        for (int c = 0; c < 4; ++c) text += std::to_string(20 * std::log10(std::max(output_peak[c], 1) / 8388607.0)).substr(0, 6) + " dBFS  ";
+        return text;
+    }().c_str());
+    std::printf("  recorded                %llu frames, peaks %d %d %d %d (24-bit)\n",
+                static_cast<unsigned long long>(client.framesRecorded()), client.recordedPeak(0), client.recordedPeak(1),
+                client.recordedPeak(2), client.recordedPeak(3));
+    std::printf("  device FIFOs            DAC underruns %llu, DAC overruns %llu, ADC overruns %llu (during the run)\n",
+                static_cast<unsigned long long>(after.dac_underruns.events - before.dac_underruns.events),
+                static_cast<unsigned long long>(after.dac_overruns.events - before.dac_overruns.events),
+                static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events));
+}
+
+// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
+void LoopThroughAsio(machine::Machine& pc) {
+    std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
+    // The ramp's frame n is converted at device frame `start` + n; the output shows when it
+    // comes back.
+    const int64_t start = static_cast<int64_t>(pc.device().framesConverted());
+    pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    int64_t latency = -1;
+    pc.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
+        int64_t first = static_cast<int64_t>(pc.device().framesConverted() - frames.size());
+        for (size_t i = 0; i < frames.size() && latency < 0; ++i)
+            if ((frames[i][0] >> pellor::device::kRampFrameBits) == 1)  // input 1's ramp, not the earlier sine
+                latency = first + static_cast<int64_t>(i) - (frames[i][0] & pellor::device::kRampFrameMask) - start;
+    });
+    tools::AsioLoopHost host;
+    if (!host.start()) {
+        std::printf("  the host could not start\n");
+        return;
+    }
+    pc.scheduler().runFor(machine::Seconds(1));
+    std::printf("  %llu periods, %llu frames looped, heartbeat %u, meters in %u out %u\n",
+                static_cast<unsigned long long>(host.stats().periods),
+                static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
+                host.status()->inputMeters[0], host.status()->outputMeters[0]);
+    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency),
+                latency * 1000.0 / pc.device().sampleRateHz());
+    host.stop();
+    pc.device().setOutputTap(nullptr);
 }
 
 int RunDemo(const machine::MachineOptions& options) {
@@ -139,10 +214,8 @@ int RunDemo(const machine::MachineOptions& options) {
     PrintDevice(*static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension));
     TalkAsThePanel();
     PrintSettings(pdo);
-    pc.scheduler().runFor(machine::Milliseconds(100));
-    std::printf("\nDevice after 100 ms: rate %u Hz, volume of output 1 %d dB, %llu bus frames\n",
-                pc.device().sampleRateHz(), pc.device().outputLevels().volumeDb(1),
-                static_cast<unsigned long long>(pc.hostController().counters().frames));
+    Stream(pc, *static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension)->core);
+    LoopThroughAsio(pc);
 
     std::printf("\nUnplugging; the driver log:\n");
     pc.unplug();
