@@ -67,15 +67,7 @@ NTSTATUS ForwardToParent(DEVICE_OBJECT* device, IRP* irp) {
     *next = *stack;
     next->CompletionRoutine = nullptr;
     next->Control = 0;
-    KEVENT done;
-    KeInitializeEvent(&done, NotificationEvent, FALSE);
-    IoSetCompletionRoutine(
-        ask, [](DEVICE_OBJECT*, IRP*, PVOID event) {
-            KeSetEvent(static_cast<KEVENT*>(event), IO_NO_INCREMENT, FALSE);
-            return STATUS_MORE_PROCESSING_REQUIRED;
-        },
-        &done, TRUE, TRUE, TRUE);
-    if (IoCallDriver(top, ask) == STATUS_PENDING) KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+    SendAndWait(top, ask);
     IO_STATUS_BLOCK answer = ask->IoStatus;
     IoFreeIrp(ask);
 

@@ -14,14 +14,18 @@ NTSTATUS PassDown(DEVICE_OBJECT* lower, IRP* irp) {
     return IoCallDriver(lower, irp);
 }
 
-NTSTATUS ForwardAndWait(DEVICE_OBJECT* lower, IRP* irp) {
+NTSTATUS SendAndWait(DEVICE_OBJECT* target, IRP* irp) {
     KEVENT done;
     KeInitializeEvent(&done, NotificationEvent, FALSE);
-    IoCopyCurrentIrpStackLocationToNext(irp);
     IoSetCompletionRoutine(irp, SignalWhenDone, &done, TRUE, TRUE, TRUE);
-    if (IoCallDriver(lower, irp) == STATUS_PENDING)
+    if (IoCallDriver(target, irp) == STATUS_PENDING)
         KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
     return irp->IoStatus.Status;
+}
+
+NTSTATUS ForwardAndWait(DEVICE_OBJECT* lower, IRP* irp) {
+    IoCopyCurrentIrpStackLocationToNext(irp);
+    return SendAndWait(lower, irp);
 }
 
 NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status, ULONG_PTR information) {

@@ -9,6 +9,9 @@ namespace core {
 NTSTATUS PassDown(DEVICE_OBJECT* lower, IRP* irp);
 // Sends the request down and waits; the request is the caller's again afterwards, to complete.
 NTSTATUS ForwardAndWait(DEVICE_OBJECT* lower, IRP* irp);
+// Sends a request of our own (its next stack location set up) and waits for it; the request is
+// ours again afterwards, to read and free.
+NTSTATUS SendAndWait(DEVICE_OBJECT* target, IRP* irp);
 NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status, ULONG_PTR information = 0);
 
 }  // namespace core

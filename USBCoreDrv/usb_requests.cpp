@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "USBCoreDrv/core_log.h"
+#include "USBCoreDrv/forward.h"
 #include "platform/nt/pool.h"
 #include "platform/usb/usbd_helpers.h"
 
@@ -18,11 +19,6 @@ constexpr USHORT kSamplingFrequencyControl = 0x0100;
 constexpr USHORT kMuteControl = 0x0100;
 constexpr USHORT kVolumeControl = 0x0200;
 constexpr USHORT kFeatureUnit10OnInterface1 = 0x0A01;
-
-NTSTATUS SignalWhenDone(DEVICE_OBJECT*, IRP*, PVOID context) {
-    KeSetEvent(static_cast<KEVENT*>(context), IO_NO_INCREMENT, FALSE);
-    return STATUS_MORE_PROCESSING_REQUIRED;
-}
 
 // One descriptor read, accepted only when the whole length came back with the right type.
 NTSTATUS ReadDescriptorOnce(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
@@ -101,15 +97,11 @@ NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, U
 NTSTATUS SubmitUrb(DEVICE_OBJECT* lower, URB* urb) {
     IRP* irp = IoAllocateIrp(lower->StackSize, FALSE);
     if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    KEVENT done;
-    KeInitializeEvent(&done, NotificationEvent, FALSE);
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
     next->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
     next->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_SUBMIT_URB;
     next->Parameters.Others.Argument1 = urb;
-    IoSetCompletionRoutine(irp, SignalWhenDone, &done, TRUE, TRUE, TRUE);
-    if (IoCallDriver(lower, irp) == STATUS_PENDING) KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
-    NTSTATUS status = irp->IoStatus.Status;
+    NTSTATUS status = SendAndWait(lower, irp);
     IoFreeIrp(irp);
     if (NT_SUCCESS(status) && !USBD_SUCCESS(urb->UrbHeader.Status)) status = STATUS_UNSUCCESSFUL;
     return status;
