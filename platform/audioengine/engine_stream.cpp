@@ -1,0 +1,145 @@
+#include "platform/audioengine/engine_stream.h"
+
+#include "platform/audioengine/format_negotiation.h"
+
+namespace audioengine {
+
+namespace {
+constexpr uint32_t kPacketsPerBuffer = 2;
+constexpr uint32_t kPollingPeriodsPerBuffer = 4;
+constexpr int64_t kHundredNsPerMs = 10000;
+// A packet-mode stream whose notifications stop waits this many periods at a time.
+constexpr int64_t kSilentPeriodsPerWait = 20;
+}  // namespace
+
+EngineStream::EngineStream(const Endpoint& endpoint, const StreamOptions& options, AudioSource* source, AudioSink* sink)
+    : endpoint_(endpoint), options_(options), source_(source), sink_(sink) {
+    KeInitializeEvent(&stopEvent_, NotificationEvent, FALSE);
+    KeInitializeEvent(&formatEvent_, SynchronizationEvent, FALSE);
+    KeInitializeEvent(&packetEvent_, SynchronizationEvent, FALSE);
+}
+
+NTSTATUS EngineStream::OpenRender(const Endpoint& endpoint, const StreamOptions& options, AudioSource& source,
+                                  std::unique_ptr<EngineStream>* stream) {
+    if (endpoint.direction != Direction::Render) return STATUS_INVALID_PARAMETER;
+    return Open(std::unique_ptr<EngineStream>(new EngineStream(endpoint, options, &source, nullptr)), stream);
+}
+
+NTSTATUS EngineStream::OpenCapture(const Endpoint& endpoint, const StreamOptions& options, AudioSink& sink,
+                                   std::unique_ptr<EngineStream>* stream) {
+    if (endpoint.direction != Direction::Capture) return STATUS_INVALID_PARAMETER;
+    return Open(std::unique_ptr<EngineStream>(new EngineStream(endpoint, options, nullptr, &sink)), stream);
+}
+
+NTSTATUS EngineStream::Open(std::unique_ptr<EngineStream> created, std::unique_ptr<EngineStream>* stream) {
+    EngineStream& s = *created;
+    if (s.options_.periodMs == 0 || (s.options_.containerBits != 16 && s.options_.containerBits != 32))
+        return STATUS_INVALID_PARAMETER;
+    NTSTATUS status = pcl::KsFilter::Open(s.endpoint_.wave, &s.filter_);
+    KSEVENT_ENTRY* entry;
+    if (NT_SUCCESS(status))
+        status = s.filter_->enableEvent(KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE,
+                                        s.endpoint_.streamingPin, &s.formatEvent_, &entry);
+    if (NT_SUCCESS(status)) status = s.begin();
+    if (!NT_SUCCESS(status)) return status;
+    s.thread_ = machine::Scheduler::current().spawn("audioengine " + s.endpoint_.name, [&s] { s.run(); });
+    *stream = std::move(created);
+    return STATUS_SUCCESS;
+}
+
+EngineStream::~EngineStream() { stop(); }
+
+void EngineStream::stop() {
+    if (!thread_) return;
+    KeSetEvent(&stopEvent_, IO_NO_INCREMENT, FALSE);
+    machine::Scheduler::current().join(thread_);
+    thread_ = {};
+}
+
+StreamReport EngineStream::report() const {
+    std::lock_guard lock(reportLock_);
+    return report_;
+}
+
+NTSTATUS EngineStream::begin() {
+    KSDATAFORMAT_WAVEFORMATEXTENSIBLE format;
+    NTSTATUS status = NegotiateFormat(*filter_, endpoint_.streamingPin, options_.containerBits, &format);
+    if (NT_SUCCESS(status)) status = filter_->createPin(endpoint_.streamingPin, &format.DataFormat, &pin_);
+    if (!NT_SUCCESS(status)) return status;
+
+    format_ = FormatOf(format);
+    periodFrames_ = format_.rateHz * options_.periodMs / 1000;
+    bool packet_mode = options_.mode == StreamMode::Packet;
+    packets_ = packet_mode ? kPacketsPerBuffer : 0;
+    ULONG requested = periodFrames_ * format_.frameBytes() * (packet_mode ? kPacketsPerBuffer : kPollingPeriodsPerBuffer);
+    ULONG actual = 0;
+    status = pin_->allocateBuffer(requested, packets_, &buffer_, &actual);
+    if (NT_SUCCESS(status) && actual != requested) status = STATUS_UNSUCCESSFUL;  // the periods must fit exactly
+    if (NT_SUCCESS(status) && packet_mode) status = pin_->registerNotification(&packetEvent_);
+    if (!NT_SUCCESS(status)) {
+        end();
+        return status;
+    }
+    bufferBytes_ = actual;
+    samples_.resize(size_t{periodFrames_} * kPollingPeriodsPerBuffer * format_.channels);
+    nextPacket_ = 0;
+    appBytes_ = driverBytes_ = lastOffsetBytes_ = 0;
+    if (source_ != nullptr) source_->start(format_);
+    if (sink_ != nullptr) sink_->start(format_);
+    {
+        std::lock_guard lock(reportLock_);
+        report_.formats.push_back(format_);
+    }
+    status = prefill();
+    if (NT_SUCCESS(status)) status = pin_->setState(KSSTATE_RUN);
+    nextPollTime_ = KeQueryInterruptTime();
+    if (NT_SUCCESS(status) && !packet_mode) status = service();  // the first poll moves the first block
+    if (!NT_SUCCESS(status)) end();
+    return status;
+}
+
+void EngineStream::end() {
+    if (pin_ == nullptr) return;
+    pin_->setState(KSSTATE_STOP);
+    pin_.reset();  // unregisters the notification and frees the buffer
+    buffer_ = nullptr;
+}
+
+void EngineStream::run() {
+    for (;;) {
+        PVOID objects[] = {&stopEvent_, &formatEvent_, &packetEvent_};
+        bool polling = packets_ == 0;
+        LARGE_INTEGER timeout;
+        if (polling) {
+            nextPollTime_ += uint64_t{options_.periodMs} * kHundredNsPerMs;
+            timeout.QuadPart = static_cast<LONGLONG>(nextPollTime_);  // absolute
+        } else {
+            timeout.QuadPart = -kSilentPeriodsPerWait * options_.periodMs * kHundredNsPerMs;
+        }
+        ULONG count = pin_ != nullptr && !polling ? 3 : 2;
+        NTSTATUS wait = KeWaitForMultipleObjects(count, objects, WaitAny, Executive, KernelMode, FALSE,
+                                                 pin_ != nullptr ? &timeout : nullptr, nullptr);
+        if (wait == STATUS_WAIT_0) break;
+        NTSTATUS status = STATUS_SUCCESS;
+        if (wait == STATUS_WAIT_0 + 1) {
+            end();
+            status = begin();
+        } else if (pin_ != nullptr && (polling || wait == STATUS_WAIT_0 + 2)) {
+            status = service();
+        }
+        if (!NT_SUCCESS(status)) {
+            end();
+            std::lock_guard lock(reportLock_);
+            report_.error = status;
+        }
+    }
+    end();
+}
+
+NTSTATUS EngineStream::service() {
+    bool render = source_ != nullptr;
+    if (packets_ != 0) return render ? renderPacket() : capturePacket();
+    return render ? renderPolling() : capturePolling();
+}
+
+}  // namespace audioengine
