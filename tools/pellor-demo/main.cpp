@@ -8,6 +8,10 @@
 
 #include "USBCoreDrv/core_object.h"
 #include "USBCoreDrv/driver.h"
+#include "WaveRTDrv/driver.h"
+#include "WaveRTDrv/endpoint_names.h"
+#include "platform/audioengine/play_and_record.h"
+#include "shared/core_link.h"
 #include "platform/machine/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
@@ -27,10 +31,18 @@ namespace {
 
 using namespace pellor;
 
+// The log since the last call; the port-class library's per-packet trace is only counted.
 void PrintLog(size_t* printed) {
     auto log = nt::MachineLog();
-    for (; *printed < log.size(); ++*printed)
+    size_t traces = 0;
+    for (; *printed < log.size(); ++*printed) {
+        if (log[*printed].text.rfind("portcls event", 0) == 0) {
+            ++traces;
+            continue;
+        }
         std::printf("  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
+    }
+    if (traces != 0) std::printf("  (and %zu stream trace lines of the port-class library)\n", traces);
 }
 
 std::string Narrow(const WCHAR* text) {
@@ -195,12 +207,43 @@ void LoopThroughAsio(machine::Machine& pc) {
     pc.device().setOutputTap(nullptr);
 }
 
-int RunDemo(const machine::MachineOptions& options) {
+// An application plays through "Speakers 1" via the audio engine while another records the
+// device's inputs through "Line In 1" into a WAV file.
+void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::string& record_file) {
+    audioengine::PlayAndRecordRequest request;
+    request.playFile = play_file;
+    request.recordFile = record_file;
+    request.seconds = 2;
+    std::printf("\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s\n",
+                play_file.empty() ? "a 1 kHz tone" : play_file.c_str(), request.renderEndpoint.c_str(),
+                request.captureEndpoint.c_str(), record_file.c_str());
+    audioengine::PlayAndRecordResult result = audioengine::PlayAndRecord(request);
+    std::printf("  endpoints found:\n");
+    for (const audioengine::Endpoint& e : result.endpoints)
+        std::printf("    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
+                    audioengine::CategoryName(e.category).c_str());
+    if (!result.error.empty()) {
+        std::printf("  failed: %s\n", result.error.c_str());
+        return;
+    }
+    auto print_formats = [](const char* what, const audioengine::StreamReport& report) {
+        for (const audioengine::StreamFormat& f : report.formats)
+            std::printf("  %s format: %u Hz, %u channels, %u-bit samples in %u-bit containers\n", what, f.rateHz,
+                        f.channels, f.validBits, f.containerBits);
+    };
+    print_formats("playback", result.playback);
+    print_formats("recording", result.recording);
+    std::printf("  recorded %llu frames\n", static_cast<unsigned long long>(result.framesRecorded));
+}
+
+int RunDemo(const machine::MachineOptions& options, const std::string& play_file, const std::string& record_file) {
     size_t printed = 0;
     std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
     machine::Machine pc(options);
     pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
+    pc.installDriver(kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
+    wavert::RegisterEndpointNames();
 
     std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
     pc.plug();
@@ -216,6 +259,7 @@ int RunDemo(const machine::MachineOptions& options) {
     PrintSettings(pdo);
     Stream(pc, *static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension)->core);
     LoopThroughAsio(pc);
+    PlayAndRecordThroughEndpoints(play_file, record_file);
 
     std::printf("\nUnplugging; the driver log:\n");
     pc.unplug();
@@ -233,6 +277,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the simulated machine's choices");
     app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");
     app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs");
+    std::string play_file;
+    std::string record_file = (std::filesystem::temp_directory_path() / "pellor-demo-recording.wav").string();
+    app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")->check(CLI::ExistingFile);
+    app.add_option("--record", record_file, "where to write what \"Line In 1\" records");
     CLI11_PARSE(app, argc, argv);
-    return RunDemo(options);
+    return RunDemo(options, play_file, record_file);
 }
