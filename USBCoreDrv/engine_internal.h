@@ -1,6 +1,7 @@
 // The engine's steps shared between its files; not for the rest of the driver.
 #pragma once
 
+#include "USBCoreDrv/ring_access.h"
 #include "USBCoreDrv/stream_engine.h"
 
 namespace core {
@@ -19,6 +20,10 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* transfer);
 void PackPlayback(StreamEngine* engine, IsoTransfer* transfer);
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period);
 void MixPlaybackPeriod(StreamEngine* engine);
+// A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
+// (what it has); the rings advance when the mix ends.
+ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames);
+ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames);
 
 // Clears the capture fill and playback position and zeroes both period rings.
 void ResetPeriodPositions(StreamEngine* engine);

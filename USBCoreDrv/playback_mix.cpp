@@ -12,10 +12,6 @@
 
 namespace core {
 
-namespace {
-
-constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
-
 // The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
 // period that wraps past the ring's end is read in its two spans.
 ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames) {
@@ -38,6 +34,10 @@ ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_
     ring.header->pendingRead = ready.total();
     return AsioSpans(ring, ready);
 }
+
+namespace {
+
+constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
 void WriteColumn(int32_t* period, ULONG column, const ChannelSpans& source, bool add) {
     for (ULONG f = 0; f < source.frames; ++f) {

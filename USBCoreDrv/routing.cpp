@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "USBCoreDrv/asio_ring.h"
+#include "USBCoreDrv/engine_internal.h"
 #include "USBCoreDrv/sample_format.h"
 #include "platform/nt/pool.h"
 
@@ -27,23 +28,11 @@ int32_t* Entry(StreamEngine* engine, ULONG client, ULONG channel, uint32_t entry
 
 void Store(int32_t* out, uint32_t f, int32_t sample, bool add) { out[f] = add ? SaturatingAdd(out[f], sample) : sample; }
 
-// A mirror's source: the endpoint's ring (a whole period) or the ASIO ring (what it has).
+// A mirror's source: the endpoint's ring or the ASIO ring, as the mix takes them.
 ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
-    if (client == pellor::CLIENT_ENDPOINT) {
-        pellor::ClientRing* ring = engine->clientRings[pellor::DIR_PLAYBACK][channel];
-        if (ring == nullptr) return {};
-        RingView ready = ReadView(*ring, period_frames);
-        if (ready.total() < period_frames) return {};
-        ring->pendingRead = period_frames;
-        return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, channel % ring->channels, ring->channels);
-    }
-    if (client == pellor::CLIENT_ASIO) {
-        AsioRing ring;
-        if (!OpenAsioRing(engine, engine->asioRings[pellor::DIR_PLAYBACK][channel], &ring)) return {};
-        RingView ready = AsioReadView(ring, period_frames);
-        engine->asioPendingRead[channel] = ready.total();
-        return AsioSpans(ring, ready);
-    }
+    if (client == pellor::CLIENT_ENDPOINT)
+        return TakeFromClientRing(engine->clientRings[pellor::DIR_PLAYBACK][channel], channel, period_frames);
+    if (client == pellor::CLIENT_ASIO) return TakeFromAsioRing(engine, channel, period_frames);
     return {};
 }
 
