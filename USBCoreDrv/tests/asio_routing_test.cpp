@@ -141,6 +141,19 @@ TEST_F(AsioRoutingTest, SharedBlockKeysAndASecondLiveHost) {
     EXPECT_EQ(engine()->asioRings[DIR_CAPTURE][0], nullptr);
     machine().scheduler().runFor(machine::Milliseconds(20));
     EXPECT_EQ(KeReadStateEvent(&period), 1);
+
+    // Freeing with size 0 detaches the rings the same way; the event goes on too.
+    uint8_t* third = nullptr;
+    engine()->status->asioHeartbeat = 0;
+    ASSERT_EQ(host.allocate(65536, kKey, &third), STATUS_SUCCESS);
+    ASSERT_EQ(host.attach(DIR_CAPTURE, 0, AsioHost::layOutRing(third, 0, kRingFrames), kKey), STATUS_SUCCESS);
+    EXPECT_NE(engine()->asioRings[DIR_CAPTURE][0], nullptr);
+    uint8_t* none = nullptr;
+    EXPECT_EQ(host.allocate(0, kKey, &none), STATUS_SUCCESS);
+    EXPECT_EQ(engine()->asioRings[DIR_CAPTURE][0], nullptr);
+    KeClearEvent(&period);
+    machine().scheduler().runFor(machine::Milliseconds(20));
+    EXPECT_EQ(KeReadStateEvent(&period), 1);
     fdo()->core->eventSlots[EVENT_ASIO_PERIOD] = nullptr;
     ASSERT_EQ(host.switchChannels(1, 1, false), STATUS_SUCCESS);
 }
