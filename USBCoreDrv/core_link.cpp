@@ -1,5 +1,7 @@
 #include "USBCoreDrv/core_link.h"
 
+#include <cstring>
+
 #include "USBCoreDrv/core_log.h"
 
 namespace core {
@@ -80,7 +82,7 @@ void MessageDisPatch(void* core_object, uint32_t type, CoreMessage* m) {
         return;
     case MSG_SET_STREAM_TAG:
         if (m->a < 16) {
-            core->streamTags[m->a][0] = *reinterpret_cast<const uint64_t*>(&m->c);
+            std::memcpy(&core->streamTags[m->a][0], &m->c, sizeof(uint64_t));  // the u64 at 0x08: c and count
             core->streamTags[m->a][1] = m->p;
         }
         return;
