@@ -11,11 +11,11 @@
 #include <map>
 #include <vector>
 
-#include "USBCoreDrv/core_link.h"
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/driver.h"
-#include "USBCoreDrv/engine_internal.h"
-#include "USBCoreDrv/ring_access.h"
+#include "USBCoreDrv/control/core_link.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/pnp/driver.h"
+#include "USBCoreDrv/engine/engine_internal.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
 #include "platform/machine/machine.h"
 
 namespace {

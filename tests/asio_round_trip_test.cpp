@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "USBCoreDrv/driver.h"
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/mixer_apply.h"
+#include "USBCoreDrv/pnp/driver.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/engine/mixer_apply.h"
 #include "platform/device/ramp.h"
 #include "platform/machine/machine.h"
 #include "platform/nt/verifier.h"

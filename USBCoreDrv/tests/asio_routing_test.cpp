@@ -1,6 +1,6 @@
 #include <random>
 
-#include "USBCoreDrv/mixer_apply.h"
+#include "USBCoreDrv/engine/mixer_apply.h"
 #include "USBCoreDrv/tests/asio_fixture.h"
 #include "platform/nt/user_memory.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/pnp/driver.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/root_bus.h"
 #include "platform/nt/verifier.h"

@@ -5,10 +5,10 @@
 #include <numeric>
 #include <vector>
 
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/engine_internal.h"
-#include "USBCoreDrv/ring_access.h"
-#include "USBCoreDrv/sample_format.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/engine/engine_internal.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
+#include "USBCoreDrv/engine/sample_format.h"
 #include "platform/machine/scheduler.h"
 
 namespace core {
@@ -176,7 +176,7 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
 }  // namespace
 }  // namespace core
 
-#include "USBCoreDrv/routing.h"
+#include "USBCoreDrv/engine/routing.h"
 
 namespace core {
 namespace {

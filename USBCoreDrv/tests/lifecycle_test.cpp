@@ -1,9 +1,9 @@
 #include <cstring>
 #include <functional>
 
-#include "USBCoreDrv/core_link.h"
-#include "USBCoreDrv/mixer_apply.h"
-#include "USBCoreDrv/pnp.h"
+#include "USBCoreDrv/control/core_link.h"
+#include "USBCoreDrv/engine/mixer_apply.h"
+#include "USBCoreDrv/pnp/pnp.h"
 #include "USBCoreDrv/tests/machine_fixture.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/pnp/driver.h"
 #include "platform/machine/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/pnp_manager.h"

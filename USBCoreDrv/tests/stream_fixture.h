@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "USBCoreDrv/core_link.h"
+#include "USBCoreDrv/control/core_link.h"
 #include "USBCoreDrv/tests/machine_fixture.h"
-#include "USBCoreDrv/ring_access.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
 #include "platform/device/ramp.h"
 
 namespace core {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "USBCoreDrv/core_object.h"
-#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"

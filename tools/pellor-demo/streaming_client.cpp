@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "USBCoreDrv/core_link.h"
-#include "USBCoreDrv/ring_access.h"
+#include "USBCoreDrv/control/core_link.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
 
 namespace demo {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "USBCoreDrv/core_object.h"
+#include "USBCoreDrv/core/core_object.h"
 #include "platform/machine/scheduler.h"
 
 namespace demo {

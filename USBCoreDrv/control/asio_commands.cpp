@@ -1,0 +1,83 @@
+// GROUP_ASIO: the ASIO driver's commands.
+#include "USBCoreDrv/control/control_dispatch.h"
+#include "USBCoreDrv/shared_memory/shared_buffers.h"
+
+namespace core {
+
+using namespace pellor;
+
+namespace {
+
+constexpr ULONG kAsioChannelBits = (1u << kChannelsPerClient) - 1;
+
+// Switches each ASIO channel named in the mask of one direction.
+void SwitchAsioChannels(StreamEngine* engine, ULONG direction, ULONG mask, bool run) {
+    for (ULONG channel = 0; channel < kChannelsPerClient; ++channel)
+        if (mask & (1u << channel)) SwitchChannel(engine, CLIENT_ASIO, direction, channel, run);
+}
+
+NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
+    ULONG mask = message->u32(msg::kWideMask);
+    bool run = message->u32(msg::kRunFlag) != 0;
+    if (StreamEngine* engine = core->engine) {
+        SwitchAsioChannels(engine, DIR_PLAYBACK, mask & 0xFFFF, run);
+        SwitchAsioChannels(engine, DIR_CAPTURE, mask >> 16, run);
+    }
+    message->setU32(msg::kRunFlag, 0);
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
+    ULONG playback = message->u32(msg::kPlaybackMask) & kAsioChannelBits;
+    ULONG capture = message->u32(msg::kCaptureMask) & kAsioChannelBits;
+    bool run = message->u32(msg::kRunFlag) != 0;
+    if (StreamEngine* engine = core->engine) {
+        SwitchAsioChannels(engine, DIR_PLAYBACK, playback, run);
+        SwitchAsioChannels(engine, DIR_CAPTURE, capture, run);
+        if (run) {
+            engine->channelMask[CLIENT_ASIO][DIR_PLAYBACK] = playback;
+            engine->channelMask[CLIENT_ASIO][DIR_CAPTURE] = capture;
+            SignalEventSlot(core, EVENT_ASIO_PERIOD);
+        }
+    }
+    message->setU32(msg::kRunFlag, 0);
+    return STATUS_SUCCESS;
+}
+
+}  // namespace
+
+NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message) {
+    StreamEngine* engine = core->engine;
+    switch (message->command()) {
+    case ASIO_SET_PERIOD_EVENT:
+        return SetEventSlot(core, EVENT_ASIO_PERIOD, message->u64(msg::kPeriodEvent));
+    case ASIO_SET_SAMPLE_RATE:
+        return engine != nullptr ? SetSampleRate(engine, message->u32(msg::kAsioRate), true) : STATUS_SUCCESS;
+    case ASIO_SWITCH_CHANNELS_WIDE:
+        return SwitchChannelsWide(core, message);
+    case ASIO_ALLOCATE_SHARED:
+        return AsioAllocateShared(core, message);
+    case ASIO_SWITCH_CHANNELS:
+        return SwitchChannels(core, message);
+    case ASIO_RESET_PERIODS:
+        if (engine != nullptr) ResetPeriods(engine, message->u32(msg::kRunFlag) != 0);
+        return STATUS_SUCCESS;
+    case ASIO_GET_HEARTBEAT:
+        message->setU32(msg::kRunFlag,
+                        engine != nullptr && AnyAsioChannelOn(engine) ? core->status->asioHeartbeat : 0);
+        return STATUS_SUCCESS;
+    case ASIO_READ_FLAG:
+        message->setU32(msg::kRunFlag, 0);
+        return STATUS_SUCCESS;
+    case ASIO_MAP_STATUS:
+        return MapStatus(core, STATUS_SLOT_ASIO, message);
+    case ASIO_SET_CHANNEL_RING:
+        return AsioSetChannelRing(core, message);
+    case 3: case 10:  // accepted, no effect
+        return STATUS_SUCCESS;
+    default:
+        return STATUS_INVALID_PARAMETER;
+    }
+}
+
+}  // namespace core

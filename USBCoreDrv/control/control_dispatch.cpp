@@ -1,0 +1,71 @@
+#include "USBCoreDrv/control/control_dispatch.h"
+
+#include "USBCoreDrv/pnp/forward.h"
+
+namespace core {
+
+using pellor::ControlMessage;
+
+namespace {
+
+// After a surprise removal only the requests that release shared memory and mappings pass.
+bool AllowedWhenSurpriseRemoved(const ControlMessage& message) {
+    uint32_t group = message.group();
+    uint32_t command = message.command();
+    return (group == pellor::GROUP_ASIO &&
+            (command == pellor::ASIO_ALLOCATE_SHARED || command == pellor::ASIO_SET_CHANNEL_RING)) ||
+           (group == pellor::GROUP_MIXER && command == pellor::MIXER_MAP_STATUS);
+}
+
+}  // namespace
+
+NTSTATUS DispatchCreate(DEVICE_OBJECT* device, IRP* irp) {
+    if (!IsChildDevice(device)) InterlockedIncrement(&static_cast<FdoExtension*>(device->DeviceExtension)->openCount);
+    return CompleteRequest(irp, STATUS_SUCCESS, 0);
+}
+
+NTSTATUS DispatchClose(DEVICE_OBJECT* device, IRP* irp) {
+    if (!IsChildDevice(device)) InterlockedDecrement(&static_cast<FdoExtension*>(device->DeviceExtension)->openCount);
+    return CompleteRequest(irp, STATUS_SUCCESS, 0);
+}
+
+NTSTATUS DispatchInternalDeviceControl(DEVICE_OBJECT*, IRP* irp) {
+    return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
+}
+
+NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
+    auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
+    if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING, 0);
+
+    const auto& params = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl;
+    auto* message = static_cast<ControlMessage*>(irp->AssociatedIrp.SystemBuffer);
+    NTSTATUS status;
+    ULONG_PTR information = 0;
+    if (params.IoControlCode != pellor::IOCTL_CORE_MESSAGE) {
+        status = STATUS_INVALID_DEVICE_REQUEST;
+    } else if (params.InputBufferLength < ControlMessage::kSize || params.OutputBufferLength < ControlMessage::kSize) {
+        status = STATUS_INVALID_PARAMETER;
+    } else if (fdo->pnpState != PNP_STARTED && fdo->pnpState != PNP_NOT_STARTED &&
+               !(fdo->pnpState == PNP_SURPRISE_REMOVED && AllowedWhenSurpriseRemoved(*message))) {
+        status = STATUS_INVALID_DEVICE_REQUEST;
+    } else {
+        status = DispatchCoreMessage(fdo->core, message);
+        information = params.OutputBufferLength;
+    }
+
+    ReleaseRemoveLock(&fdo->removeLock);
+    return CompleteRequest(irp, status, information);
+}
+
+NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message) {
+    if (core == nullptr) return STATUS_INVALID_PARAMETER;
+    switch (message->group()) {
+    case pellor::GROUP_GENERAL: return HandleGeneralCommand(core, message);
+    case pellor::GROUP_ASIO: return HandleAsioCommand(core, message);
+    case pellor::GROUP_MIXER: return HandleMixerCommand(core, message);
+    default: return STATUS_INVALID_PARAMETER;
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+// The direct-call interface handed to the endpoint driver through the child device.
+#pragma once
+
+#include "USBCoreDrv/core/core_object.h"
+#include "shared/core_link.h"
+
+namespace core {
+
+// Fills the caller's interface and counts one reference on the caller's behalf.
+void FillCoreLink(FdoExtension* fdo, ULONG child_index, pellor::CoreLinkInterface* link);
+// The one entry point: `core` is the core object the interface named.
+void MessageDisPatch(void* core, uint32_t type, pellor::CoreMessage* message);
+
+}  // namespace core

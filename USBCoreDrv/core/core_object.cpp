@@ -1,0 +1,111 @@
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/core/pool_tags.h"
+
+#include <cstring>
+
+#include "platform/nt/object.h"
+#include "USBCoreDrv/engine/mixer_apply.h"
+#include "USBCoreDrv/engine/routing.h"
+#include "USBCoreDrv/shared_memory/shared_buffers.h"
+#include "USBCoreDrv/settings/settings.h"
+#include "platform/nt/pool.h"
+
+namespace core {
+
+namespace {
+constexpr int kRemovalSignals = 6;  // listeners that wait in turn each see one
+}  // namespace
+
+NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
+    auto* core = static_cast<CoreObject*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(CoreObject), kCoreTag));
+    if (core == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    std::memset(core, 0, sizeof *core);
+    core->fdo = fdo;
+    core->fresh = TRUE;
+    core->status = static_cast<pellor::SharedStatus*>(
+        ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(pellor::SharedStatus), kStatusTag));
+    if (core->status == nullptr) {
+        ExFreePoolWithTag(core, kCoreTag);
+        return STATUS_INSUFFICIENT_RESOURCES;
+    }
+    std::memset(core->status, 0, sizeof *core->status);
+    NTSTATUS status = CreateStreamEngine(core, &core->engine);
+    if (!NT_SUCCESS(status)) {
+        ExFreePoolWithTag(core->status, kStatusTag);
+        ExFreePoolWithTag(core, kCoreTag);
+        return status;
+    }
+    *result = core;
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS StartCoreEngine(CoreObject* core) {
+    StreamEngine* engine = core->engine;
+    NTSTATUS status = ReadAndConfigureDevice(engine->lowerDevice, &core->usb);
+    if (!NT_SUCCESS(status)) return status;
+
+    pellor::MixerState stored = pellor::DefaultMixerState();
+    LoadMixerState(core, &stored);
+    pellor::ValidateSettings(stored);
+    core->status->sampleRate = stored.sampleRate;
+    core->status->bufferFrames = stored.bufferFrames;
+    core->status->usbBufferCount = stored.usbBufferCount;
+    core->status->metersEnabled = stored.metersEnabled;
+
+    SendDeviceRate(engine, core->status->sampleRate);
+    ApplyMixerState(engine, stored);
+    status = AllocateRouteBuses(engine);
+    if (!NT_SUCCESS(status)) return status;
+    StartStreaming(engine);
+    return STATUS_SUCCESS;
+}
+
+void NotifyGone(CoreObject* core) {
+    core->engine->stopping = TRUE;
+    SaveMixerState(core, core->engine->mixer);
+    for (int i = 0; i < kRemovalSignals; ++i) SignalEventSlot(core, pellor::EVENT_DEVICE_REMOVED);
+    ClearEventSlots(core);
+}
+
+void DestroyCoreObject(CoreObject* core) {
+    if (core->tearingDown) return;
+    core->tearingDown = TRUE;
+    ClearEventSlots(core);
+    StreamEngine* engine = core->engine;
+    ResetPeriods(engine, false);
+    ReleaseSharedBuffers(core);
+    StopStreaming(engine);
+    LARGE_INTEGER one_ms;
+    one_ms.QuadPart = -10'000;
+    KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
+    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->lowerDevice, &core->usb);
+    SaveMixerState(core, engine->mixer);
+    DestroyStreamEngine(engine);
+    ExFreePoolWithTag(core->status, kStatusTag);
+    ExFreePoolWithTag(core, kCoreTag);
+}
+
+NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle) {
+    KEVENT* event = nullptr;
+    if (handle != 0) {
+        PVOID object;
+        NTSTATUS status = ObReferenceObjectByHandle(reinterpret_cast<HANDLE>(handle), EVENT_MODIFY_STATE,
+                                                    ExEventObjectType, UserMode, &object, nullptr);
+        if (!NT_SUCCESS(status)) return status;
+        event = static_cast<KEVENT*>(object);
+    }
+    KEVENT* previous = static_cast<KEVENT*>(
+        InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&core->eventSlots[slot]), event));
+    if (previous != nullptr) ObDereferenceObject(previous);
+    return STATUS_SUCCESS;
+}
+
+void SignalEventSlot(CoreObject* core, ULONG slot) {
+    if (KEVENT* event = core->eventSlots[slot]) KeSetEvent(event, IO_NO_INCREMENT, FALSE);
+}
+
+void ClearEventSlots(CoreObject* core) {
+    for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot) SetEventSlot(core, slot, 0);
+}
+
+}  // namespace core

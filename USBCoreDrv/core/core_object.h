@@ -1,0 +1,71 @@
+// The per-device core object: the status block shared with user mode, the streaming engine and
+// the kernel events user-mode programs registered.
+#pragma once
+
+#include "USBCoreDrv/pnp/device_extension.h"
+#include "USBCoreDrv/engine/stream_engine.h"
+#include "USBCoreDrv/device/usb_requests.h"
+#include "platform/nt/mdl.h"
+#include "shared/core_codes.h"
+
+namespace core {
+
+// A function the endpoint driver registered, with its context.
+struct NotifyEntry {
+    ULONG enabled;
+    uint64_t function;
+    uint64_t context;
+};
+
+// Called every `period` frames of a direction's completed transfers.
+struct PositionCallback {
+    ULONG accumulator;  // frames
+    ULONG period;       // frames
+    void (*function)(ULONG zero, void* context, ULONG period);
+    void* context;
+    uint64_t tag;
+};
+inline constexpr ULONG kPositionCallbacks = 16;
+inline constexpr ULONG kServicedPositionCallbacks = 3;  // entries the completions run
+
+// A view of the status block in a user process.
+struct StatusMapping {
+    MDL* mdl;
+    PVOID view;
+};
+inline constexpr ULONG kStatusMappingSlots = 2;   // the panel's and the ASIO driver's
+inline constexpr ULONG kUnrecordedMappings = 16;  // panel views replaced in their slot but still mapped
+
+struct CoreObject {
+    FdoExtension* fdo;
+    pellor::SharedStatus* status;  // nonpaged, zeroed at creation, mapped into user processes
+    StreamEngine* engine;
+    KEVENT* eventSlots[pellor::kEventSlotCount];  // referenced event objects, null when empty
+    StatusMapping statusMappings[kStatusMappingSlots];
+    StatusMapping unrecordedMappings[kUnrecordedMappings];
+    UsbDeviceInfo usb;             // descriptors and configuration, once the engine started
+    NotifyEntry notifications[2][16][16];  // kept for the endpoint driver; never called
+    uint64_t streamTags[16][2];
+    PositionCallback positionCallbacks[pellor::kDirectionCount][kPositionCallbacks];
+    BOOLEAN fresh;                 // 1 from creation until the endpoint driver first asks
+    BOOLEAN tearingDown;
+};
+
+// The core object with its status block and engine, nothing sent to the device yet.
+NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** core);
+// Device start: reads and configures the device, loads and applies the stored settings, sends
+// the rate and starts streaming. A device that cannot be read or configured fails it.
+NTSTATUS StartCoreEngine(CoreObject* core);
+// Stop, surprise removal and removal: streaming stops, the settings are saved, the removal
+// event is signalled and every event slot is cleared.
+void NotifyGone(CoreObject* core);
+// Removal: stops everything, deconfigures the device, saves and frees.
+void DestroyCoreObject(CoreObject* core);
+
+// Takes the event behind a handle of the calling process (user access) into a slot, releasing
+// what the slot held; a null handle only clears it.
+NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle);
+void SignalEventSlot(CoreObject* core, ULONG slot);
+void ClearEventSlots(CoreObject* core);
+
+}  // namespace core

@@ -1,0 +1,209 @@
+// The engine's control operations: starting and stopping streaming, rate, period and channels.
+// They run at PASSIVE_LEVEL in the callers' threads and take no lock.
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "USBCoreDrv/core/pool_tags.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/engine/engine_internal.h"
+#include "USBCoreDrv/engine/routing.h"
+#include "USBCoreDrv/settings/settings.h"
+#include "USBCoreDrv/device/usb_requests.h"
+#include "platform/nt/pool.h"
+#include "platform/usb/usbd_helpers.h"
+
+namespace core {
+
+namespace {
+
+constexpr ULONG kPhysicalChannelBits = 0x0F;
+constexpr UCHAR kPlaybackEndpoint = 0x03;
+constexpr UCHAR kCaptureEndpoint = 0x82;
+constexpr UCHAR kIdleAlternate = 0;
+
+// Selects an alternate setting and takes the pipes it brings into the engine's pipe list.
+NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alternate) {
+    UsbDeviceInfo& usb = engine->core->usb;
+    if (usb.configuration == nullptr) return STATUS_INVALID_DEVICE_STATE;
+    USB_INTERFACE_DESCRIPTOR* descriptor = USBD_ParseConfigurationDescriptorEx(
+        usb.configuration, usb.configuration, interface_number, alternate, -1, -1, -1);
+    if (descriptor == nullptr) return STATUS_INVALID_PARAMETER;
+    ULONG pipes = descriptor->bNumEndpoints;
+    USHORT size = GET_SELECT_INTERFACE_REQUEST_SIZE(pipes);
+    auto* urb = static_cast<URB*>(ExAllocatePoolWithTag(NonPagedPoolNx, size, kUrbTag));
+    if (urb == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    std::memset(urb, 0, size);
+    UsbBuildSelectInterfaceRequest(urb, size, usb.configurationHandle, interface_number, alternate);
+    for (ULONG i = 0; i < pipes; ++i)
+        urb->UrbSelectInterface.Interface.Pipes[i].MaximumTransferSize = USBD_DEFAULT_MAXIMUM_TRANSFER_SIZE;
+    NTSTATUS status = SubmitUrb(engine->lowerDevice, urb);
+    if (NT_SUCCESS(status)) {
+        InterfacePipes& list = engine->interfacePipes[interface_number];
+        const USBD_INTERFACE_INFORMATION& info = urb->UrbSelectInterface.Interface;
+        list.count = std::min<ULONG>(info.NumberOfPipes, kPipesPerInterface);
+        for (ULONG i = 0; i < list.count; ++i) list.pipes[i] = info.Pipes[i];
+    }
+    ExFreePoolWithTag(urb, kUrbTag);
+    return status;
+}
+
+// Puts a ring of the endpoint driver back to empty and tells it so.
+void ResetClientRing(pellor::ClientRing* ring) {
+    if (ring == nullptr) return;
+    ring->writeIndex = 0;
+    ring->readIndex = 0;
+    uint32_t reset = 1;
+    std::memcpy(reinterpret_cast<uint8_t*>(ring) + pellor::kClientRingResetFlagOffset, &reset, sizeof reset);
+}
+
+}  // namespace
+
+NTSTATUS StartStreaming(StreamEngine* engine) {
+    if (engine->streaming) StopStreaming(engine);
+    NTSTATUS status = ConfigureEngine(engine);
+    if (!NT_SUCCESS(status)) return status;
+    if (engine->captureStream == nullptr && engine->playbackStream == nullptr) {
+        bool capture = NT_SUCCESS(SelectAlternate(engine, kCaptureInterface, kStreamingAlternate));
+        bool playback = NT_SUCCESS(SelectAlternate(engine, kPlaybackInterface, kStreamingAlternate));
+        if (capture || playback) engine->levelsNeedResend = FALSE;
+    }
+    status = StartUsbStreams(engine);
+    ZeroMeters(engine);
+    return status;
+}
+
+void StopStreaming(StreamEngine* engine) {
+    if (engine->playbackStream != nullptr) {
+        ResetRouteBuses(engine);
+        ResetPeriodPositions(engine);
+        engine->status->asioHeartbeat = 0;
+    }
+    if (!engine->stopGuard) {
+        engine->stopGuard = TRUE;
+        engine->streaming = FALSE;
+        if (UsbStream* playback = std::exchange(engine->playbackStream, nullptr)) StopUsbStream(engine, playback);
+        if (UsbStream* capture = std::exchange(engine->captureStream, nullptr)) StopUsbStream(engine, capture);
+        ZeroMeters(engine);
+        engine->stopGuard = FALSE;
+    }
+    if (engine->captureStream == nullptr && engine->playbackStream == nullptr &&
+        NT_SUCCESS(SelectAlternate(engine, kCaptureInterface, kIdleAlternate)))
+        SelectAlternate(engine, kPlaybackInterface, kIdleAlternate);
+    engine->stopping = TRUE;
+}
+
+NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
+    if (!force && rate_hz == engine->status->sampleRate) return STATUS_SUCCESS;
+    if (AnyChannelOn(engine) || force) {
+        StopStreaming(engine);
+        NTSTATUS status = STATUS_SUCCESS;
+        if (rate_hz != engine->status->sampleRate) status = SendDeviceRate(engine, rate_hz);
+        if (NT_SUCCESS(status)) {
+            engine->status->sampleRate = rate_hz;
+            engine->mixer.sampleRate = rate_hz;
+        }
+        NTSTATUS started = StartStreaming(engine);
+        return NT_SUCCESS(status) ? started : status;
+    }
+    return SendDeviceRate(engine, rate_hz);
+}
+
+NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
+    SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
+    NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
+    if (NT_SUCCESS(status)) {
+        engine->status->sampleRate = rate_hz;
+        engine->mixer.sampleRate = rate_hz;
+        SetBufferSize(engine, engine->status->bufferFrames);
+    } else {
+        status = STATUS_DEVICE_DATA_ERROR;
+    }
+    SignalEventSlot(engine->core, pellor::EVENT_RATE_CHANGED);
+    return status;
+}
+
+NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
+    ULONG masks[pellor::kClientCount][pellor::kDirectionCount];
+    std::memcpy(masks, engine->channelMask, sizeof masks);
+    bool was_streaming = engine->streaming;
+    if (was_streaming) StopStreaming(engine);
+
+    frames = std::clamp(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
+    engine->status->bufferFrames = frames;
+    engine->mixer.bufferFrames = frames;
+    NTSTATUS status = ConfigureEngine(engine);
+    SaveMixerState(engine->core, engine->mixer);
+
+    if (was_streaming) {
+        status = StartStreaming(engine);
+        for (ULONG client = pellor::CLIENT_ENDPOINT; client <= pellor::CLIENT_SPARE; ++client)
+            for (ULONG direction = 0; direction < pellor::kDirectionCount; ++direction)
+                for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel)
+                    if (masks[client][direction] & (1u << channel))
+                        ResetClientRing(engine->clientRings[direction][channel]);
+        std::memcpy(engine->channelMask, masks, sizeof masks);
+    }
+    return status;
+}
+
+ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG channel, bool run) {
+    if (engine->status == nullptr || client >= pellor::kClientCount || direction >= pellor::kDirectionCount ||
+        channel >= pellor::kChannelsPerClient)
+        return 0;
+    ULONG& mask = engine->channelMask[client][direction];
+    if (run) {
+        // A stream left with fewer than two transfers in flight is dead.
+        if (engine->captureStream != nullptr && engine->captureStream->outstanding < 2) engine->captureAlive = FALSE;
+        if (engine->playbackStream != nullptr && engine->playbackStream->outstanding < 2) engine->playbackAlive = FALSE;
+        if (!engine->captureAlive || !engine->playbackAlive) StopStreaming(engine);
+
+        bool any_before = AnyChannelOn(engine);
+        if (client == pellor::CLIENT_ASIO) engine->status->asioFrameCount = 0;  // ASIO masks are set whole
+        else mask |= 1u << channel;
+        if (!any_before) {
+            if (!engine->streaming) {
+                SendDeviceRate(engine, engine->status->sampleRate);
+                StartStreaming(engine);
+            }
+            engine->capturePeriodReady = FALSE;
+            engine->playbackPeriodNeeded = FALSE;
+            if (!engine->streaming && client != pellor::CLIENT_ASIO) mask &= ~(1u << channel);
+        }
+    } else {
+        mask &= ~(1u << channel);
+        if (!AnyChannelOn(engine)) {
+            ResetRouteBuses(engine);
+            ResetPeriodPositions(engine);
+            engine->capturePeriodReady = FALSE;
+            engine->playbackPeriodNeeded = FALSE;
+        }
+        ZeroMeters(engine);
+    }
+    if (direction == pellor::DIR_CAPTURE) ResetBusIndices(engine, client, channel);
+    return 0;
+}
+
+void ResetPeriods(StreamEngine* engine, bool restart) {
+    engine->capturePeriodReady = FALSE;
+    engine->playbackPeriodNeeded = FALSE;
+    if (restart) StartStreaming(engine);
+}
+
+bool ClientHasPhysicalChannelRunning(const StreamEngine* engine, ULONG client, LONG direction) {
+    const ULONG* masks = engine->channelMask[client];
+    if (direction < 0) return ((masks[0] | masks[1]) & kPhysicalChannelBits) != 0;
+    return (masks[direction == 0 ? 0 : 1] & kPhysicalChannelBits) != 0;
+}
+
+bool AnyChannelOn(const StreamEngine* engine) {
+    for (const auto& client : engine->channelMask)
+        if ((client[0] | client[1]) != 0) return true;
+    return false;
+}
+
+bool AnyAsioChannelOn(const StreamEngine* engine) {
+    return (engine->channelMask[pellor::CLIENT_ASIO][0] | engine->channelMask[pellor::CLIENT_ASIO][1]) != 0;
+}
+
+}  // namespace core

@@ -1,0 +1,151 @@
+// The engine's creation, configuration for a rate and period, and teardown.
+#include <cstring>
+#include <utility>
+
+#include "USBCoreDrv/core/pool_tags.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/engine/engine_internal.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
+#include "USBCoreDrv/engine/routing.h"
+#include "platform/nt/pool.h"
+
+namespace core {
+
+namespace {
+
+constexpr ULONG kMicroframesPerSecond = 8000;
+constexpr ULONG kNominalPrefillSteps = 800;
+
+void FreePeriodRing(PeriodRing* ring) {
+    if (ring->storage != nullptr) ExFreePoolWithTag(ring->storage, kRingTag);
+    *ring = PeriodRing{};
+}
+
+NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes) {
+    FreePeriodRing(ring);
+    ULONG bytes = periods * period_bytes;
+    ring->storage = static_cast<UCHAR*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));
+    if (ring->storage == nullptr) return STATUS_NO_MEMORY;
+    std::memset(ring->storage, 0, bytes);
+    ring->storageBytes = bytes;
+    InitRing(&ring->ring, periods, period_bytes, ring->storage, pellor::kUsbChannels);
+    return STATUS_SUCCESS;
+}
+
+}  // namespace
+
+void PushPacketFrames(StreamEngine* engine, ULONG frames) {
+    pellor::ClientRing& fifo = engine->packetFrameFifo;
+    RingView room = WriteView(fifo, 1);
+    if (room.total() == 0) return;
+    engine->packetFrameStorage[fifo.writeIndex & fifo.slotMask] = frames;
+    CommitWrite(fifo, 1);
+}
+
+bool PopPacketFrames(StreamEngine* engine, ULONG* frames) {
+    pellor::ClientRing& fifo = engine->packetFrameFifo;
+    RingView ready = ReadView(fifo, 1);
+    if (ready.total() == 0) return false;
+    *frames = engine->packetFrameStorage[fifo.readIndex & fifo.slotMask];
+    CommitRead(fifo, 1);
+    return true;
+}
+
+ULONG NominalStep(StreamEngine* engine) {
+    if (engine->nominalAccumulator < kMicroframesPerSecond) {
+        engine->nominalAccumulator += engine->nominalRemainder;
+        return engine->nominalFrames;
+    }
+    engine->nominalAccumulator = engine->nominalAccumulator + engine->nominalRemainder - kMicroframesPerSecond;
+    return engine->nominalFrames + 1;
+}
+
+void ResetPeriodPositions(StreamEngine* engine) {
+    for (PeriodRing* ring : {&engine->capturePeriods, &engine->playbackPeriods}) {
+        ring->ring.readIndex = ring->ring.writeIndex = 0;
+        if (ring->storage != nullptr) std::memset(ring->storage, 0, ring->storageBytes);
+    }
+    engine->captureFill = 0;
+    engine->playbackPos = 0;
+}
+
+void ZeroMeters(StreamEngine* engine) {
+    std::memset(engine->status->outputMeters, 0, sizeof engine->status->outputMeters);
+    std::memset(engine->status->inputMeters, 0, sizeof engine->status->inputMeters);
+}
+
+NTSTATUS ConfigureEngine(StreamEngine* engine) {
+    pellor::SharedStatus* status = engine->status;
+    status->asioHeartbeat = 0;
+    ULONG frames = status->bufferFrames;
+    engine->captureEventFrames = engine->playbackEventFrames = engine->playbackPeriodFrames = frames;
+
+    // Deep rings for periods shorter than one millisecond's worth of frames.
+    ULONG frames_per_ms = (status->sampleRate + 999) / 1000;
+    ULONG periods = frames >= frames_per_ms ? 4 : 8;
+    ULONG period_bytes = frames * kPeriodBytesPerFrame;
+    NTSTATUS result = AllocatePeriodRing(&engine->capturePeriods, periods, period_bytes);
+    if (NT_SUCCESS(result)) result = AllocatePeriodRing(&engine->playbackPeriods, periods, period_bytes);
+    if (!NT_SUCCESS(result)) return result;
+    engine->captureFill = engine->playbackPos = 0;
+
+    engine->nominalFrames = status->sampleRate / kMicroframesPerSecond;
+    engine->nominalRemainder = status->sampleRate % kMicroframesPerSecond;
+    engine->nominalAccumulator = 0;
+    std::memset(engine->packetFrameStorage, 0, sizeof engine->packetFrameStorage);
+    InitRing(&engine->packetFrameFifo, kPacketFrameFifoEntries, sizeof(ULONG), engine->packetFrameStorage, 1);
+    for (ULONG i = 0; i < kNominalPrefillSteps; ++i) PushPacketFrames(engine, NominalStep(engine));
+
+    engine->plannedTransferFrames = 0;
+    for (ULONG& planned : engine->plannedPacketFrames) {
+        if (!PopPacketFrames(engine, &planned)) planned = engine->nominalFrames;
+        engine->plannedTransferFrames += planned;
+    }
+    ZeroMeters(engine);
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** result) {
+    auto* engine = static_cast<StreamEngine*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(StreamEngine), kEngineTag));
+    if (engine == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    std::memset(static_cast<void*>(engine), 0, sizeof *engine);
+    engine->core = core;
+    engine->lowerDevice = core->fdo->lowerDevice;
+    engine->status = core->status;
+    engine->mixer = pellor::DefaultMixerState();
+    engine->status->sampleRate = engine->mixer.sampleRate;
+    engine->status->bufferFrames = engine->mixer.bufferFrames;
+    engine->status->usbBufferCount = engine->mixer.usbBufferCount;
+    engine->status->metersEnabled = engine->mixer.metersEnabled;
+    KeInitializeSpinLock(&engine->captureLock);
+    KeInitializeSpinLock(&engine->playbackLock);
+
+    // The transfer buffers: slots 0-9 playback, then 10-19 capture, from one block.
+    ULONG bytes = pellor::kDirectionCount * kMaxTransfers * kTransferBytes;
+    engine->transferBlock = static_cast<UCHAR*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kTransferTag));
+    if (engine->transferBlock == nullptr) {
+        ExFreePoolWithTag(engine, kEngineTag);
+        return STATUS_INSUFFICIENT_RESOURCES;
+    }
+    std::memset(engine->transferBlock, 0, bytes);
+    for (ULONG direction = 0; direction < pellor::kDirectionCount; ++direction)
+        for (ULONG slot = 0; slot < kMaxTransfers; ++slot)
+            engine->transferBuffers[direction][slot] =
+                engine->transferBlock + (direction * kMaxTransfers + slot) * kTransferBytes;
+    *result = engine;
+    return STATUS_SUCCESS;
+}
+
+void DestroyStreamEngine(StreamEngine* engine) {
+    StopStreaming(engine);
+    for (auto& direction : engine->irps)
+        for (IRP*& irp : direction)
+            if (irp != nullptr) IoFreeIrp(std::exchange(irp, nullptr));
+    FreePeriodRing(&engine->capturePeriods);
+    FreePeriodRing(&engine->playbackPeriods);
+    FreeRouteBuses(engine);
+    ExFreePoolWithTag(engine->transferBlock, kTransferTag);
+    ExFreePoolWithTag(engine, kEngineTag);
+}
+
+}  // namespace core

@@ -1,0 +1,357 @@
+// The two isochronous streams: their transfers, the schedule that sizes playback packets from
+// what capture measured, and the completion routines that do each millisecond's work at
+// DISPATCH_LEVEL. Nothing here allocates once a stream runs.
+#include <cstring>
+
+#include "USBCoreDrv/core/pool_tags.h"
+#include "USBCoreDrv/core/core_log.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/engine/engine_internal.h"
+#include "USBCoreDrv/shared_memory/ring_access.h"
+#include "USBCoreDrv/device/usb_requests.h"
+#include "platform/nt/pool.h"
+
+namespace core {
+
+namespace {
+
+constexpr ULONG kCaptureTransfers = 10;
+constexpr ULONG kWaitSliceMs = 100;
+constexpr ULONG kPatientSlices = 40;  // after 4 s a stuck stack is logged (and still awaited)
+
+NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context);
+NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context);
+
+bool IsIsochronous(const USBD_PIPE_INFORMATION& pipe) { return pipe.PipeType == UsbdPipeTypeIsochronous; }
+bool IsIn(const USBD_PIPE_INFORMATION& pipe) { return (pipe.EndpointAddress & 0x80) != 0; }
+
+// Playback: the last isochronous OUT pipe. Capture: the last isochronous IN pipe whose
+// interval is not 7, else the last isochronous IN pipe.
+void ChoosePipes(const StreamEngine* engine, const USBD_PIPE_INFORMATION** capture,
+                 const USBD_PIPE_INFORMATION** playback) {
+    const USBD_PIPE_INFORMATION* last_in = nullptr;
+    *capture = *playback = nullptr;
+    for (const InterfacePipes& list : engine->interfacePipes) {
+        for (ULONG i = 0; i < list.count; ++i) {
+            const USBD_PIPE_INFORMATION& pipe = list.pipes[i];
+            if (!IsIsochronous(pipe)) continue;
+            if (!IsIn(pipe)) *playback = &pipe;
+            else if (pipe.Interval != 7) *capture = &pipe;
+            if (IsIn(pipe)) last_in = &pipe;
+        }
+    }
+    if (*capture == nullptr) *capture = last_in;
+}
+
+NTSTATUS ResetPipe(StreamEngine* engine, const USBD_PIPE_INFORMATION& pipe) {
+    URB urb{};
+    urb.UrbHeader.Function = URB_FUNCTION_SYNC_RESET_PIPE_AND_CLEAR_STALL;
+    urb.UrbHeader.Length = sizeof(_URB_PIPE_REQUEST);
+    urb.UrbPipeRequest.PipeHandle = pipe.PipeHandle;
+    return SubmitUrb(engine->lowerDevice, &urb);
+}
+
+void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {
+    bool capture = t->stream->direction == pellor::DIR_CAPTURE;
+    if (capture) {
+        t->length = kTransferBytes;
+        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) t->packetOffsets[i] = kCaptureSlotBytes * i;
+    } else {
+        t->frames = engine->plannedTransferFrames;
+        ULONG offset = 0;
+        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+            t->packetOffsets[i] = offset;
+            offset += engine->plannedPacketFrames[i] * pellor::kUsbBytesPerFrame;
+        }
+        t->length = t->frames * pellor::kUsbBytesPerFrame;
+        // Plan the following transfer from what capture measured.
+        t->nextFrames = 0;
+        for (ULONG& planned : engine->plannedPacketFrames) {
+            if (!PopPacketFrames(engine, &planned)) planned = engine->nominalFrames;
+            t->nextFrames += planned;
+        }
+        engine->plannedTransferFrames = t->nextFrames;
+        std::memset(t->buffer, 0, t->length);
+    }
+    std::memset(t->urb, 0, GET_ISO_URB_SIZE(kPacketsPerTransfer));
+    _URB_ISOCH_TRANSFER& iso = t->urb->UrbIsochronousTransfer;
+    iso.Hdr.Length = GET_ISO_URB_SIZE(kPacketsPerTransfer);
+    iso.Hdr.Function = URB_FUNCTION_ISOCH_TRANSFER;
+    iso.PipeHandle = t->stream->pipe.PipeHandle;
+    iso.TransferFlags = USBD_START_ISO_TRANSFER_ASAP | USBD_SHORT_TRANSFER_OK | (capture ? USBD_TRANSFER_DIRECTION_IN : 0);
+    iso.TransferBufferLength = t->length;
+    iso.TransferBuffer = t->buffer;
+    iso.StartFrame = 0;
+    iso.NumberOfPackets = kPacketsPerTransfer;
+    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) iso.IsoPacket[i].Offset = t->packetOffsets[i];
+}
+
+// Hands the slot's IRP to the USB stack with the direction's completion routine.
+NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
+    IRP* irp = t->irp;
+    IoReuseIrp(irp, STATUS_SUCCESS);
+    IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
+    next->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
+    next->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_SUBMIT_URB;
+    next->Parameters.Others.Argument1 = t->urb;
+    bool capture = t->stream->direction == pellor::DIR_CAPTURE;
+    IoSetCompletionRoutine(irp, capture ? CaptureComplete : PlaybackComplete, t, TRUE, TRUE, TRUE);
+    return IoCallDriver(engine->lowerDevice, irp);
+}
+
+void Retire(UsbStream* stream) {
+    if (InterlockedDecrement(&stream->outstanding) != 0) return;
+    StreamEngine* engine = stream->engine;
+    if (stream->direction == pellor::DIR_CAPTURE) engine->captureAlive = FALSE;
+    else engine->playbackAlive = FALSE;
+    KeSetEvent(&stream->idle, IO_NO_INCREMENT, FALSE);
+}
+
+bool AnyPacketHas(const URB* urb, USBD_STATUS status) {
+    const _URB_ISOCH_TRANSFER& iso = urb->UrbIsochronousTransfer;
+    for (ULONG i = 0; i < iso.NumberOfPackets && i < kPacketsPerTransfer; ++i)
+        if (iso.IsoPacket[i].Status == status) return true;
+    return false;
+}
+
+// Whether a completed transfer goes round again. A failure that only left packets unaccessed
+// (the controller skipped them) keeps the slot alive.
+bool ShouldProcess(StreamEngine* engine, IRP* irp, const URB* urb, bool capture) {
+    NTSTATUS status = irp->IoStatus.Status;
+    if (engine->stopping) return false;
+    bool failed = status == STATUS_CANCELLED || status == STATUS_DEVICE_NOT_CONNECTED || irp->Cancel || !NT_SUCCESS(status);
+    USBD_STATUS urb_status = urb->UrbHeader.Status;
+    if (!failed) {
+        if (!capture || urb->UrbIsochronousTransfer.ErrorCount == 0) return true;
+        return !AnyPacketHas(urb, USBD_STATUS_DEV_NOT_RESPONDING) && !AnyPacketHas(urb, USBD_STATUS_XACT_ERROR) &&
+               !AnyPacketHas(urb, USBD_STATUS_DEVICE_GONE);
+    }
+    bool resubmittable = urb_status == USBD_STATUS_CANCELED || (!capture && urb_status == USBD_STATUS_ISOCH_REQUEST_FAILED);
+    return !irp->Cancel && resubmittable && AnyPacketHas(urb, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW);
+}
+
+void RunPositionCallbacks(StreamEngine* engine, ULONG direction, ULONG frames) {
+    for (ULONG i = 0; i < kServicedPositionCallbacks; ++i) {
+        PositionCallback& entry = engine->core->positionCallbacks[direction][i];
+        entry.accumulator += frames;
+        if (entry.accumulator < entry.period) continue;
+        if (entry.function != nullptr && entry.context != nullptr) entry.function(0, entry.context, entry.period);
+        entry.accumulator -= entry.period;
+    }
+}
+
+NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    auto* t = static_cast<IsoTransfer*>(context);
+    UsbStream* stream = t->stream;
+    StreamEngine* engine = stream->engine;
+    if (!ShouldProcess(engine, irp, t->urb, true)) {
+        Retire(stream);
+        return STATUS_MORE_PROCESSING_REQUIRED;
+    }
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->captureLock, &irql);
+    UnpackCapture(engine, t);
+    if (engine->capturePeriodReady) {
+        engine->capturePeriodReady = FALSE;
+        pellor::ClientRing& ring = engine->capturePeriods.ring;
+        for (RingView ready = ReadView(ring, ring.capacity); ready.total() > 0; ready = ReadView(ring, ring.capacity)) {
+            auto* period = reinterpret_cast<const int32_t*>(
+                Element(engine->capturePeriods.storage, ring.elementBytes, ring.readIndex, ring.slotMask));
+            DeliverCapturePeriod(engine, period);
+            CommitRead(ring, 1);
+        }
+    }
+    ULONG period_frames = engine->status->bufferFrames;
+    engine->captureEventFrames += t->frames;
+    if (engine->channelMask[pellor::CLIENT_ASIO][pellor::DIR_CAPTURE] != 0 && engine->captureEventFrames >= period_frames) {
+        SignalAsioPeriod(engine, period_frames);
+        engine->captureEventFrames -= period_frames;
+    }
+    RunPositionCallbacks(engine, pellor::DIR_CAPTURE, t->frames);
+    t->frames = 0;
+    PrepareIsoTransfer(engine, t);
+    KeReleaseSpinLock(&engine->captureLock, irql);
+    SendTransfer(engine, t);
+    return STATUS_MORE_PROCESSING_REQUIRED;
+}
+
+NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    auto* t = static_cast<IsoTransfer*>(context);
+    UsbStream* stream = t->stream;
+    StreamEngine* engine = stream->engine;
+    if (!ShouldProcess(engine, irp, t->urb, false)) {
+        Retire(stream);
+        return STATUS_MORE_PROCESSING_REQUIRED;
+    }
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->playbackLock, &irql);
+    PrepareIsoTransfer(engine, t);
+    ULONG period_frames = engine->status->bufferFrames;
+    if (engine->playbackPeriodNeeded) {
+        if (t->frames < period_frames) {
+            MixPlaybackPeriod(engine);
+        } else {
+            engine->mixDebt += static_cast<LONG>(t->frames);
+            while (engine->mixDebt > 0) {
+                engine->mixDebt -= static_cast<LONG>(period_frames);
+                MixPlaybackPeriod(engine);
+            }
+        }
+        engine->playbackPeriodNeeded = FALSE;
+    }
+    RunPositionCallbacks(engine, pellor::DIR_PLAYBACK, t->frames);
+    engine->playbackEventFrames += t->nextFrames;
+    PackPlayback(engine, t);
+    ULONG signal_frames = 0;
+    if (engine->playbackEventFrames >= engine->playbackPeriodFrames) {
+        ULONG periods = engine->playbackEventFrames / engine->playbackPeriodFrames;
+        engine->periodsThisTransfer = periods;
+        signal_frames = periods * engine->playbackPeriodFrames;
+        engine->playbackEventFrames -= signal_frames;
+    }
+    KeReleaseSpinLock(&engine->playbackLock, irql);
+    SendTransfer(engine, t);
+    if (signal_frames != 0) SignalAsioPeriod(engine, signal_frames);
+    return STATUS_MORE_PROCESSING_REQUIRED;
+}
+
+UsbStream* CreateStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe) {
+    auto* stream = static_cast<UsbStream*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(UsbStream), kStreamTag));
+    if (stream == nullptr) return nullptr;
+    std::memset(static_cast<void*>(stream), 0, sizeof *stream);
+    stream->engine = engine;
+    stream->direction = direction;
+    stream->pipe = pipe;
+    KeInitializeEvent(&stream->idle, NotificationEvent, FALSE);
+    return stream;
+}
+
+void FreeStream(UsbStream* stream) {
+    for (ULONG i = 0; i < stream->transferCount; ++i) {
+        IsoTransfer* t = stream->transfers[i];
+        std::memset(t->buffer, 0, kTransferBytes);
+        ExFreePoolWithTag(t->urb, kStreamTag);
+        ExFreePoolWithTag(t, kStreamTag);
+    }
+    ExFreePoolWithTag(stream, kStreamTag);
+}
+
+NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG count) {
+    ULONG direction = stream->direction;
+    NTSTATUS result = STATUS_SUCCESS;
+    KSPIN_LOCK* lock = direction == pellor::DIR_CAPTURE ? &engine->captureLock : &engine->playbackLock;
+    for (ULONG slot = 0; slot < count; ++slot) {
+        auto* t = static_cast<IsoTransfer*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(IsoTransfer), kStreamTag));
+        auto* urb = static_cast<URB*>(ExAllocatePoolWithTag(NonPagedPoolNx, GET_ISO_URB_SIZE(kPacketsPerTransfer), kStreamTag));
+        IRP*& irp = engine->irps[direction][slot];
+        if (irp == nullptr) irp = IoAllocateIrp(static_cast<CCHAR>(engine->lowerDevice->StackSize + 1), FALSE);
+        if (t == nullptr || urb == nullptr || irp == nullptr) {
+            if (t != nullptr) ExFreePoolWithTag(t, kStreamTag);
+            if (urb != nullptr) ExFreePoolWithTag(urb, kStreamTag);
+            return STATUS_INSUFFICIENT_RESOURCES;
+        }
+        std::memset(t, 0, sizeof *t);
+        t->slot = slot;
+        t->irp = irp;
+        t->urb = urb;
+        t->buffer = engine->transferBuffers[direction][slot];
+        t->stream = stream;
+        KIRQL irql;
+        KeAcquireSpinLock(lock, &irql);  // earlier slots may already be completing
+        PrepareIsoTransfer(engine, t);
+        KeReleaseSpinLock(lock, irql);
+        stream->transfers[stream->transferCount++] = t;
+        InterlockedIncrement(&stream->outstanding);
+        NTSTATUS sent = SendTransfer(engine, t);
+        if (!NT_SUCCESS(sent)) result = sent;
+    }
+    return result;
+}
+
+// Starts one direction: pipe reset, stream, transfers. Null when it could not run.
+NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
+                     UsbStream** started) {
+    *started = nullptr;
+    ResetPipe(engine, pipe);
+    UsbStream* stream = CreateStream(engine, direction, pipe);
+    if (stream == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    NTSTATUS status = SubmitStreamTransfers(engine, stream, transfers);
+    if (!NT_SUCCESS(status) || stream->outstanding == 0) {
+        StopUsbStream(engine, stream);
+        return status;
+    }
+    *started = stream;
+    return STATUS_SUCCESS;
+}
+
+}  // namespace
+
+NTSTATUS StartUsbStreams(StreamEngine* engine) {
+    if (engine->captureStream != nullptr || engine->playbackStream != nullptr) {
+        engine->streaming = TRUE;
+        return STATUS_INVALID_PARAMETER;
+    }
+    engine->stopping = FALSE;
+    engine->streaming = FALSE;
+    engine->capturePeriodReady = FALSE;
+    engine->playbackPeriodNeeded = FALSE;
+    engine->captureFill = 0;
+    engine->playbackPos = 0;
+    engine->status->asioHeartbeat = 0;
+    ZeroMeters(engine);
+
+    const USBD_PIPE_INFORMATION* capture;
+    const USBD_PIPE_INFORMATION* playback;
+    ChoosePipes(engine, &capture, &playback);
+    if (capture != nullptr) {
+        NTSTATUS status = StartStream(engine, pellor::DIR_CAPTURE, *capture, kCaptureTransfers, &engine->captureStream);
+        if (engine->captureStream == nullptr) return status;
+        engine->captureAlive = TRUE;
+    }
+    if (playback != nullptr) {
+        NTSTATUS status =
+            StartStream(engine, pellor::DIR_PLAYBACK, *playback, engine->status->usbBufferCount, &engine->playbackStream);
+        if (!NT_SUCCESS(status)) return status;
+        if (engine->playbackStream != nullptr) {
+            engine->playbackAlive = TRUE;
+            engine->streaming = TRUE;
+        }
+    } else if (capture != nullptr) {
+        engine->streaming = TRUE;
+    }
+    if (capture == nullptr && playback == nullptr) {
+        StopStreaming(engine);
+        return STATUS_INVALID_PARAMETER;
+    }
+    return STATUS_SUCCESS;
+}
+
+void StopUsbStream(StreamEngine* engine, UsbStream* stream) {
+    engine->stopping = TRUE;
+    for (ULONG i = 0; i < stream->transferCount; ++i) IoCancelIrp(stream->transfers[i]->irp);
+    LARGE_INTEGER stall;
+    stall.QuadPart = -10 * 1000 * 10;  // 10 ms, in 100 ns units
+    KeDelayExecutionThread(KernelMode, FALSE, &stall);
+    LARGE_INTEGER slice;
+    slice.QuadPart = -static_cast<LONGLONG>(kWaitSliceMs) * 10 * 1000;
+    for (ULONG waited = 0; stream->outstanding > 0; ++waited) {
+        // The records stay until the USB stack has given back every transfer.
+        if (KeWaitForSingleObject(&stream->idle, Executive, KernelMode, FALSE, &slice) == STATUS_TIMEOUT &&
+            waited == kPatientSlices)
+            CORE_LOG("StopUsbStream: %d transfers still in the USB stack\n", static_cast<int>(stream->outstanding));
+    }
+    KeClearEvent(&stream->idle);
+    FreeStream(stream);
+}
+
+void SignalAsioPeriod(StreamEngine* engine, ULONG frames) {
+    pellor::SharedStatus* status = engine->status;
+    if (AnyAsioChannelOn(engine)) {
+        if (engine->channelMask[pellor::CLIENT_ASIO][pellor::DIR_CAPTURE] != 0) status->asioFrameCount = 0;
+        else status->asioFrameCount += frames;
+        SignalEventSlot(engine->core, pellor::EVENT_ASIO_PERIOD);
+    }
+    if (status->asioHeartbeat > 0) --status->asioHeartbeat;
+}
+
+}  // namespace core

@@ -1,0 +1,103 @@
+#include "USBCoreDrv/engine/mixer_apply.h"
+
+#include <cstring>
+
+#include "USBCoreDrv/shared_memory/asio_ring.h"
+#include "USBCoreDrv/engine/routing.h"
+#include "USBCoreDrv/settings/settings.h"
+#include "USBCoreDrv/device/usb_requests.h"
+
+namespace core {
+
+void GetMixerState(const StreamEngine* engine, pellor::MixerState* out) { *out = engine->mixer; }
+
+namespace {
+
+NTSTATUS SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
+    NTSTATUS status = SendLevelRequest(engine->lowerDevice, is_mute, value, channel);
+    if (NT_SUCCESS(status)) return status;
+    engine->levelsNeedResend = TRUE;
+    return STATUS_DEVICE_DATA_ERROR;
+}
+
+// Volume or mute for every output whose level changed; mute requests address the master
+// channel, so the last one sent wins.
+void SendOutputLevels(StreamEngine* engine, const pellor::MixerState& next) {
+    const pellor::MixerState& current = engine->mixer;
+    bool resend = engine->levelsNeedResend;
+    for (ULONG i = 0; i < pellor::kUsbChannels; ++i) {
+        if (next.outputAttenuation[i] != current.outputAttenuation[i] || resend) {
+            if (next.outputMute[i] == 0)
+                SendOutputLevel(engine, false, -static_cast<LONG>(next.outputAttenuation[i]), i + 1);
+            else
+                SendOutputLevel(engine, true, 1, 0);
+        }
+        if (next.outputMute[i] != current.outputMute[i] || resend)
+            SendOutputLevel(engine, true, next.outputMute[i] != 0 ? 1 : 0, 0);
+    }
+}
+
+// A capture channel whose route source changed starts its bus afresh; one that goes back to
+// the hardware input also starts with an empty ring.
+void ResetReroutedCaptureChannels(StreamEngine* engine, const pellor::MixerState& next) {
+    for (ULONG c = 0; c < pellor::kClientCount; ++c) {
+        for (ULONG j = 0; j < pellor::kChannelsPerClient; ++j) {
+            if ((next.routes[c][j].captureRouted != 0) == (engine->mixer.routes[c][j].captureRouted != 0)) continue;
+            ResetBusIndices(engine, c, j);
+            if (next.routes[c][j].captureRouted != 0) continue;
+            if (c == pellor::CLIENT_ASIO) {
+                ResetAsioRing(engine, engine->asioRings[pellor::DIR_CAPTURE][j]);
+            } else if (pellor::ClientRing* ring = engine->clientRings[pellor::DIR_CAPTURE][j]) {
+                std::memset(reinterpret_cast<void*>(ring->data), 0, size_t{ring->capacity} * ring->elementBytes);
+                ring->readIndex = ring->writeIndex = 0;
+            }
+        }
+    }
+}
+
+bool OutputsZeroOrOnePlaying(const StreamEngine* engine) {
+    for (ULONG c = pellor::CLIENT_ENDPOINT; c <= pellor::CLIENT_ASIO; ++c)
+        if (engine->channelMask[c][pellor::DIR_PLAYBACK] & 0x3) return true;
+    return false;
+}
+
+void ClearPlaybackPeriods(StreamEngine* engine) {
+    PeriodRing& periods = engine->playbackPeriods;
+    periods.ring.readIndex = periods.ring.writeIndex = 0;
+    if (periods.storage != nullptr) std::memset(periods.storage, 0, periods.storageBytes);
+}
+
+}  // namespace
+
+NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incoming) {
+    pellor::MixerState next = incoming;
+    SendOutputLevels(engine, next);
+    engine->status->routingActive = pellor::ValidateRoutes(next) ? 1 : 0;
+
+    if (next.usbBufferCount != engine->mixer.usbBufferCount) {
+        if (next.usbBufferCount < pellor::kUsbBufferCountMin || next.usbBufferCount > pellor::kUsbBufferCountMax)
+            next.usbBufferCount = pellor::kUsbBufferCountDefault;
+        StopStreaming(engine);
+        engine->status->usbBufferCount = next.usbBufferCount;
+        engine->mixer.usbBufferCount = next.usbBufferCount;
+        StartStreaming(engine);
+    }
+    if (next.sampleRate != engine->mixer.sampleRate) {
+        if (!pellor::IsSupportedSampleRate(next.sampleRate)) next.sampleRate = pellor::kDefaultSampleRate;
+        SetSampleRate(engine, next.sampleRate, false);
+    }
+
+    ResetReroutedCaptureChannels(engine, next);
+    if ((next.mirrorPair2 != engine->mixer.mirrorPair2 || next.mirrorPair3 != engine->mixer.mirrorPair3) &&
+        !OutputsZeroOrOnePlaying(engine))
+        ClearPlaybackPeriods(engine);
+
+    engine->mixer = next;
+    engine->status->metersEnabled = next.metersEnabled;
+    SaveMixerState(engine->core, engine->mixer);
+    std::memset(engine->status->outputMeters, 0, sizeof engine->status->outputMeters);
+    std::memset(engine->status->inputMeters, 0, sizeof engine->status->inputMeters);
+    return STATUS_SUCCESS;
+}
+
+}  // namespace core

@@ -1,0 +1,196 @@
+// Plug and Play of the FDO: start, stop, removal in all its forms, relations and capabilities.
+#include <bit>
+
+#include "USBCoreDrv/core/pool_tags.h"
+#include "USBCoreDrv/core/core_log.h"
+#include "USBCoreDrv/core/core_object.h"
+#include "USBCoreDrv/pnp/driver.h"
+#include "USBCoreDrv/pnp/forward.h"
+#include "USBCoreDrv/pnp/pnp.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/object.h"
+#include "platform/nt/pool.h"
+#include "shared/core_codes.h"
+
+namespace core {
+
+namespace {
+
+const GUID kCoreInterface = std::bit_cast<GUID>(pellor::kCoreInterfaceGuid);
+
+NTSTATUS StartDevice(FdoExtension* fdo, IRP* irp) {
+    NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp);
+    if (!NT_SUCCESS(status)) return CompleteRequest(irp, status);
+    CoreObject* core = nullptr;
+    status = CreateCoreObject(fdo, &core);
+    if (NT_SUCCESS(status)) {
+        fdo->core = core;
+        status = StartCoreEngine(core);
+        if (!NT_SUCCESS(status)) {
+            DestroyCoreObject(core);
+            fdo->core = nullptr;
+        }
+    }
+    if (!NT_SUCCESS(status)) return CompleteRequest(irp, status);
+    fdo->startRate = core->status->sampleRate;
+    IoSetDeviceInterfaceState(&fdo->interfaceLink, TRUE);
+    if (fdo->childCount == 0) status = CreateChildDevice(fdo);
+    if (NT_SUCCESS(status)) fdo->pnpState = PNP_STARTED;
+    return CompleteRequest(irp, status);
+}
+
+// The device stops or goes: tell the clients, close the interface. With `release` the core
+// object goes too (a later start builds a new one).
+void StopCore(FdoExtension* fdo, bool release) {
+    if (fdo->core == nullptr) return;
+    NotifyGone(fdo->core);
+    IoSetDeviceInterfaceState(&fdo->interfaceLink, FALSE);
+    if (release) {
+        DestroyCoreObject(fdo->core);
+        fdo->core = nullptr;
+    }
+}
+
+NTSTATUS AddChildrenToBusRelations(FdoExtension* fdo, IRP* irp) {
+    auto* old = reinterpret_cast<DEVICE_RELATIONS*>(irp->IoStatus.Information);
+    ULONG kept = old != nullptr ? old->Count : 0;
+    auto* relations = static_cast<DEVICE_RELATIONS*>(
+        ExAllocatePoolWithTag(PagedPool, DeviceRelationsBytes(kept + fdo->childCount), kRelationsTag));
+    if (relations == nullptr) return CompleteRequest(irp, STATUS_INSUFFICIENT_RESOURCES);
+    relations->Count = 0;
+    for (ULONG i = 0; i < kept; ++i) relations->Objects[relations->Count++] = old->Objects[i];
+    for (ULONG i = 0; i < fdo->childCount; ++i) {
+        ObReferenceObject(fdo->children[i]);
+        relations->Objects[relations->Count++] = fdo->children[i];
+    }
+    if (old != nullptr) ExFreePool(old);
+    irp->IoStatus.Information = reinterpret_cast<ULONG_PTR>(relations);
+    irp->IoStatus.Status = STATUS_SUCCESS;
+    return PassDown(fdo->lowerDevice, irp);
+}
+
+NTSTATUS QueryCapabilities(FdoExtension* fdo, IRP* irp) {
+    DEVICE_CAPABILITIES* caps = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceCapabilities.Capabilities;
+    if (caps->Size < sizeof(DEVICE_CAPABILITIES) || caps->Version == 0) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+    caps->SurpriseRemovalOK = 1;
+    NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp);
+    caps->SurpriseRemovalOK = 1;
+    if (NT_SUCCESS(status)) fdo->capabilities = *caps;
+    return CompleteRequest(irp, status, irp->IoStatus.Information);
+}
+
+NTSTATUS RemoveDevice(FdoExtension* fdo, IRP* irp) {
+    if (fdo->core != nullptr) NotifyGone(fdo->core);
+    IoSetDeviceInterfaceState(&fdo->interfaceLink, FALSE);
+    RtlFreeUnicodeString(&fdo->interfaceLink);
+    fdo->pnpState = PNP_REMOVED;
+
+    // Let every request still inside finish: drop this request's hold and the device's own.
+    __atomic_store_n(&fdo->removeLock.removing, 1, __ATOMIC_RELEASE);
+    ReleaseRemoveLock(&fdo->removeLock);
+    ReleaseRemoveLock(&fdo->removeLock);
+    KeWaitForSingleObject(&fdo->removeLock.idle, Executive, KernelMode, FALSE, nullptr);
+
+    irp->IoStatus.Status = STATUS_SUCCESS;
+    NTSTATUS status = PassDown(fdo->lowerDevice, irp);
+    if (fdo->core != nullptr) {
+        DestroyCoreObject(fdo->core);
+        fdo->core = nullptr;
+    }
+    for (ULONG i = 0; i < fdo->childCount; ++i) IoDeleteDevice(fdo->children[i]);
+    fdo->childCount = 0;
+    IoDetachDevice(fdo->lowerDevice);
+    IoDeleteDevice(fdo->self);
+    return status;
+}
+
+NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
+    IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
+    switch (stack->MinorFunction) {
+    case IRP_MN_START_DEVICE:
+        return StartDevice(fdo, irp);
+    case IRP_MN_QUERY_REMOVE_DEVICE:
+        if (fdo->interfaceUseCount != 0) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+        fdo->savedPnpState = fdo->pnpState;
+        fdo->pnpState = PNP_REMOVE_PENDING;
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(fdo->lowerDevice, irp);
+    case IRP_MN_CANCEL_REMOVE_DEVICE:
+        if (fdo->pnpState != PNP_REMOVE_PENDING) break;
+        if (NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp); NT_SUCCESS(status)) fdo->pnpState = fdo->savedPnpState;
+        return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);
+    case IRP_MN_QUERY_STOP_DEVICE:
+        if (fdo->interfaceUseCount != 0) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+        if (fdo->pnpState == PNP_STARTED) fdo->pnpState = PNP_STOP_PENDING;
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(fdo->lowerDevice, irp);
+    case IRP_MN_CANCEL_STOP_DEVICE:
+        if (fdo->pnpState != PNP_STOP_PENDING) break;
+        if (NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp); NT_SUCCESS(status)) fdo->pnpState = PNP_STARTED;
+        return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);
+    case IRP_MN_STOP_DEVICE:
+        if (fdo->pnpState == PNP_STOP_PENDING) {
+            StopCore(fdo, true);
+            fdo->pnpState = PNP_NOT_STARTED;
+        }
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(fdo->lowerDevice, irp);
+    case IRP_MN_QUERY_DEVICE_RELATIONS:
+        if (stack->Parameters.QueryDeviceRelations.Type != BusRelations) break;
+        return AddChildrenToBusRelations(fdo, irp);
+    case IRP_MN_QUERY_CAPABILITIES:
+        return QueryCapabilities(fdo, irp);
+    case IRP_MN_SURPRISE_REMOVAL:
+        fdo->pnpState = PNP_SURPRISE_REMOVED;
+        StopCore(fdo, false);
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(fdo->lowerDevice, irp);
+    case IRP_MN_REMOVE_DEVICE:
+        return RemoveDevice(fdo, irp);
+    default:
+        break;
+    }
+    return PassDown(fdo->lowerDevice, irp);
+}
+
+}  // namespace
+
+NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
+    DEVICE_OBJECT* device;
+    NTSTATUS status = IoCreateDevice(driver, sizeof(FdoExtension), nullptr, FILE_DEVICE_UNKNOWN,
+                                     FILE_DEVICE_SECURE_OPEN, FALSE, &device);
+    if (!NT_SUCCESS(status)) return status;
+    InitializeFdoExtension(device, nullptr, pdo);
+    auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
+    status = IoRegisterDeviceInterface(pdo, &kCoreInterface, nullptr, &fdo->interfaceLink);
+    if (!NT_SUCCESS(status)) {
+        IoDeleteDevice(device);
+        return status;
+    }
+    fdo->lowerDevice = IoAttachDeviceToDeviceStack(device, pdo);
+    if (fdo->lowerDevice == nullptr) {
+        RtlFreeUnicodeString(&fdo->interfaceLink);
+        IoDeleteDevice(device);
+        return STATUS_DEVICE_REMOVED;
+    }
+    device->Flags |= DO_POWER_PAGABLE;
+    fdo->systemPowerState = PowerSystemWorking;
+    fdo->devicePowerState = PowerDeviceD0;
+    POWER_STATE d0;
+    d0.DeviceState = PowerDeviceD0;
+    PoSetPowerState(device, DevicePowerState, d0);
+    device->Flags &= ~DO_DEVICE_INITIALIZING;
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsChildDevice(device)) return ChildPnp(device, irp);
+    auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
+    if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING);
+    bool removing = IoGetCurrentIrpStackLocation(irp)->MinorFunction == IRP_MN_REMOVE_DEVICE;
+    NTSTATUS status = FdoPnp(fdo, irp);
+    if (!removing) ReleaseRemoveLock(&fdo->removeLock);  // removal released its own
+    return status;
+}
+
+}  // namespace core

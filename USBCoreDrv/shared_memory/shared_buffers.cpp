@@ -1,0 +1,194 @@
+// Memory shared with user mode: views of the status block for the panel and the ASIO driver,
+// and the one shared block of the ASIO driver with the rings it lays out inside.
+#include "USBCoreDrv/shared_memory/shared_buffers.h"
+#include "USBCoreDrv/core/pool_tags.h"
+
+#include <cstring>
+#include <utility>
+
+#include "USBCoreDrv/core/core_log.h"
+#include "platform/nt/object.h"
+#include "platform/nt/pool.h"
+#include "platform/nt/user_memory.h"
+
+namespace core {
+
+using pellor::ControlMessage;
+namespace msg = pellor::msg;
+
+namespace {
+
+
+// The driver's one shared block, which outlives any one device.
+struct SharedAllocation {
+    MDL* mdl;
+    uint8_t* kernel;
+    PVOID view;
+    uint64_t key;
+    uint64_t bytes;
+    StreamEngine* engine;  // whose ring table points into it, if any
+};
+SharedAllocation* g_shared = nullptr;
+
+// Unmaps a user view in the process it was made in; a process that ended took it along.
+void ReleaseView(MDL* mdl, PVOID view) {
+    if (nt::ProcessIsAlive(mdl->Process)) {
+        nt::ProcessScope in_owner(*mdl->Process);
+        MmUnmapLockedPages(view, mdl);
+    }
+    IoFreeMdl(mdl);
+}
+
+void ReleaseMapping(StatusMapping& mapping) {
+    if (mapping.mdl != nullptr) ReleaseView(mapping.mdl, mapping.view);
+    mapping = StatusMapping{};
+}
+
+// A new view of `bytes` of pool at `kernel` in the calling process.
+NTSTATUS MapIntoCaller(void* kernel, ULONG bytes, MDL** mdl, PVOID* view) {
+    *mdl = IoAllocateMdl(kernel, bytes, FALSE, FALSE, nullptr);
+    if (*mdl == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    MmBuildMdlForNonPagedPool(*mdl);
+    *view = MmMapLockedPagesSpecifyCache(*mdl, UserMode, MmCached, nullptr, FALSE, NormalPagePriority | MdlMappingNoExecute);
+    if (*view == nullptr) {
+        IoFreeMdl(*mdl);
+        *mdl = nullptr;
+        return STATUS_INSUFFICIENT_RESOURCES;
+    }
+    return STATUS_SUCCESS;
+}
+
+// Detaches every ring first and lets the period in progress in each direction finish before
+// the memory goes.
+void FreeShared() {
+    SharedAllocation* shared = std::exchange(g_shared, nullptr);
+    if (shared == nullptr) return;
+    if (StreamEngine* engine = shared->engine) {
+        for (auto& direction : engine->asioRings)
+            for (auto& ring : direction) __atomic_store_n(&ring, nullptr, __ATOMIC_RELEASE);
+        for (KSPIN_LOCK* lock : {&engine->captureLock, &engine->playbackLock}) {
+            KIRQL irql;
+            KeAcquireSpinLock(lock, &irql);
+            KeReleaseSpinLock(lock, irql);
+        }
+        engine->asioBlock = nullptr;
+        engine->asioBlockBytes = 0;
+    }
+    ReleaseView(shared->mdl, shared->view);
+    ExFreePoolWithTag(shared->kernel, kSharedTag);
+    ExFreePoolWithTag(shared, kSharedTag);
+}
+
+// The allocation with this key; one with another key is freed and nothing is found.
+SharedAllocation* FindShared(uint64_t key) {
+    if (g_shared == nullptr) return nullptr;
+    if (g_shared->key == key) return g_shared;
+    FreeShared();
+    return nullptr;
+}
+
+}  // namespace
+
+NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* message) {
+    StatusMapping& recorded = core->statusMappings[slot];
+    bool map = message->u32(msg::kMapRequest) == 1;
+    if (slot == STATUS_SLOT_ASIO || !map) ReleaseMapping(recorded);
+    if (!map) return STATUS_SUCCESS;
+
+    StatusMapping mapping{};
+    NTSTATUS status = MapIntoCaller(core->status, sizeof(pellor::SharedStatus), &mapping.mdl, &mapping.view);
+    if (!NT_SUCCESS(status)) return status;
+    if (recorded.mdl != nullptr) {
+        // The panel's earlier view stays mapped; it is released with the core object.
+        StatusMapping& oldest = core->unrecordedMappings[0];
+        ReleaseMapping(oldest);
+        std::memmove(&core->unrecordedMappings[0], &core->unrecordedMappings[1],
+                     sizeof(StatusMapping) * (kUnrecordedMappings - 1));
+        core->unrecordedMappings[kUnrecordedMappings - 1] = recorded;
+    }
+    recorded = mapping;
+    message->setU64(msg::kMapView, reinterpret_cast<uint64_t>(mapping.view));
+    message->setU64(msg::kMapKey, reinterpret_cast<uint64_t>(mapping.mdl));
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
+    if (message->u32(msg::kMapRequest) == 0 && message->u64(msg::kMapView) != 0 && message->u64(msg::kMapKey) != 0)
+        ReleaseMapping(core->statusMappings[STATUS_SLOT_ASIO]);
+    uint32_t size = message->u32(msg::kSharedSize);
+    uint64_t key = message->u64(msg::kSharedKey);
+    uint64_t result = message->u64(msg::kSharedViewPtr);
+    SharedAllocation* found = key != 0 ? FindShared(key) : nullptr;
+    if (size == 0) {
+        FreeShared();
+        return STATUS_SUCCESS;
+    }
+    if (key == 0) return STATUS_INVALID_PARAMETER;
+    if (size > kMaxSharedBytes) return STATUS_INSUFFICIENT_RESOURCES;
+    if (found != nullptr) {
+        StreamEngine* engine = core->engine;
+        if (engine != nullptr && AnyAsioChannelOn(engine) && core->status->asioHeartbeat != 0) {
+            uint64_t none = 0;
+            nt::CopyToUser(result, &none, sizeof none);
+            return STATUS_UNSUCCESSFUL;  // another host is live on it
+        }
+        CORE_LOG("ELSE ASIO DEALLOCATE Clear %X\n", static_cast<unsigned>(key));
+        FreeShared();
+    }
+
+    auto* shared = static_cast<SharedAllocation*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(SharedAllocation), kSharedTag));
+    if (shared == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    *shared = SharedAllocation{nullptr, nullptr, nullptr, key, size, nullptr};
+    shared->kernel = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, size, kSharedTag));
+    NTSTATUS status = shared->kernel != nullptr ? MapIntoCaller(shared->kernel, size, &shared->mdl, &shared->view)
+                                                : STATUS_INSUFFICIENT_RESOURCES;
+    if (NT_SUCCESS(status)) {
+        std::memset(shared->kernel, 0, size);
+        uint64_t view = reinterpret_cast<uint64_t>(shared->view);
+        status = nt::CopyToUser(result, &view, sizeof view);
+        if (!NT_SUCCESS(status)) ReleaseView(shared->mdl, shared->view);
+    }
+    if (!NT_SUCCESS(status)) {
+        if (shared->kernel != nullptr) ExFreePoolWithTag(shared->kernel, kSharedTag);
+        ExFreePoolWithTag(shared, kSharedTag);
+        return status;
+    }
+    g_shared = shared;
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
+    uint32_t direction = message->u32(msg::kRingDirection);
+    uint32_t channel = message->u32(msg::kRingChannel);
+    if (direction >= pellor::kDirectionCount || channel >= pellor::kChannelsPerClient) return STATUS_INVALID_PARAMETER;
+    SharedAllocation* shared = FindShared(message->u64(msg::kSharedKey));
+    uint64_t address = message->u64(msg::kRingAddress);
+    pellor::SharedRing* ring = nullptr;
+    if (address != 0) {
+        // The ring's place in the caller's view, checked in 64 bits against the block.
+        uint64_t view = shared != nullptr ? reinterpret_cast<uint64_t>(shared->view) : 0;
+        if (shared == nullptr || address < view || address - view > shared->bytes - sizeof(pellor::SharedRing) ||
+            shared->bytes < sizeof(pellor::SharedRing))
+            return STATUS_INVALID_PARAMETER;
+        ring = reinterpret_cast<pellor::SharedRing*>(shared->kernel + (address - view));
+    }
+    if (StreamEngine* engine = core->engine) {
+        if (shared != nullptr) {
+            shared->engine = engine;
+            engine->asioBlock = shared->kernel;
+            engine->asioBlockBytes = shared->bytes;
+        }
+        __atomic_store_n(&engine->asioRings[direction][channel], ring, __ATOMIC_RELEASE);
+    }
+    return STATUS_SUCCESS;
+}
+
+void FreeSharedAllocation() { FreeShared(); }
+
+void ReleaseSharedBuffers(CoreObject* core) {
+    for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(mapping);
+    for (StatusMapping& mapping : core->unrecordedMappings) ReleaseMapping(mapping);
+    if (g_shared != nullptr && g_shared->engine == core->engine) g_shared->engine = nullptr;
+}
+
+}  // namespace core
