@@ -36,8 +36,8 @@ struct EngineBench {
         core.status = &status;
         CreateStreamEngine(&core, &engine);
         core.engine = engine;
-        status.sampleRate = kRate;
-        status.bufferFrames = kPeriod;
+        engine->sampleRate = status.sampleRate = kRate;
+        engine->periodFrames = status.bufferFrames = kPeriod;
         status.metersEnabled = 1;
         ConfigureEngine(engine);
         for (uint32_t dir = 0; dir < 2; ++dir) {

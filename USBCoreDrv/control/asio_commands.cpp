@@ -35,8 +35,8 @@ NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
         SwitchAsioChannels(engine, DIR_PLAYBACK, playback, run);
         SwitchAsioChannels(engine, DIR_CAPTURE, capture, run);
         if (run) {
-            engine->channelMask[CLIENT_ASIO][DIR_PLAYBACK] = playback;
-            engine->channelMask[CLIENT_ASIO][DIR_CAPTURE] = capture;
+            StoreShared(engine->channelMask[CLIENT_ASIO][DIR_PLAYBACK], playback);
+            StoreShared(engine->channelMask[CLIENT_ASIO][DIR_CAPTURE], capture);
             SignalEventSlot(core, EVENT_ASIO_PERIOD);
         }
     }

@@ -46,12 +46,17 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         status = STATUS_INVALID_DEVICE_REQUEST;
     } else if (params.InputBufferLength < ControlMessage::kSize || params.OutputBufferLength < ControlMessage::kSize) {
         status = STATUS_INVALID_PARAMETER;
-    } else if (fdo->pnpState != PNP_STARTED && fdo->pnpState != PNP_NOT_STARTED &&
-               !(fdo->pnpState == PNP_SURPRISE_REMOVED && AllowedWhenSurpriseRemoved(*message))) {
-        status = STATUS_INVALID_DEVICE_REQUEST;
     } else {
-        status = DispatchCoreMessage(fdo->core, message);
-        information = params.OutputBufferLength;
+        // The state and the core object are read under the control lock, which a stop or a
+        // removal takes before the core object goes.
+        ControlLockScope control(&fdo->controlLock);
+        if (fdo->pnpState != PNP_STARTED && fdo->pnpState != PNP_NOT_STARTED &&
+            !(fdo->pnpState == PNP_SURPRISE_REMOVED && AllowedWhenSurpriseRemoved(*message))) {
+            status = STATUS_INVALID_DEVICE_REQUEST;
+        } else {
+            status = DispatchCoreMessage(fdo->core, message);
+            information = params.OutputBufferLength;
+        }
     }
 
     ReleaseRemoveLock(&fdo->removeLock);

@@ -1,6 +1,6 @@
 #include "USBCoreDrv/control/core_link.h"
 
-#include <cstring>
+#include <utility>
 
 #include "USBCoreDrv/core/core_log.h"
 
@@ -13,48 +13,121 @@ namespace {
 void InterfaceReference(void* context) { InterlockedIncrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
 void InterfaceDereference(void* context) { InterlockedDecrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
 
-// Channels 2b .. 2b + count - 1 of the endpoint client, each switched.
-void SwitchEndpointChannels(StreamEngine* engine, const CoreMessage& m, bool run) {
-    for (uint32_t i = 0; i < m.count; ++i) SwitchChannel(engine, CLIENT_ENDPOINT, m.a, 2 * m.b + i, run);
+// Channels 2b .. 2b + count - 1 of the endpoint client, each switched; a range that does not fit
+// is ignored whole.
+void SwitchEndpointChannels(StreamEngine* engine, const link::ChannelRange& m, bool run) {
+    if (m.firstChannel() + m.count() > kChannelsPerClient) return;
+    for (uint32_t i = 0; i < m.count(); ++i)
+        SwitchChannel(engine, CLIENT_ENDPOINT, m.direction(), static_cast<ULONG>(m.firstChannel() + i), run);
 }
 
-void SetFormat(CoreObject* core, CoreMessage* m) {
+// While any channel runs only the running rate is accepted; otherwise the rate is set and its
+// outcome reported (a rate outside the table or one the device refused is a failure).
+void SetFormat(CoreObject* core, CoreMessage* message) {
+    link::FormatRequest m(*message);
     StreamEngine* engine = core->engine;
-    auto* result = reinterpret_cast<uint32_t*>(&m->q);
     if (engine == nullptr) {
-        *result = static_cast<uint32_t>(STATUS_INVALID_DEVICE_STATE);
+        m.setResult(STATUS_INVALID_DEVICE_STATE);
         return;
     }
-    uint32_t width_selector = static_cast<uint32_t>(m->p >> 32);
     if (AnyChannelOn(engine)) {
-        if (m->b != core->status->sampleRate) {
+        if (m.rate() != engine->sampleRate) {
             core->status->rateChangeRefused = 1;
-            *result = static_cast<uint32_t>(STATUS_INVALID_DEVICE_REQUEST);
+            m.setResult(STATUS_INVALID_DEVICE_REQUEST);
             return;
         }
-    } else {
-        SetSampleRate(engine, m->b, width_selector == 3);
+        m.setResult(STATUS_SUCCESS);  // both directions always run 3-byte samples
+        return;
     }
-    *result = static_cast<uint32_t>(STATUS_SUCCESS);  // both directions always run 3-byte samples
+    m.setResult(SetSampleRate(engine, m.rate(), m.widthSelector() == 3));
 }
 
-void SetChannelRing(StreamEngine* engine, const CoreMessage& m) {
-    if (m.a >= kDirectionCount) return;
-    for (uint32_t i = 0; i < m.count; ++i) {
-        uint32_t channel = 2 * m.b + i;
-        if (channel >= kChannelsPerClient) return;
-        __atomic_store_n(&engine->clientRings[m.a][channel], reinterpret_cast<ClientRing*>(m.p), __ATOMIC_RELEASE);
-    }
+// The whole range is checked, and the ring's header, before any channel changes.
+void SetChannelRing(StreamEngine* engine, const link::ChannelRange& m) {
+    if (m.direction() >= kDirectionCount || m.firstChannel() + m.count() > kChannelsPerClient) return;
+    auto* ring = reinterpret_cast<ClientRing*>(m.ring());
+    if (ring != nullptr && ring->channels == 0) return;
+    for (uint32_t i = 0; i < m.count(); ++i)
+        StoreShared(engine->clientRings[m.direction()][m.firstChannel() + i], ring);
 }
 
-void RegisterPositionCallback(CoreObject* core, const CoreMessage& m) {
-    if (m.a >= kDirectionCount || m.c >= kPositionCallbacks) return;
-    PositionCallback& entry = core->positionCallbacks[m.a][m.c];
-    entry.accumulator = m.b;
-    entry.period = m.b;
-    entry.tag = m.p;
-    entry.function = reinterpret_cast<void (*)(ULONG, void*, ULONG)>(m.q);
-    entry.context = reinterpret_cast<void*>(m.r);
+// The entry changes under the direction's lock, which the completion that calls it holds.
+void RegisterPositionCallback(CoreObject* core, const link::PositionRegistration& m) {
+    if (m.direction() >= kDirectionCount || m.entry() >= kPositionCallbacks) return;
+    StreamEngine* engine = core->engine;
+    KSPIN_LOCK* lock = m.direction() == DIR_CAPTURE ? &engine->captureLock : &engine->playbackLock;
+    KIRQL irql;
+    KeAcquireSpinLock(lock, &irql);
+    PositionCallback& entry = core->positionCallbacks[m.direction()][m.entry()];
+    entry.accumulator = m.periodFrames();
+    entry.period = m.periodFrames();
+    entry.tag = m.tag();
+    entry.function = reinterpret_cast<void (*)(ULONG, void*, ULONG)>(m.function());
+    entry.context = reinterpret_cast<void*>(m.context());
+    KeReleaseSpinLock(lock, irql);
+}
+
+void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
+    StreamEngine* engine = core->engine;
+    switch (type) {
+    case MSG_REGISTER_NOTIFY: {
+        link::NotifyRegistration r(*m);
+        if (r.group() < 2 && r.stream() < 16 && r.index() < 16)
+            core->notifications[r.group()][r.stream()][r.index()] = {r.context() != 0, r.function(), r.context()};
+        return;
+    }
+    case MSG_SET_STREAM_TAG: {
+        link::StreamTag tag(*m);
+        if (tag.index() < 16) {
+            core->streamTags[tag.index()][0] = tag.first();
+            core->streamTags[tag.index()][1] = tag.second();
+        }
+        return;
+    }
+    case MSG_NOP:
+        return;
+    case MSG_START_CHANNELS:
+        if (engine != nullptr) SwitchEndpointChannels(engine, link::ChannelRange(*m), true);
+        return;
+    case MSG_STOP_CHANNELS:
+        if (engine == nullptr) return;
+        if (link::ChannelRange(*m).direction() == link::ChannelRange::kResetPeriods) ResetPeriods(engine, false);
+        else SwitchEndpointChannels(engine, link::ChannelRange(*m), false);
+        return;
+    case MSG_SET_FORMAT:
+        SetFormat(core, m);
+        return;
+    case MSG_GET_FORMAT:
+        link::FormatReply(*m).set(engine != nullptr ? engine->sampleRate : 0);
+        return;
+    case MSG_GET_BUFFER_FRAMES:
+        link::ValueReply(*m).set(engine != nullptr ? engine->periodFrames : 0);
+        return;
+    case MSG_GET_ZERO:
+        link::ValueReply(*m).setZero();
+        return;
+    case MSG_GET_CHANNEL_COUNTS:
+        link::ValueReply(*m).setPair(kUsbChannels, kUsbChannels);
+        return;
+    case MSG_GET_CONTAINER_BITS:
+        link::ValueReply(*m).setPair(32, 32);
+        return;
+    case MSG_TAKE_FRESH_FLAG:
+        link::ValueReply(*m).set(std::exchange(core->fresh, BOOLEAN{FALSE}));
+        return;
+    case MSG_SET_SAMPLE_RATE:
+        if (engine != nullptr) SetSampleRate(engine, link::RateRequest(*m).rate(), link::RateRequest(*m).force());
+        return;
+    case MSG_SET_CHANNEL_RING:
+        if (engine != nullptr) SetChannelRing(engine, link::ChannelRange(*m));
+        return;
+    case MSG_REGISTER_POSITION_CALLBACK:
+        if (engine != nullptr) RegisterPositionCallback(core, link::PositionRegistration(*m));
+        return;
+    default:
+        CORE_LOG("No address in MessageDisPatch %i\n", static_cast<int>(type));
+        return;
+    }
 }
 
 }  // namespace
@@ -73,68 +146,12 @@ void FillCoreLink(FdoExtension* fdo, ULONG child_index, CoreLinkInterface* link)
     InterfaceReference(fdo);
 }
 
+// The endpoint driver calls at PASSIVE_LEVEL, never from inside one of the core's own control
+// paths, so the control lock serialises it with user-mode commands and Plug and Play.
 void MessageDisPatch(void* core_object, uint32_t type, CoreMessage* m) {
     auto* core = static_cast<CoreObject*>(core_object);
-    StreamEngine* engine = core->engine;
-    switch (type) {
-    case MSG_REGISTER_NOTIFY:
-        if (m->a < 2 && m->b < 16 && m->c < 16) core->notifications[m->a][m->b][m->c] = {m->q != 0, m->p, m->q};
-        return;
-    case MSG_SET_STREAM_TAG:
-        if (m->a < 16) {
-            std::memcpy(&core->streamTags[m->a][0], &m->c, sizeof(uint64_t));  // the u64 at 0x08: c and count
-            core->streamTags[m->a][1] = m->p;
-        }
-        return;
-    case MSG_NOP:
-        return;
-    case MSG_START_CHANNELS:
-        if (engine != nullptr) SwitchEndpointChannels(engine, *m, true);
-        return;
-    case MSG_STOP_CHANNELS:
-        if (engine == nullptr) return;
-        if (m->a == 4) ResetPeriods(engine, false);
-        else SwitchEndpointChannels(engine, *m, false);
-        return;
-    case MSG_SET_FORMAT:
-        SetFormat(core, m);
-        return;
-    case MSG_GET_FORMAT:
-        m->count = engine != nullptr ? core->status->sampleRate : 0;
-        m->c = 0;
-        m->b = 0;
-        return;
-    case MSG_GET_BUFFER_FRAMES:
-        m->a = core->status == nullptr ? kBufferFramesDefault : engine != nullptr ? core->status->bufferFrames : 0;
-        return;
-    case MSG_GET_ZERO:
-        m->c = 0;
-        return;
-    case MSG_GET_CHANNEL_COUNTS:
-        m->a = kUsbChannels;
-        m->b = kUsbChannels;
-        return;
-    case MSG_GET_CONTAINER_BITS:
-        m->a = 32;
-        m->b = 32;
-        return;
-    case MSG_TAKE_FRESH_FLAG:
-        m->a = core->fresh;
-        core->fresh = FALSE;
-        return;
-    case MSG_SET_SAMPLE_RATE:
-        if (engine != nullptr) SetSampleRate(engine, m->a, m->b != 0);  // b: force a restart
-        return;
-    case MSG_SET_CHANNEL_RING:
-        if (engine != nullptr) SetChannelRing(engine, *m);
-        return;
-    case MSG_REGISTER_POSITION_CALLBACK:
-        RegisterPositionCallback(core, *m);
-        return;
-    default:
-        CORE_LOG("No address in MessageDisPatch %i\n", static_cast<int>(type));
-        return;
-    }
+    ControlLockScope control(&core->fdo->controlLock);
+    Dispatch(core, type, m);
 }
 
 }  // namespace core

@@ -63,7 +63,7 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message) {
     case MIXER_SET_BUFFER_SIZE:
         return SetBufferSizeCommand(core, message);
     case MIXER_GET_BUFFER_SIZE:
-        message->setU32(msg::kBufferFrames, core->engine != nullptr ? core->status->bufferFrames : kBufferFramesDefault);
+        message->setU32(msg::kBufferFrames, core->engine != nullptr ? core->engine->periodFrames : kBufferFramesDefault);
         return STATUS_SUCCESS;
     case MIXER_SET_RATE_EVENT:
         return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent));

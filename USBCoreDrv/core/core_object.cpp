@@ -2,6 +2,7 @@
 #include "USBCoreDrv/core/pool_tags.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/nt/object.h"
 #include "USBCoreDrv/engine/mixer_apply.h"
@@ -21,6 +22,7 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
     if (core == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     std::memset(core, 0, sizeof *core);
     core->fdo = fdo;
+    KeInitializeSpinLock(&core->eventSlotLock);
     core->fresh = TRUE;
     core->status = static_cast<pellor::SharedStatus*>(
         ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(pellor::SharedStatus), kStatusTag));
@@ -47,12 +49,12 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
     pellor::MixerState stored = pellor::DefaultMixerState();
     LoadMixerState(core, &stored);
     pellor::ValidateSettings(stored);
-    core->status->sampleRate = stored.sampleRate;
+    engine->periodFrames = stored.bufferFrames;
     core->status->bufferFrames = stored.bufferFrames;
     core->status->usbBufferCount = stored.usbBufferCount;
     core->status->metersEnabled = stored.metersEnabled;
 
-    SendDeviceRate(engine, core->status->sampleRate);
+    SendDeviceRate(engine, stored.sampleRate);  // on success the live rate; else the default stays
     ApplyMixerState(engine, stored);
     status = AllocateRouteBuses(engine);
     if (!NT_SUCCESS(status)) return status;
@@ -61,7 +63,7 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
 }
 
 void NotifyGone(CoreObject* core) {
-    core->engine->stopping = TRUE;
+    StoreShared(core->engine->stopping, BOOLEAN{TRUE});
     SaveMixerState(core, core->engine->mixer);
     for (int i = 0; i < kRemovalSignals; ++i) SignalEventSlot(core, pellor::EVENT_DEVICE_REMOVED);
     ClearEventSlots(core);
@@ -94,14 +96,19 @@ NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle) {
         if (!NT_SUCCESS(status)) return status;
         event = static_cast<KEVENT*>(object);
     }
-    KEVENT* previous = static_cast<KEVENT*>(
-        InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&core->eventSlots[slot]), event));
-    if (previous != nullptr) ObDereferenceObject(previous);
+    KIRQL irql;
+    KeAcquireSpinLock(&core->eventSlotLock, &irql);
+    KEVENT* previous = std::exchange(core->eventSlots[slot], event);
+    KeReleaseSpinLock(&core->eventSlotLock, irql);
+    if (previous != nullptr) ObDereferenceObject(previous);  // no signal of it can be in progress now
     return STATUS_SUCCESS;
 }
 
 void SignalEventSlot(CoreObject* core, ULONG slot) {
+    KIRQL irql;
+    KeAcquireSpinLock(&core->eventSlotLock, &irql);
     if (KEVENT* event = core->eventSlots[slot]) KeSetEvent(event, IO_NO_INCREMENT, FALSE);
+    KeReleaseSpinLock(&core->eventSlotLock, irql);
 }
 
 void ClearEventSlots(CoreObject* core) {

@@ -33,19 +33,28 @@ struct StatusMapping {
     MDL* mdl;
     PVOID view;
 };
-inline constexpr ULONG kStatusMappingSlots = 2;   // the panel's and the ASIO driver's
-inline constexpr ULONG kUnrecordedMappings = 16;  // panel views replaced in their slot but still mapped
+inline constexpr ULONG kStatusMappingSlots = 2;  // the panel's and the ASIO driver's
 
+// Every field is the control paths' (under the FDO's control lock) unless marked otherwise.
 struct CoreObject {
     FdoExtension* fdo;
     pellor::SharedStatus* status;  // nonpaged, zeroed at creation, mapped into user processes
     StreamEngine* engine;
-    KEVENT* eventSlots[pellor::kEventSlotCount];  // referenced event objects, null when empty
+    // Referenced event objects, null when empty. Under eventSlotLock: a completion routine
+    // signals a slot while a control path replaces it, and the replaced event is released
+    // only after the lock shows no signal of it is in progress.
+    KEVENT* eventSlots[pellor::kEventSlotCount];
+    KSPIN_LOCK eventSlotLock;
     StatusMapping statusMappings[kStatusMappingSlots];
-    StatusMapping unrecordedMappings[kUnrecordedMappings];
+    // Panel views replaced in their slot, still mapped: the panel may go on reading one. Kept
+    // until their process ends or the core object goes; the array grows as needed.
+    StatusMapping* keptMappings;
+    ULONG keptCount;
+    ULONG keptCapacity;
     UsbDeviceInfo usb;             // descriptors and configuration, once the engine started
     NotifyEntry notifications[2][16][16];  // kept for the endpoint driver; never called
     uint64_t streamTags[16][2];
+    // Each direction's entries are under that direction's engine spin lock.
     PositionCallback positionCallbacks[pellor::kDirectionCount][kPositionCallbacks];
     BOOLEAN fresh;                 // 1 from creation until the endpoint driver first asks
     BOOLEAN tearingDown;
@@ -63,9 +72,9 @@ void NotifyGone(CoreObject* core);
 void DestroyCoreObject(CoreObject* core);
 
 // Takes the event behind a handle of the calling process (user access) into a slot, releasing
-// what the slot held; a null handle only clears it.
+// what the slot held; a null handle only clears it. A bad handle changes nothing.
 NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle);
-void SignalEventSlot(CoreObject* core, ULONG slot);
+void SignalEventSlot(CoreObject* core, ULONG slot);  // at any IRQL up to DISPATCH_LEVEL
 void ClearEventSlots(CoreObject* core);
 
 }  // namespace core

@@ -119,6 +119,8 @@ NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
         ExAllocatePoolWithTag(NonPagedPoolNx, head.wTotalLength, kUsbTag));
     if (info->configuration == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     status = ReadDescriptor(lower, USB_CONFIGURATION_DESCRIPTOR_TYPE, 0, info->configuration, head.wTotalLength);
+    // Everything later parses up to the wTotalLength in the buffer: it must be the length read.
+    if (NT_SUCCESS(status) && info->configuration->wTotalLength != head.wTotalLength) status = STATUS_DEVICE_DATA_ERROR;
     if (NT_SUCCESS(status)) status = ReadString(lower, info->device.iManufacturer, info->manufacturer);
     if (NT_SUCCESS(status)) status = ReadString(lower, info->device.iProduct, info->product);
     if (!NT_SUCCESS(status)) status = STATUS_DEVICE_DATA_ERROR;

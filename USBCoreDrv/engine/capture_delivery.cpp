@@ -34,7 +34,7 @@ struct Source {
 
 void DeliverToAsio(StreamEngine* engine, ULONG channel, const Source& source, ULONG frames) {
     AsioRing ring;
-    if (!OpenAsioRing(engine, engine->asioRings[pellor::DIR_CAPTURE][channel], &ring)) return;
+    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &ring)) return;
     RingView room = AsioWriteView(ring, frames);
     if (room.total() == 0) return;
     ChannelSpans out = AsioSpans(ring, room);
@@ -44,6 +44,7 @@ void DeliverToAsio(StreamEngine* engine, ULONG channel, const Source& source, UL
 
 // A period that wraps past the ring's end is written in its two spans.
 void DeliverToClientRing(pellor::ClientRing* ring, ULONG channel, const Source& source, ULONG frames) {
+    if (ring->channels == 0) return;  // refused at attachment; never a divisor
     RingView room = WriteView(*ring, frames);
     if (room.total() == 0) return;
     ring->pendingWrite = room.total();
@@ -55,11 +56,11 @@ void DeliverToClientRing(pellor::ClientRing* ring, ULONG channel, const Source& 
 }  // namespace
 
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
-    ULONG frames = engine->status->bufferFrames;
+    ULONG frames = engine->periodFrames;
     if (engine->status->metersEnabled != 0) MeterInputs(engine, period, frames);
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
-        ULONG mask = engine->channelMask[client][pellor::DIR_CAPTURE];
+        ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
         for (ULONG channel = 0; mask != 0 && channel < pellor::kChannelsPerClient; ++channel) {
             if ((mask & (1u << channel)) == 0) continue;
             const int32_t* bus = engine->mixer.routes[client][channel].captureRouted != 0
@@ -70,7 +71,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
                                                              : Source{nullptr, 0};
             if (client == pellor::CLIENT_ASIO) {
                 DeliverToAsio(engine, channel, source, frames);
-            } else if (pellor::ClientRing* ring = engine->clientRings[pellor::DIR_CAPTURE][channel]) {
+            } else if (pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel)) {
                 DeliverToClientRing(ring, channel, source, frames);
             }
             if (bus != nullptr) ZeroBusEntry(engine, bus);
@@ -78,7 +79,8 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     }
     RouteInputs(engine, period);
 
-    for (pellor::ClientRing* ring : engine->clientRings[pellor::DIR_CAPTURE]) {
+    for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
+        pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel);
         if (ring == nullptr || ring->pendingWrite == 0) continue;
         CommitWrite(*ring, ring->pendingWrite);
         ring->pendingWrite = 0;

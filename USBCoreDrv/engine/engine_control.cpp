@@ -1,5 +1,6 @@
 // The engine's control operations: starting and stopping streaming, rate, period and channels.
-// They run at PASSIVE_LEVEL in the callers' threads and take no lock.
+// They run at PASSIVE_LEVEL in the callers' threads, under the FDO's control lock, which their
+// callers (the entry points) hold.
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -48,16 +49,26 @@ NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alt
     return status;
 }
 
-// Puts a ring of the endpoint driver back to empty and tells it so.
-void ResetClientRing(pellor::ClientRing* ring) {
-    if (ring == nullptr) return;
-    ring->writeIndex = 0;
-    ring->readIndex = 0;
-    uint32_t reset = 1;
-    std::memcpy(reinterpret_cast<uint8_t*>(ring) + pellor::kClientRingResetFlagOffset, &reset, sizeof reset);
+// Clears the period flags the completion routines act on, each under its direction's lock.
+void ClearPeriodFlags(StreamEngine* engine) {
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->captureLock, &irql);
+    engine->capturePeriodReady = FALSE;
+    KeReleaseSpinLock(&engine->captureLock, irql);
+    KeAcquireSpinLock(&engine->playbackLock, &irql);
+    engine->playbackPeriodNeeded = FALSE;
+    KeReleaseSpinLock(&engine->playbackLock, irql);
 }
 
 }  // namespace
+
+void ResetClientRing(pellor::ClientRing* ring) {
+    if (ring == nullptr) return;
+    StoreShared(ring->writeIndex, 0u);
+    StoreShared(ring->readIndex, 0u);
+    uint32_t reset = 1;
+    std::memcpy(reinterpret_cast<uint8_t*>(ring) + pellor::kClientRingResetFlagOffset, &reset, sizeof reset);
+}
 
 NTSTATUS StartStreaming(StreamEngine* engine) {
     if (engine->streaming) StopStreaming(engine);
@@ -90,19 +101,16 @@ void StopStreaming(StreamEngine* engine) {
     if (engine->captureStream == nullptr && engine->playbackStream == nullptr &&
         NT_SUCCESS(SelectAlternate(engine, kCaptureInterface, kIdleAlternate)))
         SelectAlternate(engine, kPlaybackInterface, kIdleAlternate);
-    engine->stopping = TRUE;
+    StoreShared(engine->stopping, BOOLEAN{TRUE});
 }
 
 NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
-    if (!force && rate_hz == engine->status->sampleRate) return STATUS_SUCCESS;
+    if (!pellor::IsSupportedSampleRate(rate_hz)) return STATUS_INVALID_PARAMETER;
+    if (!force && rate_hz == engine->sampleRate) return STATUS_SUCCESS;
     if (AnyChannelOn(engine) || force) {
         StopStreaming(engine);
         NTSTATUS status = STATUS_SUCCESS;
-        if (rate_hz != engine->status->sampleRate) status = SendDeviceRate(engine, rate_hz);
-        if (NT_SUCCESS(status)) {
-            engine->status->sampleRate = rate_hz;
-            engine->mixer.sampleRate = rate_hz;
-        }
+        if (rate_hz != engine->sampleRate) status = SendDeviceRate(engine, rate_hz);
         NTSTATUS started = StartStreaming(engine);
         return NT_SUCCESS(status) ? started : status;
     }
@@ -110,12 +118,14 @@ NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
 }
 
 NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
+    if (!pellor::IsSupportedSampleRate(rate_hz)) return STATUS_INVALID_PARAMETER;
     SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
     NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
     if (NT_SUCCESS(status)) {
+        engine->sampleRate = rate_hz;
         engine->status->sampleRate = rate_hz;
         engine->mixer.sampleRate = rate_hz;
-        SetBufferSize(engine, engine->status->bufferFrames);
+        status = SetBufferSize(engine, engine->periodFrames);
     } else {
         status = STATUS_DEVICE_DATA_ERROR;
     }
@@ -124,12 +134,11 @@ NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
 }
 
 NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
-    ULONG masks[pellor::kClientCount][pellor::kDirectionCount];
-    std::memcpy(masks, engine->channelMask, sizeof masks);
     bool was_streaming = engine->streaming;
     if (was_streaming) StopStreaming(engine);
 
     frames = std::clamp(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
+    engine->periodFrames = frames;
     engine->status->bufferFrames = frames;
     engine->mixer.bufferFrames = frames;
     NTSTATUS status = ConfigureEngine(engine);
@@ -137,12 +146,12 @@ NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
 
     if (was_streaming) {
         status = StartStreaming(engine);
+        // Every running ring of the endpoint driver starts again from empty at the new period.
         for (ULONG client = pellor::CLIENT_ENDPOINT; client <= pellor::CLIENT_SPARE; ++client)
             for (ULONG direction = 0; direction < pellor::kDirectionCount; ++direction)
                 for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel)
-                    if (masks[client][direction] & (1u << channel))
-                        ResetClientRing(engine->clientRings[direction][channel]);
-        std::memcpy(engine->channelMask, masks, sizeof masks);
+                    if (ChannelMaskOf(engine, client, direction) & (1u << channel))
+                        ResetClientRing(ClientRingOf(engine, direction, channel));
     }
     return status;
 }
@@ -152,31 +161,32 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
         channel >= pellor::kChannelsPerClient)
         return 0;
     ULONG& mask = engine->channelMask[client][direction];
+    const ULONG bit = 1u << channel;
     if (run) {
         // A stream left with fewer than two transfers in flight is dead.
-        if (engine->captureStream != nullptr && engine->captureStream->outstanding < 2) engine->captureAlive = FALSE;
-        if (engine->playbackStream != nullptr && engine->playbackStream->outstanding < 2) engine->playbackAlive = FALSE;
-        if (!engine->captureAlive || !engine->playbackAlive) StopStreaming(engine);
+        if (engine->captureStream != nullptr && LoadShared(engine->captureStream->outstanding) < 2)
+            StoreShared(engine->captureAlive, BOOLEAN{FALSE});
+        if (engine->playbackStream != nullptr && LoadShared(engine->playbackStream->outstanding) < 2)
+            StoreShared(engine->playbackAlive, BOOLEAN{FALSE});
+        if (!LoadShared(engine->captureAlive) || !LoadShared(engine->playbackAlive)) StopStreaming(engine);
 
         bool any_before = AnyChannelOn(engine);
         if (client == pellor::CLIENT_ASIO) engine->status->asioFrameCount = 0;  // ASIO masks are set whole
-        else mask |= 1u << channel;
+        else StoreShared(mask, mask | bit);
         if (!any_before) {
             if (!engine->streaming) {
-                SendDeviceRate(engine, engine->status->sampleRate);
+                SendDeviceRate(engine, engine->sampleRate);
                 StartStreaming(engine);
             }
-            engine->capturePeriodReady = FALSE;
-            engine->playbackPeriodNeeded = FALSE;
-            if (!engine->streaming && client != pellor::CLIENT_ASIO) mask &= ~(1u << channel);
+            ClearPeriodFlags(engine);
+            if (!engine->streaming && client != pellor::CLIENT_ASIO) StoreShared(mask, mask & ~bit);
         }
     } else {
-        mask &= ~(1u << channel);
+        StoreShared(mask, mask & ~bit);
         if (!AnyChannelOn(engine)) {
             ResetRouteBuses(engine);
             ResetPeriodPositions(engine);
-            engine->capturePeriodReady = FALSE;
-            engine->playbackPeriodNeeded = FALSE;
+            ClearPeriodFlags(engine);
         }
         ZeroMeters(engine);
     }
@@ -185,25 +195,24 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
 }
 
 void ResetPeriods(StreamEngine* engine, bool restart) {
-    engine->capturePeriodReady = FALSE;
-    engine->playbackPeriodNeeded = FALSE;
+    ClearPeriodFlags(engine);
     if (restart) StartStreaming(engine);
 }
 
 bool ClientHasPhysicalChannelRunning(const StreamEngine* engine, ULONG client, LONG direction) {
-    const ULONG* masks = engine->channelMask[client];
-    if (direction < 0) return ((masks[0] | masks[1]) & kPhysicalChannelBits) != 0;
-    return (masks[direction == 0 ? 0 : 1] & kPhysicalChannelBits) != 0;
+    ULONG playback = ChannelMaskOf(engine, client, 0), capture = ChannelMaskOf(engine, client, 1);
+    if (direction < 0) return ((playback | capture) & kPhysicalChannelBits) != 0;
+    return ((direction == 0 ? playback : capture) & kPhysicalChannelBits) != 0;
 }
 
 bool AnyChannelOn(const StreamEngine* engine) {
-    for (const auto& client : engine->channelMask)
-        if ((client[0] | client[1]) != 0) return true;
+    for (ULONG client = 0; client < pellor::kClientCount; ++client)
+        if ((ChannelMaskOf(engine, client, 0) | ChannelMaskOf(engine, client, 1)) != 0) return true;
     return false;
 }
 
 bool AnyAsioChannelOn(const StreamEngine* engine) {
-    return (engine->channelMask[pellor::CLIENT_ASIO][0] | engine->channelMask[pellor::CLIENT_ASIO][1]) != 0;
+    return (ChannelMaskOf(engine, pellor::CLIENT_ASIO, 0) | ChannelMaskOf(engine, pellor::CLIENT_ASIO, 1)) != 0;
 }
 
 }  // namespace core

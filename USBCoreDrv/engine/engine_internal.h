@@ -25,7 +25,11 @@ void MixPlaybackPeriod(StreamEngine* engine);
 ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames);
 ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames);
 
-// Clears the capture fill and playback position and zeroes both period rings.
+// Puts a ring of the endpoint driver back to empty and sets its reset flag, which tells the
+// endpoint driver so.
+void ResetClientRing(pellor::ClientRing* ring);
+// Clears the capture fill and playback position and zeroes both period rings, each under its
+// direction's lock.
 void ResetPeriodPositions(StreamEngine* engine);
 void ZeroMeters(StreamEngine* engine);
 

@@ -61,12 +61,20 @@ ULONG NominalStep(StreamEngine* engine) {
 }
 
 void ResetPeriodPositions(StreamEngine* engine) {
-    for (PeriodRing* ring : {&engine->capturePeriods, &engine->playbackPeriods}) {
-        ring->ring.readIndex = ring->ring.writeIndex = 0;
-        if (ring->storage != nullptr) std::memset(ring->storage, 0, ring->storageBytes);
+    struct Side {
+        KSPIN_LOCK* lock;
+        PeriodRing* ring;
+        ULONG* position;
+    };
+    for (Side side : {Side{&engine->captureLock, &engine->capturePeriods, &engine->captureFill},
+                      Side{&engine->playbackLock, &engine->playbackPeriods, &engine->playbackPos}}) {
+        KIRQL irql;
+        KeAcquireSpinLock(side.lock, &irql);
+        side.ring->ring.readIndex = side.ring->ring.writeIndex = 0;
+        if (side.ring->storage != nullptr) std::memset(side.ring->storage, 0, side.ring->storageBytes);
+        *side.position = 0;
+        KeReleaseSpinLock(side.lock, irql);
     }
-    engine->captureFill = 0;
-    engine->playbackPos = 0;
 }
 
 void ZeroMeters(StreamEngine* engine) {
@@ -75,13 +83,19 @@ void ZeroMeters(StreamEngine* engine) {
 }
 
 NTSTATUS ConfigureEngine(StreamEngine* engine) {
-    pellor::SharedStatus* status = engine->status;
-    status->asioHeartbeat = 0;
-    ULONG frames = status->bufferFrames;
+    // The plan below sizes every buffer the data path writes: a rate outside the table could
+    // ask for more frames per microframe than a packet slot holds, a period outside the range
+    // more than the period rings were made for.
+    ULONG rate = engine->sampleRate;
+    ULONG frames = engine->periodFrames;
+    if (!pellor::IsSupportedSampleRate(rate) || frames < pellor::kBufferFramesMin || frames > pellor::kBufferFramesMax ||
+        rate / kMicroframesPerSecond + 1 > kMaxPacketFrames)
+        return STATUS_INVALID_PARAMETER;
+    engine->status->asioHeartbeat = 0;
     engine->captureEventFrames = engine->playbackEventFrames = engine->playbackPeriodFrames = frames;
 
     // Deep rings for periods shorter than one millisecond's worth of frames.
-    ULONG frames_per_ms = (status->sampleRate + 999) / 1000;
+    ULONG frames_per_ms = (rate + 999) / 1000;
     ULONG periods = frames >= frames_per_ms ? 4 : 8;
     ULONG period_bytes = frames * kPeriodBytesPerFrame;
     NTSTATUS result = AllocatePeriodRing(&engine->capturePeriods, periods, period_bytes);
@@ -89,8 +103,8 @@ NTSTATUS ConfigureEngine(StreamEngine* engine) {
     if (!NT_SUCCESS(result)) return result;
     engine->captureFill = engine->playbackPos = 0;
 
-    engine->nominalFrames = status->sampleRate / kMicroframesPerSecond;
-    engine->nominalRemainder = status->sampleRate % kMicroframesPerSecond;
+    engine->nominalFrames = rate / kMicroframesPerSecond;
+    engine->nominalRemainder = rate % kMicroframesPerSecond;
     engine->nominalAccumulator = 0;
     std::memset(engine->packetFrameStorage, 0, sizeof engine->packetFrameStorage);
     InitRing(&engine->packetFrameFifo, kPacketFrameFifoEntries, sizeof(ULONG), engine->packetFrameStorage, 1);
@@ -113,6 +127,8 @@ NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** result) {
     engine->lowerDevice = core->fdo->lowerDevice;
     engine->status = core->status;
     engine->mixer = pellor::DefaultMixerState();
+    engine->sampleRate = engine->mixer.sampleRate;
+    engine->periodFrames = engine->mixer.bufferFrames;
     engine->status->sampleRate = engine->mixer.sampleRate;
     engine->status->bufferFrames = engine->mixer.bufferFrames;
     engine->status->usbBufferCount = engine->mixer.usbBufferCount;

@@ -1,6 +1,7 @@
 // The two isochronous streams: their transfers, the schedule that sizes playback packets from
 // what capture measured, and the completion routines that do each millisecond's work at
 // DISPATCH_LEVEL. Nothing here allocates once a stream runs.
+#include <algorithm>
 #include <cstring>
 
 #include "USBCoreDrv/core/pool_tags.h"
@@ -68,6 +69,7 @@ void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {
         t->nextFrames = 0;
         for (ULONG& planned : engine->plannedPacketFrames) {
             if (!PopPacketFrames(engine, &planned)) planned = engine->nominalFrames;
+            planned = std::min(planned, kMaxPacketFrames);  // a packet never outgrows its slot
             t->nextFrames += planned;
         }
         engine->plannedTransferFrames = t->nextFrames;
@@ -102,8 +104,7 @@ NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
 void Retire(UsbStream* stream) {
     if (InterlockedDecrement(&stream->outstanding) != 0) return;
     StreamEngine* engine = stream->engine;
-    if (stream->direction == pellor::DIR_CAPTURE) engine->captureAlive = FALSE;
-    else engine->playbackAlive = FALSE;
+    StoreShared(stream->direction == pellor::DIR_CAPTURE ? engine->captureAlive : engine->playbackAlive, BOOLEAN{FALSE});
     KeSetEvent(&stream->idle, IO_NO_INCREMENT, FALSE);
 }
 
@@ -118,7 +119,7 @@ bool AnyPacketHas(const URB* urb, USBD_STATUS status) {
 // (the controller skipped them) keeps the slot alive.
 bool ShouldProcess(StreamEngine* engine, IRP* irp, const URB* urb, bool capture) {
     NTSTATUS status = irp->IoStatus.Status;
-    if (engine->stopping) return false;
+    if (LoadShared(engine->stopping)) return false;
     bool failed = status == STATUS_CANCELLED || status == STATUS_DEVICE_NOT_CONNECTED || irp->Cancel || !NT_SUCCESS(status);
     USBD_STATUS urb_status = urb->UrbHeader.Status;
     if (!failed) {
@@ -130,13 +131,15 @@ bool ShouldProcess(StreamEngine* engine, IRP* irp, const URB* urb, bool capture)
     return !irp->Cancel && resubmittable && AnyPacketHas(urb, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW);
 }
 
+// Under the direction's lock, which registration also takes. Once per period reached: a
+// transfer longer than the period calls back several times, so the client never falls behind.
 void RunPositionCallbacks(StreamEngine* engine, ULONG direction, ULONG frames) {
     for (ULONG i = 0; i < kServicedPositionCallbacks; ++i) {
         PositionCallback& entry = engine->core->positionCallbacks[direction][i];
+        if (entry.period == 0) continue;
         entry.accumulator += frames;
-        if (entry.accumulator < entry.period) continue;
-        if (entry.function != nullptr && entry.context != nullptr) entry.function(0, entry.context, entry.period);
-        entry.accumulator -= entry.period;
+        for (; entry.accumulator >= entry.period; entry.accumulator -= entry.period)
+            if (entry.function != nullptr && entry.context != nullptr) entry.function(0, entry.context, entry.period);
     }
 }
 
@@ -161,9 +164,9 @@ NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
             CommitRead(ring, 1);
         }
     }
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     engine->captureEventFrames += t->frames;
-    if (engine->channelMask[pellor::CLIENT_ASIO][pellor::DIR_CAPTURE] != 0 && engine->captureEventFrames >= period_frames) {
+    if (ChannelMaskOf(engine, pellor::CLIENT_ASIO, pellor::DIR_CAPTURE) != 0 && engine->captureEventFrames >= period_frames) {
         SignalAsioPeriod(engine, period_frames);
         engine->captureEventFrames -= period_frames;
     }
@@ -186,7 +189,7 @@ NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     KIRQL irql;
     KeAcquireSpinLock(&engine->playbackLock, &irql);
     PrepareIsoTransfer(engine, t);
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     if (engine->playbackPeriodNeeded) {
         if (t->frames < period_frames) {
             MixPlaybackPeriod(engine);
@@ -291,7 +294,7 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
         engine->streaming = TRUE;
         return STATUS_INVALID_PARAMETER;
     }
-    engine->stopping = FALSE;
+    StoreShared(engine->stopping, BOOLEAN{FALSE});
     engine->streaming = FALSE;
     engine->capturePeriodReady = FALSE;
     engine->playbackPeriodNeeded = FALSE;
@@ -306,14 +309,15 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     if (capture != nullptr) {
         NTSTATUS status = StartStream(engine, pellor::DIR_CAPTURE, *capture, kCaptureTransfers, &engine->captureStream);
         if (engine->captureStream == nullptr) return status;
-        engine->captureAlive = TRUE;
+        StoreShared(engine->captureAlive, BOOLEAN{TRUE});
     }
     if (playback != nullptr) {
         NTSTATUS status =
-            StartStream(engine, pellor::DIR_PLAYBACK, *playback, engine->status->usbBufferCount, &engine->playbackStream);
+            StartStream(engine, pellor::DIR_PLAYBACK, *playback, std::min(engine->mixer.usbBufferCount, kMaxTransfers),
+                        &engine->playbackStream);
         if (!NT_SUCCESS(status)) return status;
         if (engine->playbackStream != nullptr) {
-            engine->playbackAlive = TRUE;
+            StoreShared(engine->playbackAlive, BOOLEAN{TRUE});
             engine->streaming = TRUE;
         }
     } else if (capture != nullptr) {
@@ -327,14 +331,14 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
 }
 
 void StopUsbStream(StreamEngine* engine, UsbStream* stream) {
-    engine->stopping = TRUE;
+    StoreShared(engine->stopping, BOOLEAN{TRUE});
     for (ULONG i = 0; i < stream->transferCount; ++i) IoCancelIrp(stream->transfers[i]->irp);
     LARGE_INTEGER stall;
     stall.QuadPart = -10 * 1000 * 10;  // 10 ms, in 100 ns units
     KeDelayExecutionThread(KernelMode, FALSE, &stall);
     LARGE_INTEGER slice;
     slice.QuadPart = -static_cast<LONGLONG>(kWaitSliceMs) * 10 * 1000;
-    for (ULONG waited = 0; stream->outstanding > 0; ++waited) {
+    for (ULONG waited = 0; LoadShared(stream->outstanding) > 0; ++waited) {
         // The records stay until the USB stack has given back every transfer.
         if (KeWaitForSingleObject(&stream->idle, Executive, KernelMode, FALSE, &slice) == STATUS_TIMEOUT &&
             waited == kPatientSlices)
@@ -347,7 +351,7 @@ void StopUsbStream(StreamEngine* engine, UsbStream* stream) {
 void SignalAsioPeriod(StreamEngine* engine, ULONG frames) {
     pellor::SharedStatus* status = engine->status;
     if (AnyAsioChannelOn(engine)) {
-        if (engine->channelMask[pellor::CLIENT_ASIO][pellor::DIR_CAPTURE] != 0) status->asioFrameCount = 0;
+        if (ChannelMaskOf(engine, pellor::CLIENT_ASIO, pellor::DIR_CAPTURE) != 0) status->asioFrameCount = 0;
         else status->asioFrameCount += frames;
         SignalEventSlot(engine->core, pellor::EVENT_ASIO_PERIOD);
     }

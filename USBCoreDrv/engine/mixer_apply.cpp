@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "USBCoreDrv/shared_memory/asio_ring.h"
+#include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/engine/routing.h"
 #include "USBCoreDrv/settings/settings.h"
 #include "USBCoreDrv/device/usb_requests.h"
@@ -46,10 +47,10 @@ void ResetReroutedCaptureChannels(StreamEngine* engine, const pellor::MixerState
             ResetBusIndices(engine, c, j);
             if (next.routes[c][j].captureRouted != 0) continue;
             if (c == pellor::CLIENT_ASIO) {
-                ResetAsioRing(engine, engine->asioRings[pellor::DIR_CAPTURE][j]);
-            } else if (pellor::ClientRing* ring = engine->clientRings[pellor::DIR_CAPTURE][j]) {
+                ResetAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, j));
+            } else if (pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, j)) {
                 std::memset(reinterpret_cast<void*>(ring->data), 0, size_t{ring->capacity} * ring->elementBytes);
-                ring->readIndex = ring->writeIndex = 0;
+                ResetClientRing(ring);
             }
         }
     }
@@ -57,14 +58,28 @@ void ResetReroutedCaptureChannels(StreamEngine* engine, const pellor::MixerState
 
 bool OutputsZeroOrOnePlaying(const StreamEngine* engine) {
     for (ULONG c = pellor::CLIENT_ENDPOINT; c <= pellor::CLIENT_ASIO; ++c)
-        if (engine->channelMask[c][pellor::DIR_PLAYBACK] & 0x3) return true;
+        if (ChannelMaskOf(engine, c, pellor::DIR_PLAYBACK) & 0x3) return true;
     return false;
 }
 
 void ClearPlaybackPeriods(StreamEngine* engine) {
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->playbackLock, &irql);
     PeriodRing& periods = engine->playbackPeriods;
     periods.ring.readIndex = periods.ring.writeIndex = 0;
     if (periods.storage != nullptr) std::memset(periods.storage, 0, periods.storageBytes);
+    KeReleaseSpinLock(&engine->playbackLock, irql);
+}
+
+// The completion routines read the record (routes, mirrors) under their locks: the whole
+// record changes between two of their runs, never during one.
+void SetMixer(StreamEngine* engine, const pellor::MixerState& next) {
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->captureLock, &irql);
+    KeAcquireSpinLockAtDpcLevel(&engine->playbackLock);
+    engine->mixer = next;
+    KeReleaseSpinLockFromDpcLevel(&engine->playbackLock);
+    KeReleaseSpinLock(&engine->captureLock, irql);
 }
 
 }  // namespace
@@ -86,13 +101,15 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
         if (!pellor::IsSupportedSampleRate(next.sampleRate)) next.sampleRate = pellor::kDefaultSampleRate;
         SetSampleRate(engine, next.sampleRate, false);
     }
+    // What the settings record keeps is what runs: a rate the device refused is not stored.
+    next.sampleRate = engine->sampleRate;
 
     ResetReroutedCaptureChannels(engine, next);
     if ((next.mirrorPair2 != engine->mixer.mirrorPair2 || next.mirrorPair3 != engine->mixer.mirrorPair3) &&
         !OutputsZeroOrOnePlaying(engine))
         ClearPlaybackPeriods(engine);
 
-    engine->mixer = next;
+    SetMixer(engine, next);
     engine->status->metersEnabled = next.metersEnabled;
     SaveMixerState(engine->core, engine->mixer);
     std::memset(engine->status->outputMeters, 0, sizeof engine->status->outputMeters);

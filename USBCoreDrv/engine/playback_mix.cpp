@@ -15,7 +15,7 @@ namespace core {
 // The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
 // period that wraps past the ring's end is read in its two spans.
 ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames) {
-    if (ring == nullptr) return {};
+    if (ring == nullptr || ring->channels == 0) return {};  // 0 channels: refused at attachment
     RingView ready = ReadView(*ring, period_frames);
     if (ready.total() < period_frames) {
         ring->pendingRead = 0;
@@ -28,7 +28,7 @@ ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG p
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
 ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames) {
     AsioRing ring;
-    if (!OpenAsioRing(engine, engine->asioRings[pellor::DIR_PLAYBACK][channel], &ring)) return {};
+    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return {};
     RingView ready = AsioReadView(ring, period_frames);
     engine->asioPendingRead[channel] = ready.total();
     ring.header->pendingRead = ready.total();
@@ -59,7 +59,7 @@ uint8_t ColumnPeak(const int32_t* period, ULONG column, ULONG frames) {
 }  // namespace
 
 void MixPlaybackPeriod(StreamEngine* engine) {
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     BusWriters writers;
     CountInputWriters(engine, &writers);
 
@@ -72,13 +72,13 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     bool live = engine->captureStream != nullptr || engine->playbackStream != nullptr;
     ULONG contributors[pellor::kChannelsPerClient] = {};
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
-        ULONG mask = engine->channelMask[client][pellor::DIR_PLAYBACK];
+        ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
         for (ULONG k = 0; mask != 0 && k < pellor::kChannelsPerClient; ++k) {
             if ((mask & (1u << k)) == 0) continue;
             ++contributors[k];
             ChannelSpans source;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
-                source = TakeFromClientRing(engine->clientRings[pellor::DIR_PLAYBACK][k], k, period_frames);
+                source = TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames);
             else if (client == pellor::CLIENT_ASIO)
                 source = TakeFromAsioRing(engine, k, period_frames);
 
@@ -100,13 +100,13 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     if (room) CommitWrite(ring, 1);
 
     for (ULONG k = 0; k < pellor::kChannelsPerClient; ++k) {
-        if (pellor::ClientRing* client_ring = engine->clientRings[pellor::DIR_PLAYBACK][k]) {
+        if (pellor::ClientRing* client_ring = ClientRingOf(engine, pellor::DIR_PLAYBACK, k)) {
             if (client_ring->pendingRead != 0) CommitRead(*client_ring, client_ring->pendingRead);
             client_ring->pendingRead = 0;
         }
         AsioRing asio;
         uint32_t taken = std::exchange(engine->asioPendingRead[k], 0);
-        if (OpenAsioRing(engine, engine->asioRings[pellor::DIR_PLAYBACK][k], &asio)) {
+        if (OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, k), &asio)) {
             if (taken != 0) AsioCommitRead(asio, taken);
             asio.header->pendingRead = 0;
         }

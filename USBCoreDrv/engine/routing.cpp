@@ -31,21 +31,21 @@ void Store(int32_t* out, uint32_t f, int32_t sample, bool add) { out[f] = add ? 
 // A mirror's source: the endpoint's ring or the ASIO ring, as the mix takes them.
 ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
     if (client == pellor::CLIENT_ENDPOINT)
-        return TakeFromClientRing(engine->clientRings[pellor::DIR_PLAYBACK][channel], channel, period_frames);
+        return TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, period_frames);
     if (client == pellor::CLIENT_ASIO) return TakeFromAsioRing(engine, channel, period_frames);
     return {};
 }
 
 void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source) {
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     ULONG count[2] = {};
     for (ULONG l = 0; l < 2; ++l)
-        for (const auto& client : engine->channelMask)
-            if (client[pellor::DIR_PLAYBACK] & (1u << l)) count[l] += 3;
+        for (ULONG client = 0; client < pellor::kClientCount; ++client)
+            if (ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK) & (1u << l)) count[l] += 3;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         for (ULONG l = 0; l < 2; ++l) {
             ULONG s = first_source + l;
-            if ((engine->channelMask[client][pellor::DIR_PLAYBACK] & (1u << s)) == 0) continue;
+            if ((ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK) & (1u << s)) == 0) continue;
             ChannelSpans source = MirrorSource(engine, client, s, period_frames);
             if (source.empty()) continue;
             ++count[l];
@@ -112,12 +112,12 @@ const int32_t* RouteCaptureRead(StreamEngine* engine, ULONG client, ULONG channe
 }
 
 void ZeroBusEntry(StreamEngine* engine, const int32_t* entry) {
-    std::memset(const_cast<int32_t*>(entry), 0, size_t{engine->status->bufferFrames} * sizeof(int32_t));
+    std::memset(const_cast<int32_t*>(entry), 0, size_t{engine->periodFrames} * sizeof(int32_t));
 }
 
 void RouteInputs(StreamEngine* engine, const int32_t* period) {
     if (engine->routeBuses == nullptr) return;
-    ULONG frames = engine->status->bufferFrames;
+    ULONG frames = engine->periodFrames;
     BusWriters writers{};
     const auto& routes = engine->mixer.routes[pellor::CLIENT_INPUTS];
     for (ULONG input = 0; input < pellor::kUsbChannels; ++input) {

@@ -33,7 +33,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     t->frames = gathered / kWireFrameBytes;
 
     pellor::ClientRing& ring = engine->capturePeriods.ring;
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     const uint8_t* wire = t->buffer;
     for (ULONG remaining = t->frames; remaining > 0;) {
         if (WriteView(ring, 1).total() == 0) break;  // the ring is full: the rest is dropped
@@ -55,7 +55,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
 
 void PackPlayback(StreamEngine* engine, IsoTransfer* t) {
     pellor::ClientRing& ring = engine->playbackPeriods.ring;
-    ULONG period_frames = engine->status->bufferFrames;
+    ULONG period_frames = engine->periodFrames;
     if (ReadView(ring, 1).total() == 0) {
         engine->playbackPos = 0;  // silence, already in the zeroed buffer
         engine->playbackPeriodNeeded = TRUE;

@@ -4,6 +4,8 @@
 // operations that commands and child messages call.
 #pragma once
 
+#include <atomic>
+
 #include "platform/usb/urb.h"
 #include "shared/mixer_state.h"
 #include "shared/rings.h"
@@ -62,68 +64,104 @@ struct PeriodRing {
     ULONG storageBytes;
 };
 
+inline constexpr ULONG kMaxPacketFrames = kCaptureSlotBytes / pellor::kUsbBytesPerFrame;  // 26
+
+// Who touches the engine, and what guards each field:
+//  - control paths (user-mode commands, child messages, start, stop, removal, resume) at
+//    PASSIVE_LEVEL, one at a time under the FDO's control lock ("control" below);
+//  - the capture completion routine at DISPATCH_LEVEL under captureLock;
+//  - the playback completion routine at DISPATCH_LEVEL under playbackLock.
+// A control path changes what a completion reads only while the streams are stopped, under that
+// direction's spin lock, or with one release store the completion reads with an acquire load
+// (LoadShared/StoreShared below: channel masks, ring pointers, flags).
 struct StreamEngine {
+    // Fixed from creation to destruction.
     CoreObject* core;
     DEVICE_OBJECT* lowerDevice;    // top of the USB stack below the core
-    pellor::SharedStatus* status;  // live bufferFrames, sampleRate, usbBufferCount
+    pellor::SharedStatus* status;  // published values for user mode, which can write it: never read back
+    UCHAR* transferBlock;
+    UCHAR* transferBuffers[pellor::kDirectionCount][kMaxTransfers];
+    KSPIN_LOCK captureLock;
+    KSPIN_LOCK playbackLock;
+
+    // Control; the data path reads them while streams run, so they change only while the
+    // streams are stopped (ConfigureEngine) or, for the mixer, under both spin locks.
     pellor::MixerState mixer;      // the current settings record
-
-    // Clients.
-    ULONG channelMask[pellor::kClientCount][pellor::kDirectionCount];  // bit n: channel n on
-    // The endpoint driver's rings per direction and channel (clients 0 and 1 share them).
-    pellor::ClientRing* clientRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
-    // The ASIO driver's rings, kernel addresses inside the shared block, whose bounds every use
-    // of a ring is checked against (user mode writes the headers at any time).
-    pellor::SharedRing* asioRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
-    uint8_t* asioBlock;
-    uint64_t asioBlockBytes;
-    uint32_t asioPendingRead[pellor::kChannelsPerClient];  // frames taken this period, per playback ring
-
-    // Routing: a FIFO of entries per bus [client][channel].
-    int32_t* routeBuses;
-    uint8_t busWriteIndex[pellor::kClientCount][pellor::kChannelsPerClient];
-    uint8_t busReadIndex[pellor::kClientCount][pellor::kChannelsPerClient];
-
-    // USB.
+    ULONG sampleRate;              // Hz, always a kSampleRateTable entry
+    ULONG periodFrames;            // frames per period, kBufferFramesMin..kBufferFramesMax
     InterfacePipes interfacePipes[kPlaybackInterface + 1];  // by interface number
     UsbStream* captureStream;
     UsbStream* playbackStream;
     IRP* irps[pellor::kDirectionCount][kMaxTransfers];
-    UCHAR* transferBlock;
-    UCHAR* transferBuffers[pellor::kDirectionCount][kMaxTransfers];
+    BOOLEAN streaming;
+    BOOLEAN stopGuard;         // a stop of this engine is under way
+    BOOLEAN levelsNeedResend;  // a level request failed; all are sent at the next apply
+    uint32_t asioPendingRead[pellor::kChannelsPerClient];  // playback completion: frames taken this period
 
-    // Schedule.
+    // Control writes, completions read: LoadShared/StoreShared only.
+    ULONG channelMask[pellor::kClientCount][pellor::kDirectionCount];  // bit n: channel n on
+    // The endpoint driver's rings per direction and channel (clients 0 and 1 share them).
+    pellor::ClientRing* clientRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
+    // The ASIO driver's rings, kernel addresses inside the shared block, whose bounds every use
+    // of a ring is checked against (user mode writes the headers at any time). The block is
+    // set before a ring is published and cleared after every ring is detached and both spin
+    // locks were passed.
+    pellor::SharedRing* asioRings[pellor::kDirectionCount][pellor::kChannelsPerClient];
+    uint8_t* asioBlock;
+    uint64_t asioBlockBytes;
+    BOOLEAN stopping;       // streams are going: completions retire their transfers
+    BOOLEAN captureAlive;   // cleared by the capture completion that retires the last transfer
+    BOOLEAN playbackAlive;  // cleared by the playback completion that retires the last transfer
+
+    // Routing: a FIFO of entries per bus [client][channel]. Capture completion writes, playback
+    // reads; control resets them while no channel of the bus runs.
+    int32_t* routeBuses;
+    uint8_t busWriteIndex[pellor::kClientCount][pellor::kChannelsPerClient];
+    uint8_t busReadIndex[pellor::kClientCount][pellor::kChannelsPerClient];
+
+    // Schedule. The packet-frame FIFO is single-producer (capture) single-consumer (playback),
+    // its indices published with release stores; the rest is under playbackLock.
     ULONG nominalFrames;     // sampleRate / 8000
     ULONG nominalRemainder;  // sampleRate mod 8000
     ULONG nominalAccumulator;
     pellor::ClientRing packetFrameFifo;  // frames per microframe measured on capture
     ULONG packetFrameStorage[kPacketFrameFifoEntries];
-    ULONG plannedPacketFrames[kPacketsPerTransfer];
+    ULONG plannedPacketFrames[kPacketsPerTransfer];  // each at most kMaxPacketFrames
     ULONG plannedTransferFrames;
-    ULONG captureEventFrames;
     ULONG playbackEventFrames;
     ULONG playbackPeriodFrames;
     ULONG periodsThisTransfer;
     LONG mixDebt;  // frames
 
-    // Data path.
-    PeriodRing capturePeriods;
-    PeriodRing playbackPeriods;
-    ULONG captureFill;   // frames written into the capture period being filled
-    ULONG playbackPos;   // frames sent from the playback period being read
-    BOOLEAN capturePeriodReady;
-    BOOLEAN playbackPeriodNeeded;
-
-    // State.
-    BOOLEAN streaming;
-    BOOLEAN stopping;          // streams are going: completions retire their transfers
-    BOOLEAN captureAlive;
-    BOOLEAN playbackAlive;
-    BOOLEAN stopGuard;         // a stop of this engine is under way
-    BOOLEAN levelsNeedResend;  // a level request failed; all are sent at the next apply
-    KSPIN_LOCK captureLock;
-    KSPIN_LOCK playbackLock;
+    // Data path, each under its direction's spin lock (control takes the lock to reset them).
+    PeriodRing capturePeriods;     // captureLock
+    ULONG captureFill;             // captureLock: frames written into the capture period being filled
+    ULONG captureEventFrames;      // captureLock
+    BOOLEAN capturePeriodReady;    // captureLock
+    PeriodRing playbackPeriods;    // playbackLock
+    ULONG playbackPos;             // playbackLock: frames sent from the playback period being read
+    BOOLEAN playbackPeriodNeeded;  // playbackLock
 };
+
+// The lock-free fields above: a release store publishes what was written before it, an
+// acquire load sees it.
+template <typename T>
+T LoadShared(const T& field) {
+    return std::atomic_ref<T>(const_cast<T&>(field)).load(std::memory_order_acquire);
+}
+template <typename T>
+void StoreShared(T& field, T value) {
+    std::atomic_ref<T>(field).store(value, std::memory_order_release);
+}
+inline ULONG ChannelMaskOf(const StreamEngine* engine, ULONG client, ULONG direction) {
+    return LoadShared(engine->channelMask[client][direction]);
+}
+inline pellor::ClientRing* ClientRingOf(const StreamEngine* engine, ULONG direction, ULONG channel) {
+    return LoadShared(engine->clientRings[direction][channel]);
+}
+inline pellor::SharedRing* AsioRingOf(const StreamEngine* engine, ULONG direction, ULONG channel) {
+    return LoadShared(engine->asioRings[direction][channel]);
+}
 
 NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine);
 // Stops the streams and frees everything the engine holds.
@@ -137,6 +175,8 @@ ULONG NominalStep(StreamEngine* engine);
 
 NTSTATUS StartStreaming(StreamEngine* engine);
 void StopStreaming(StreamEngine* engine);
+// A rate outside kSampleRateTable is refused with STATUS_INVALID_PARAMETER before anything is
+// sent or planned; a rate the device refused leaves the live rate and the settings as they were.
 NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force);
 // Sends the rate to both streaming endpoints; on success takes it as the live rate and
 // re-derives the period. EVENT_RATE_CHANGED is signalled whatever the outcome.

@@ -1,5 +1,7 @@
 // Plug and Play of the FDO: start, stop, removal in all its forms, relations and capabilities.
+#include <atomic>
 #include <bit>
+#include <utility>
 
 #include "USBCoreDrv/core/pool_tags.h"
 #include "USBCoreDrv/core/core_log.h"
@@ -21,18 +23,21 @@ const GUID kCoreInterface = std::bit_cast<GUID>(pellor::kCoreInterfaceGuid);
 NTSTATUS StartDevice(FdoExtension* fdo, IRP* irp) {
     NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp);
     if (!NT_SUCCESS(status)) return CompleteRequest(irp, status);
-    CoreObject* core = nullptr;
-    status = CreateCoreObject(fdo, &core);
-    if (NT_SUCCESS(status)) {
-        fdo->core = core;
-        status = StartCoreEngine(core);
-        if (!NT_SUCCESS(status)) {
-            DestroyCoreObject(core);
-            fdo->core = nullptr;
+    {
+        ControlLockScope control(&fdo->controlLock);
+        CoreObject* core = nullptr;
+        status = CreateCoreObject(fdo, &core);
+        if (NT_SUCCESS(status)) {
+            fdo->core = core;
+            status = StartCoreEngine(core);
+            if (!NT_SUCCESS(status)) {
+                DestroyCoreObject(core);
+                fdo->core = nullptr;
+            }
         }
+        if (NT_SUCCESS(status)) fdo->startRate = core->engine->sampleRate;
     }
     if (!NT_SUCCESS(status)) return CompleteRequest(irp, status);
-    fdo->startRate = core->status->sampleRate;
     IoSetDeviceInterfaceState(&fdo->interfaceLink, TRUE);
     if (fdo->childCount == 0) status = CreateChildDevice(fdo);
     if (NT_SUCCESS(status)) fdo->pnpState = PNP_STARTED;
@@ -40,8 +45,11 @@ NTSTATUS StartDevice(FdoExtension* fdo, IRP* irp) {
 }
 
 // The device stops or goes: tell the clients, close the interface. With `release` the core
-// object goes too (a later start builds a new one).
-void StopCore(FdoExtension* fdo, bool release) {
+// object goes too (a later start builds a new one). The control lock waits out a command
+// inside the core and keeps later ones from finding the object.
+void StopCore(FdoExtension* fdo, bool release, ULONG next_state) {
+    ControlLockScope control(&fdo->controlLock);
+    fdo->pnpState = next_state;
     if (fdo->core == nullptr) return;
     NotifyGone(fdo->core);
     IoSetDeviceInterfaceState(&fdo->interfaceLink, FALSE);
@@ -79,24 +87,25 @@ NTSTATUS QueryCapabilities(FdoExtension* fdo, IRP* irp) {
     return CompleteRequest(irp, status, irp->IoStatus.Information);
 }
 
+// The device's last requests (idle alternate settings, deconfiguration) go out while the USB
+// stack below still has it, so the core object goes before the removal is passed down.
 NTSTATUS RemoveDevice(FdoExtension* fdo, IRP* irp) {
-    if (fdo->core != nullptr) NotifyGone(fdo->core);
-    IoSetDeviceInterfaceState(&fdo->interfaceLink, FALSE);
+    // New requests are turned away from here on; the clients are told.
+    std::atomic_ref<ULONG>(fdo->removeLock.removing).store(1, std::memory_order_release);
+    StopCore(fdo, false, PNP_REMOVED);
     RtlFreeUnicodeString(&fdo->interfaceLink);
-    fdo->pnpState = PNP_REMOVED;
 
     // Let every request still inside finish: drop this request's hold and the device's own.
-    __atomic_store_n(&fdo->removeLock.removing, 1, __ATOMIC_RELEASE);
     ReleaseRemoveLock(&fdo->removeLock);
     ReleaseRemoveLock(&fdo->removeLock);
     KeWaitForSingleObject(&fdo->removeLock.idle, Executive, KernelMode, FALSE, nullptr);
 
+    {
+        ControlLockScope control(&fdo->controlLock);
+        if (fdo->core != nullptr) DestroyCoreObject(std::exchange(fdo->core, nullptr));
+    }
     irp->IoStatus.Status = STATUS_SUCCESS;
     NTSTATUS status = PassDown(fdo->lowerDevice, irp);
-    if (fdo->core != nullptr) {
-        DestroyCoreObject(fdo->core);
-        fdo->core = nullptr;
-    }
     for (ULONG i = 0; i < fdo->childCount; ++i) IoDeleteDevice(fdo->children[i]);
     fdo->childCount = 0;
     IoDetachDevice(fdo->lowerDevice);
@@ -129,10 +138,7 @@ NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
         if (NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp); NT_SUCCESS(status)) fdo->pnpState = PNP_STARTED;
         return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);
     case IRP_MN_STOP_DEVICE:
-        if (fdo->pnpState == PNP_STOP_PENDING) {
-            StopCore(fdo, true);
-            fdo->pnpState = PNP_NOT_STARTED;
-        }
+        if (fdo->pnpState == PNP_STOP_PENDING) StopCore(fdo, true, PNP_NOT_STARTED);
         irp->IoStatus.Status = STATUS_SUCCESS;
         return PassDown(fdo->lowerDevice, irp);
     case IRP_MN_QUERY_DEVICE_RELATIONS:
@@ -141,8 +147,7 @@ NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
     case IRP_MN_QUERY_CAPABILITIES:
         return QueryCapabilities(fdo, irp);
     case IRP_MN_SURPRISE_REMOVAL:
-        fdo->pnpState = PNP_SURPRISE_REMOVED;
-        StopCore(fdo, false);
+        StopCore(fdo, false, PNP_SURPRISE_REMOVED);
         irp->IoStatus.Status = STATUS_SUCCESS;
         return PassDown(fdo->lowerDevice, irp);
     case IRP_MN_REMOVE_DEVICE:

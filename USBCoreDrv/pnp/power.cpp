@@ -48,6 +48,7 @@ NTSTATUS SystemPowerPassed(DEVICE_OBJECT* device, IRP* irp, PVOID) {
 
 // Back in D0 the engine picks up where it was: settings applied again, streams restarted.
 void ResumeEngine(FdoExtension* fdo) {
+    ControlLockScope control(&fdo->controlLock);
     if (fdo->core == nullptr) return;
     StreamEngine* engine = fdo->core->engine;
     pellor::MixerState current = engine->mixer;
@@ -75,8 +76,20 @@ NTSTATUS DispatchPower(DEVICE_OBJECT* device, IRP* irp) {
         return STATUS_PENDING;
     }
     auto state = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
+    if (stack->MinorFunction == IRP_MN_SET_POWER && state == PowerDeviceD0 && fdo->devicePowerState != PowerDeviceD0) {
+        // The bus powers the device up first; only then can it take settings and streams.
+        NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp);
+        if (NT_SUCCESS(status)) {
+            fdo->devicePowerState = state;
+            POWER_STATE reported;
+            reported.DeviceState = state;
+            PoSetPowerState(device, DevicePowerState, reported);
+            ResumeEngine(fdo);
+        }
+        PoStartNextPowerIrp(irp);
+        return CompleteRequest(irp, status, irp->IoStatus.Information);
+    }
     if (stack->MinorFunction == IRP_MN_SET_POWER) {
-        if (state == PowerDeviceD0 && fdo->devicePowerState != PowerDeviceD0) ResumeEngine(fdo);
         fdo->devicePowerState = state;
         POWER_STATE reported;
         reported.DeviceState = state;

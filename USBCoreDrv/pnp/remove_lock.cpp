@@ -1,5 +1,7 @@
 #include "USBCoreDrv/pnp/device_extension.h"
 
+#include <atomic>
+
 namespace core {
 
 void InitializeRemoveLock(RemoveLock* lock) {
@@ -10,7 +12,7 @@ void InitializeRemoveLock(RemoveLock* lock) {
 
 NTSTATUS AcquireRemoveLock(RemoveLock* lock) {
     InterlockedIncrement(&lock->count);
-    if (__atomic_load_n(&lock->removing, __ATOMIC_ACQUIRE) != 0) {
+    if (std::atomic_ref<ULONG>(lock->removing).load(std::memory_order_acquire) != 0) {
         ReleaseRemoveLock(lock);
         return STATUS_DELETE_PENDING;
     }

@@ -3,6 +3,7 @@
 #include "USBCoreDrv/shared_memory/shared_buffers.h"
 #include "USBCoreDrv/core/pool_tags.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -65,7 +66,7 @@ void FreeShared() {
     if (shared == nullptr) return;
     if (StreamEngine* engine = shared->engine) {
         for (auto& direction : engine->asioRings)
-            for (auto& ring : direction) __atomic_store_n(&ring, nullptr, __ATOMIC_RELEASE);
+            for (auto& ring : direction) StoreShared(ring, static_cast<pellor::SharedRing*>(nullptr));
         for (KSPIN_LOCK* lock : {&engine->captureLock, &engine->playbackLock}) {
             KIRQL irql;
             KeAcquireSpinLock(lock, &irql);
@@ -77,6 +78,27 @@ void FreeShared() {
     ReleaseView(shared->mdl, shared->view);
     ExFreePoolWithTag(shared->kernel, kSharedTag);
     ExFreePoolWithTag(shared, kSharedTag);
+}
+
+// Room for one more kept view: views of processes that ended are dropped first, then the array
+// grows. Nothing changes when it cannot grow.
+NTSTATUS MakeRoomToKeep(CoreObject* core) {
+    ULONG live = 0;
+    for (ULONG i = 0; i < core->keptCount; ++i) {
+        StatusMapping& kept = core->keptMappings[i];
+        if (nt::ProcessIsAlive(kept.mdl->Process)) core->keptMappings[live++] = kept;
+        else ReleaseMapping(kept);
+    }
+    core->keptCount = live;
+    if (core->keptCount < core->keptCapacity) return STATUS_SUCCESS;
+    ULONG capacity = std::max<ULONG>(8, 2 * core->keptCapacity);
+    auto* grown = static_cast<StatusMapping*>(ExAllocatePoolWithTag(NonPagedPoolNx, capacity * sizeof(StatusMapping), kSharedTag));
+    if (grown == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    if (core->keptCount != 0) std::memcpy(grown, core->keptMappings, core->keptCount * sizeof(StatusMapping));
+    if (core->keptMappings != nullptr) ExFreePoolWithTag(core->keptMappings, kSharedTag);
+    core->keptMappings = grown;
+    core->keptCapacity = capacity;
+    return STATUS_SUCCESS;
 }
 
 // The allocation with this key; one with another key is freed and nothing is found.
@@ -95,53 +117,51 @@ NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* mes
     if (slot == STATUS_SLOT_ASIO || !map) ReleaseMapping(recorded);
     if (!map) return STATUS_SUCCESS;
 
+    if (recorded.mdl != nullptr) {
+        NTSTATUS room = MakeRoomToKeep(core);
+        if (!NT_SUCCESS(room)) return room;
+    }
     StatusMapping mapping{};
     NTSTATUS status = MapIntoCaller(core->status, sizeof(pellor::SharedStatus), &mapping.mdl, &mapping.view);
     if (!NT_SUCCESS(status)) return status;
-    if (recorded.mdl != nullptr) {
-        // The panel's earlier view stays mapped; it is released with the core object.
-        StatusMapping& oldest = core->unrecordedMappings[0];
-        ReleaseMapping(oldest);
-        std::memmove(&core->unrecordedMappings[0], &core->unrecordedMappings[1],
-                     sizeof(StatusMapping) * (kUnrecordedMappings - 1));
-        core->unrecordedMappings[kUnrecordedMappings - 1] = recorded;
-    }
+    // The panel's earlier view stays mapped: it may still read it.
+    if (recorded.mdl != nullptr) core->keptMappings[core->keptCount++] = recorded;
     recorded = mapping;
     message->setU64(msg::kMapView, reinterpret_cast<uint64_t>(mapping.view));
     message->setU64(msg::kMapKey, reinterpret_cast<uint64_t>(mapping.mdl));
     return STATUS_SUCCESS;
 }
 
+// A failure leaves the block there was, with its rings: the result pointer is checked and the new
+// block made and mapped before the old one goes.
 NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
     if (message->u32(msg::kMapRequest) == 0 && message->u64(msg::kMapView) != 0 && message->u64(msg::kMapKey) != 0)
         ReleaseMapping(core->statusMappings[STATUS_SLOT_ASIO]);
     uint32_t size = message->u32(msg::kSharedSize);
     uint64_t key = message->u64(msg::kSharedKey);
     uint64_t result = message->u64(msg::kSharedViewPtr);
-    SharedAllocation* found = key != 0 ? FindShared(key) : nullptr;
     if (size == 0) {
         FreeShared();
         return STATUS_SUCCESS;
     }
     if (key == 0) return STATUS_INVALID_PARAMETER;
     if (size > kMaxSharedBytes) return STATUS_INSUFFICIENT_RESOURCES;
-    if (found != nullptr) {
+    uint64_t none = 0;
+    NTSTATUS status = nt::CopyToUser(result, &none, sizeof none);
+    if (!NT_SUCCESS(status)) return status;
+    if (g_shared != nullptr && g_shared->key == key) {
         StreamEngine* engine = core->engine;
-        if (engine != nullptr && AnyAsioChannelOn(engine) && core->status->asioHeartbeat != 0) {
-            uint64_t none = 0;
-            nt::CopyToUser(result, &none, sizeof none);
+        if (engine != nullptr && AnyAsioChannelOn(engine) && core->status->asioHeartbeat != 0)
             return STATUS_UNSUCCESSFUL;  // another host is live on it
-        }
         CORE_LOG("ELSE ASIO DEALLOCATE Clear %X\n", static_cast<unsigned>(key));
-        FreeShared();
     }
 
     auto* shared = static_cast<SharedAllocation*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(SharedAllocation), kSharedTag));
     if (shared == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     *shared = SharedAllocation{nullptr, nullptr, nullptr, key, size, nullptr};
     shared->kernel = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, size, kSharedTag));
-    NTSTATUS status = shared->kernel != nullptr ? MapIntoCaller(shared->kernel, size, &shared->mdl, &shared->view)
-                                                : STATUS_INSUFFICIENT_RESOURCES;
+    status = shared->kernel != nullptr ? MapIntoCaller(shared->kernel, size, &shared->mdl, &shared->view)
+                                       : STATUS_INSUFFICIENT_RESOURCES;
     if (NT_SUCCESS(status)) {
         std::memset(shared->kernel, 0, size);
         uint64_t view = reinterpret_cast<uint64_t>(shared->view);
@@ -153,6 +173,7 @@ NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
         ExFreePoolWithTag(shared, kSharedTag);
         return status;
     }
+    FreeShared();  // the block there was, whatever its key
     g_shared = shared;
     return STATUS_SUCCESS;
 }
@@ -161,7 +182,9 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     uint32_t direction = message->u32(msg::kRingDirection);
     uint32_t channel = message->u32(msg::kRingChannel);
     if (direction >= pellor::kDirectionCount || channel >= pellor::kChannelsPerClient) return STATUS_INVALID_PARAMETER;
-    SharedAllocation* shared = FindShared(message->u64(msg::kSharedKey));
+    // Key 0 names no block: only this ring can be detached, the block stays.
+    uint64_t key = message->u64(msg::kSharedKey);
+    SharedAllocation* shared = key != 0 ? FindShared(key) : nullptr;
     uint64_t address = message->u64(msg::kRingAddress);
     pellor::SharedRing* ring = nullptr;
     if (address != 0) {
@@ -178,7 +201,7 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
             engine->asioBlock = shared->kernel;
             engine->asioBlockBytes = shared->bytes;
         }
-        __atomic_store_n(&engine->asioRings[direction][channel], ring, __ATOMIC_RELEASE);
+        StoreShared(engine->asioRings[direction][channel], ring);
     }
     return STATUS_SUCCESS;
 }
@@ -187,7 +210,10 @@ void FreeSharedAllocation() { FreeShared(); }
 
 void ReleaseSharedBuffers(CoreObject* core) {
     for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(mapping);
-    for (StatusMapping& mapping : core->unrecordedMappings) ReleaseMapping(mapping);
+    for (ULONG i = 0; i < core->keptCount; ++i) ReleaseMapping(core->keptMappings[i]);
+    if (core->keptMappings != nullptr) ExFreePoolWithTag(core->keptMappings, kSharedTag);
+    core->keptMappings = nullptr;
+    core->keptCount = core->keptCapacity = 0;
     if (g_shared != nullptr && g_shared->engine == core->engine) g_shared->engine = nullptr;
 }
 

@@ -29,8 +29,8 @@ protected:
     ~EngineUnitTest() override { DestroyStreamEngine(engine); }
 
     void configure(uint32_t rate_hz, uint32_t frames) {
-        status.sampleRate = rate_hz;
-        status.bufferFrames = frames;
+        engine->sampleRate = rate_hz;
+        engine->periodFrames = frames;
         ASSERT_EQ(ConfigureEngine(engine), STATUS_SUCCESS);
     }
 

@@ -142,6 +142,8 @@ TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheS
         {"three failed reads", [&] { faults.failDescriptorReads(3); }, false},
         {"configuration shorter than its header", [&] { faults.setDescriptorLies({.total_length = 8}); }, false},
         {"string descriptor shorter than 4 bytes", [&] { faults.setDescriptorLies({.string_length = 3}); }, false},
+        {"configuration claiming more in its full read than its header said",
+         [&] { faults.setDescriptorLies({.full_read_total_length = 0x400}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,6 +334,7 @@ TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
 
     // Channels 2b .. 2b+count-1 of the endpoint; a ring serves them all.
     ClientRing ring{};
+    ring.channels = 4;
     send(MSG_SET_CHANNEL_RING, {DIR_PLAYBACK, 1, 0, 2, reinterpret_cast<uint64_t>(&ring), 0, 0});
     EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][1], nullptr);
     EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][2], &ring);

@@ -52,6 +52,9 @@ private:
 // while the bytes actually returned stay the true ones (cut to the requested length).
 struct DescriptorLies {
     std::optional<uint16_t> total_length;             // wTotalLength of the configuration
+    // wTotalLength in configuration reads longer than the 9-byte header only: the header read
+    // and the full read then disagree (wins over total_length there).
+    std::optional<uint16_t> full_read_total_length;
     std::optional<uint8_t> configuration_length;      // bLength of the configuration header
     std::optional<uint8_t> capture_endpoint_length;   // bLength of the 0x82 endpoint descriptor
     std::optional<uint8_t> string_length;             // bLength of every string descriptor

@@ -25,6 +25,7 @@ void patch(std::span<uint8_t> returned, size_t offset, uint8_t value) {
     if (offset < returned.size()) returned[offset] = value;
 }
 
+constexpr size_t kConfigurationHeaderBytes = 9;  // bLength of a configuration descriptor
 constexpr uint16_t kSampleRateValue = kSamplingFreqControl << 8;  // 0x0100
 constexpr uint16_t kFeatureUnitIndex = kFeatureUnitId << 8 | kAudioControlInterface;  // 0x0A01
 constexpr uint16_t kMuteValue = kMuteControl << 8;                // master channel
@@ -117,9 +118,11 @@ ControlResult PellorP3::getDescriptor(const SetupPacket& setup, std::span<uint8_
         const size_t length = copyOut(descriptors_.configuration, data);
         const std::span<uint8_t> returned = data.first(length);
         if (lies.configuration_length) patch(returned, 0, *lies.configuration_length);
-        if (lies.total_length) {
-            patch(returned, 2, static_cast<uint8_t>(*lies.total_length));
-            patch(returned, 3, static_cast<uint8_t>(*lies.total_length >> 8));
+        std::optional<uint16_t> total = lies.total_length;
+        if (lies.full_read_total_length && data.size() > kConfigurationHeaderBytes) total = lies.full_read_total_length;
+        if (total) {
+            patch(returned, 2, static_cast<uint8_t>(*total));
+            patch(returned, 3, static_cast<uint8_t>(*total >> 8));
         }
         if (lies.capture_endpoint_length)
             patch(returned, descriptors_.capture_endpoint_offset, *lies.capture_endpoint_length);

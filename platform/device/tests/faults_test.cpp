@@ -165,6 +165,20 @@ TEST_F(FaultsTest, LyingDescriptorsClaimLengthsTheirBytesDoNotHave) {
     EXPECT_EQ(readDescriptor(kDescriptorConfiguration, 0, total), truth);
 }
 
+TEST_F(FaultsTest, ConfigurationHeaderAndFullReadCanDisagreeOnTheTotalLength) {
+    const auto total = static_cast<uint16_t>(device.descriptors().configuration.size());
+    DescriptorLies lies;
+    lies.total_length = static_cast<uint16_t>(total + 200);
+    lies.full_read_total_length = static_cast<uint16_t>(total - 20);
+    device.faults().setDescriptorLies(lies);
+
+    const std::vector<uint8_t> head = readDescriptor(kDescriptorConfiguration, 0, 9);
+    EXPECT_EQ(head[2] | head[3] << 8, total + 200);
+    const std::vector<uint8_t> all = readDescriptor(kDescriptorConfiguration, 0, total + 200);
+    EXPECT_EQ(all.size(), total);
+    EXPECT_EQ(all[2] | all[3] << 8, total - 20);
+}
+
 TEST_F(FaultsTest, HidAnswersOnlyWhileConfigured) {
     std::array<uint8_t, kHidReportBytes> query{0, 0, 0x51};
     ASSERT_EQ(request(0x00, kSetConfiguration, 0, 0).outcome, ControlOutcome::Ack);

@@ -1,0 +1,198 @@
+// Control paths while audio flows: position callbacks per period, sleep and resume, meters,
+// the ASIO frame count and heartbeat, stopping and restarting, and levels sent again after a
+// request the device failed.
+#include <cstddef>
+#include <vector>
+
+#include "USBCoreDrv/tests/asio_fixture.h"
+#include "platform/nt/user_memory.h"
+
+namespace core {
+namespace {
+
+using namespace pellor;
+
+class StreamControl : public StreamFixture {
+protected:
+    void TearDown() override {
+        host.close();
+        machine().unplug();
+    }
+    NTSTATUS apply(const MixerState& state) {
+        auto m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
+        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
+        return host.send(m);
+    }
+
+    AsioHost host{"host"};
+};
+
+struct CallbackCase {
+    uint32_t rate_hz;
+    uint32_t callback_frames;  // the endpoint's period; a transfer is rate / 1000 frames
+};
+
+class PositionCallbacks : public StreamFixture, public ::testing::WithParamInterface<CallbackCase> {};
+
+void CountCall(ULONG, void* context, ULONG) { ++*static_cast<uint64_t*>(context); }
+
+// Every period reached is one call, also when a transfer covers several periods.
+TEST_P(PositionCallbacks, FireOncePerPeriodReached) {
+    const CallbackCase c = GetParam();
+    startClient(c.rate_hz, 256);
+    uint64_t calls[kDirectionCount] = {};
+    for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE})
+        message(MSG_REGISTER_POSITION_CALLBACK,
+                link::PositionRegistration::make(direction, c.callback_frames, 0, reinterpret_cast<uint64_t>(&CountCall),
+                                                 reinterpret_cast<uint64_t>(&calls[direction])));
+    machine().scheduler().runFor(machine::Milliseconds(100));
+    for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE})
+        message(MSG_REGISTER_POSITION_CALLBACK, link::PositionRegistration::make(direction, 0, 0, 0, 0));
+    stopClient();
+    const double expected = c.rate_hz / 10.0 / c.callback_frames;
+    const double slack = 3.0 * (c.rate_hz / 1000.0) / c.callback_frames + 2;  // transfers at the edges
+    for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE}) {
+        EXPECT_NEAR(static_cast<double>(calls[direction]), expected, slack) << "direction " << direction;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLongPeriods, PositionCallbacks,
+                         ::testing::Values(CallbackCase{48000, 16}, CallbackCase{48000, 480}, CallbackCase{192000, 24},
+                                           CallbackCase{192000, 64}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.rate_hz) + "Hz_" + std::to_string(info.param.callback_frames);
+                         });
+
+// The machine sleeps with audio flowing; after it wakes the device's input ramps reach the
+// client's capture ring again, sample-exact.
+TEST_F(StreamControl, AudioFlowsIntactAfterSleepAndResume) {
+    startClient(48000, 256);
+    machine().scheduler().runFor(machine::Milliseconds(200));
+    stopClient(false);
+    for (uint32_t ch = 0; ch < 4; ++ch) EXPECT_TRUE(report.capture[ch].ok()) << "before sleep, capture " << ch;
+
+    machine().sleep();
+    machine().resume();
+    EXPECT_EQ(fdo()->devicePowerState, PowerDeviceD0);
+    ASSERT_TRUE(engine()->streaming);
+
+    // Channels 0 and 1 carry the inputs' ramps; the first 30 ms may hold the restart's gap.
+    auto& sim = machine().scheduler();
+    device::RampChecker after[2] = {device::RampChecker(0), device::RampChecker(1)};
+    pellor::ClientRing* ring = engine()->clientRings[DIR_CAPTURE][0];
+    ASSERT_NE(ring, nullptr);
+    machine::TimeNs settled = sim.now() + machine::Milliseconds(30);
+    for (machine::TimeNs end = sim.now() + machine::Milliseconds(200); sim.now() < end;) {
+        sim.sleepFor(machine::Milliseconds(1));
+        RingView ready = ReadView(*ring, ring->capacity);
+        for (uint32_t i = 0; sim.now() >= settled && i < ready.total(); ++i) {
+            auto* frame = reinterpret_cast<const int32_t*>(ring->data) + ((ready.index + i) & ring->slotMask) * 4;
+            for (uint32_t c = 0; c < 2; ++c) after[c].feed(frame[c] >> 8);
+        }
+        CommitRead(*ring, ready.total());
+    }
+    for (uint32_t c = 0; c < 2; ++c) {
+        EXPECT_TRUE(after[c].ok()) << "after resume, capture " << c << ": " << after[c].firstError();
+        EXPECT_GT(after[c].checked(), 48000u / 10);
+    }
+    for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE}) {
+        message(MSG_STOP_CHANNELS, link::ChannelRange::make(direction, 0, 0, 4));
+        message(MSG_SET_CHANNEL_RING, link::ChannelRange::make(direction, 0, 0, 4));
+    }
+}
+
+// Meters follow the ramps the inputs carry and the client plays, and clear when the
+// channels stop.
+TEST_F(StreamControl, MetersShowARealSignal) {
+    startClient(48000, 256);
+    machine().scheduler().runFor(machine::Milliseconds(100));
+    const SharedStatus& status = *engine()->status;
+    EXPECT_GT(status.inputMeters[0], 0u);
+    EXPECT_GT(status.inputMeters[1], 0u);
+    EXPECT_GT(status.outputMeters[0], 0u);
+    stopClient();
+    EXPECT_EQ(status.inputMeters[0], 0u);
+    EXPECT_EQ(status.outputMeters[0], 0u);
+}
+
+// Playback-only ASIO counts frames per period; with capture on the count restarts each period.
+// The heartbeat the host sets counts down one per period.
+TEST_F(StreamControl, AsioFrameCountAndHeartbeatFollowThePeriods) {
+    startClient(48000, 256);
+    ASSERT_TRUE(host.open());
+    ASSERT_EQ(host.switchChannels(0x1, 0, true), STATUS_SUCCESS);
+    SharedStatus& status = *engine()->status;
+    status.asioHeartbeat = 100;
+    machine().scheduler().runFor(machine::Milliseconds(54));  // about ten periods
+    const uint32_t periods = 100 - status.asioHeartbeat;
+    EXPECT_GE(periods, 8u);
+    EXPECT_LE(periods, 12u);
+    EXPECT_EQ(status.asioFrameCount % 256, 0u);
+    EXPECT_GE(status.asioFrameCount, 256u * (periods - 2));
+
+    ASSERT_EQ(host.switchChannels(0x1, 0x1, true), STATUS_SUCCESS);
+    machine().scheduler().runFor(machine::Milliseconds(20));
+    EXPECT_EQ(status.asioFrameCount, 0u);
+    ASSERT_EQ(host.switchChannels(0x1, 0x1, false), STATUS_SUCCESS);
+    stopClient();
+}
+
+// MIXER_STOP_STREAMING stops both streams with the channels still on; ASIO_RESET_PERIODS with
+// the run flag starts them again, and the client's audio resumes.
+TEST_F(StreamControl, StopStreamingAndResetPeriodsRestartsTheStreams) {
+    startClient(48000, 256);
+    ASSERT_TRUE(host.open());
+    auto stop = ControlMessage::make(GROUP_MIXER, MIXER_STOP_STREAMING);
+    ASSERT_EQ(host.send(stop), STATUS_SUCCESS);
+    EXPECT_FALSE(engine()->streaming);
+    EXPECT_EQ(engine()->captureStream, nullptr);
+    EXPECT_EQ(engine()->playbackStream, nullptr);
+
+    auto reset = ControlMessage::make(GROUP_ASIO, ASIO_RESET_PERIODS);
+    reset.setU32(msg::kRunFlag, 1);
+    ASSERT_EQ(host.send(reset), STATUS_SUCCESS);
+    EXPECT_TRUE(engine()->streaming);
+    pellor::ClientRing* ring = engine()->clientRings[DIR_CAPTURE][0];
+    uint32_t before = LoadIndex(*ring, &ClientRing::writeIndex);
+    machine().scheduler().runFor(machine::Milliseconds(20));
+    EXPECT_NE(LoadIndex(*ring, &ClientRing::writeIndex), before);
+    stopClient();
+}
+
+// A level request the device stalls is sent again, with every other level, at the next apply.
+TEST_F(StreamControl, LevelsAreSentAgainAfterAFailedLevelRequest) {
+    machine().plug();
+    ASSERT_TRUE(host.open());
+    MixerState state = engine()->mixer;
+    state.outputAttenuation[0] = 6;
+    machine().device().faults().failControlRequests(1);
+    ASSERT_EQ(apply(state), STATUS_SUCCESS);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
+    EXPECT_TRUE(engine()->levelsNeedResend);
+
+    ASSERT_EQ(apply(state), STATUS_SUCCESS);  // nothing changed, everything is sent
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(1), -6);
+}
+
+// A panel that maps the status block again and again keeps every earlier view readable: a view
+// replaced in its slot is kept, not unmapped under the panel, however many there are.
+TEST_F(StreamControl, ReplacedPanelViewsStayMapped) {
+    machine().plug();
+    ASSERT_TRUE(host.open());
+    std::vector<uint64_t> views;
+    for (int i = 0; i < 40; ++i) {
+        auto m = ControlMessage::make(GROUP_MIXER, MIXER_MAP_STATUS);
+        m.setU32(msg::kMapRequest, 1);
+        ASSERT_EQ(host.send(m), STATUS_SUCCESS);
+        views.push_back(m.u64(msg::kMapView));
+    }
+    nt::ProcessScope in_host(host.process());
+    for (uint64_t view : views) {
+        uint32_t rate = 0;
+        EXPECT_EQ(nt::CopyFromUser(&rate, view + offsetof(SharedStatus, sampleRate), sizeof rate), STATUS_SUCCESS);
+        EXPECT_EQ(rate, 48000u);
+    }
+}
+
+}  // namespace
+}  // namespace core
