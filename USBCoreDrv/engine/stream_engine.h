@@ -44,8 +44,8 @@ struct IsoTransfer {
 struct UsbStream {
     StreamEngine* engine;
     ULONG direction;
-    LONG outstanding;  // transfers owned by the USB stack
-    KEVENT idle;       // signalled when outstanding falls to 0
+    LONG outstanding;  // transfers owned by the USB stack: interlocked, control reads it with LoadShared
+    KEVENT idle;       // signalled by the completion that retires the last transfer
     USBD_PIPE_INFORMATION pipe;
     IsoTransfer* transfers[kMaxTransfers];
     ULONG transferCount;

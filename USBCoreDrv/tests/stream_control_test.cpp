@@ -2,9 +2,11 @@
 // the ASIO frame count and heartbeat, stopping and restarting, and levels sent again after a
 // request the device failed.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "USBCoreDrv/tests/asio_fixture.h"
+#include "platform/nt/object.h"
 #include "platform/nt/user_memory.h"
 
 namespace core {
@@ -172,6 +174,51 @@ TEST_F(StreamControl, LevelsAreSentAgainAfterAFailedLevelRequest) {
 
     ASSERT_EQ(apply(state), STATUS_SUCCESS);  // nothing changed, everything is sent
     EXPECT_EQ(machine().device().outputLevels().volumeDb(1), -6);
+}
+
+// The wide switch names playback channels in the low half of its mask and capture channels in
+// the high half; stopping through it clears exactly those bits of the ASIO masks.
+TEST_F(StreamControl, WideSwitchStopsTheChannelsItsMaskNames) {
+    machine().plug();
+    ASSERT_TRUE(host.open());
+    ASSERT_EQ(host.switchChannels(0x3, 0x3, true), STATUS_SUCCESS);
+    auto wide = ControlMessage::make(GROUP_ASIO, ASIO_SWITCH_CHANNELS_WIDE);
+    wide.setU32(msg::kWideMask, 0x00020001);  // playback channel 0, capture channel 1
+    wide.setU32(msg::kRunFlag, 0);
+    ASSERT_EQ(host.send(wide), STATUS_SUCCESS);
+    EXPECT_EQ(engine()->channelMask[CLIENT_ASIO][DIR_PLAYBACK], 0x2u);
+    EXPECT_EQ(engine()->channelMask[CLIENT_ASIO][DIR_CAPTURE], 0x1u);
+    EXPECT_TRUE(engine()->streaming);
+}
+
+// When the device goes the removal event is signalled and every slot is emptied, its event
+// released.
+TEST_F(StreamControl, GoneSignalsTheRemovalEventAndEmptiesEverySlot) {
+    machine().plug();
+    ASSERT_TRUE(host.open());
+    HANDLE removal, rate;
+    {
+        nt::ProcessScope in_host(host.process());
+        ASSERT_EQ(ZwCreateEvent(&removal, EVENT_MODIFY_STATE | SYNCHRONIZE, nullptr, NotificationEvent, FALSE),
+                  STATUS_SUCCESS);
+        ASSERT_EQ(ZwCreateEvent(&rate, EVENT_MODIFY_STATE | SYNCHRONIZE, nullptr, NotificationEvent, FALSE),
+                  STATUS_SUCCESS);
+    }
+    for (auto [command, handle] : {std::pair{MIXER_SET_REMOVAL_EVENT, removal}, std::pair{MIXER_SET_RATE_EVENT, rate}}) {
+        auto m = ControlMessage::make(GROUP_MIXER, command);
+        m.setU64(msg::kMixerEvent, reinterpret_cast<uint64_t>(handle));
+        ASSERT_EQ(host.send(m), STATUS_SUCCESS);
+    }
+    KEVENT* removal_event = fdo()->core->eventSlots[EVENT_DEVICE_REMOVED];
+    ASSERT_NE(removal_event, nullptr);
+    ObReferenceObject(removal_event);  // the test's own hold, to look at it afterwards
+    NotifyGone(fdo()->core);
+    EXPECT_EQ(KeReadStateEvent(removal_event), 1);
+    for (KEVENT* slot : fdo()->core->eventSlots) EXPECT_EQ(slot, nullptr);
+    ObDereferenceObject(removal_event);
+    nt::ProcessScope in_host(host.process());
+    ZwClose(removal);
+    ZwClose(rate);
 }
 
 // A panel that maps the status block again and again keeps every earlier view readable: a view
