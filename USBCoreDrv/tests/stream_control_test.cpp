@@ -56,6 +56,7 @@ TEST_P(PositionCallbacks, FireOncePerPeriodReached) {
     for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE}) {
         EXPECT_NEAR(static_cast<double>(calls[direction]), expected, slack) << "direction " << direction;
     }
+    machine().unplug();  // the device's output tap calls into this fixture
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndLongPeriods, PositionCallbacks,
