@@ -133,7 +133,10 @@ TEST_F(TwoCallers, TwoPeriodChangesAndAStopWhileChannelsRun) {
 
 // A rebalance stops and restarts the device while a panel request is inside the driver: the
 // stop waits for it, the request completes on the live core object, and its effect survives.
+// The request is long (levels, a stream restart, a rate change); the rebalance comes at a
+// point in it that moves with the seed.
 TEST_F(TwoCallers, RebalanceWaitsForARequestInsideTheDriver) {
+    uint64_t round = 0;
     forEachSeed([&] {
         AsioHost panel("panel");
         ASSERT_TRUE(panel.open());
@@ -141,12 +144,14 @@ TEST_F(TwoCallers, RebalanceWaitsForARequestInsideTheDriver) {
         NTSTATUS inside = STATUS_PENDING;
         MixerState state = engine()->mixer;
         for (uint32_t& attenuation : state.outputAttenuation) attenuation = 12;
+        state.usbBufferCount = state.usbBufferCount == 4 ? 5 : 4;
+        state.sampleRate = 96000;
         auto request = sim.spawn("panel request", [&] {
-            auto m = ControlMessage::make(GROUP_MIXER, MIXER_APPLY_AND_SAVE);  // eight level requests
+            auto m = ControlMessage::make(GROUP_MIXER, MIXER_APPLY_AND_SAVE);
             m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
             inside = panel.send(m);
         });
-        sim.sleepFor(machine::Microseconds(1));
+        sim.sleepFor(machine::Microseconds(1) + machine::Milliseconds(3) * (round++ % 8));
         EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
         sim.join(request);
 
@@ -154,6 +159,7 @@ TEST_F(TwoCallers, RebalanceWaitsForARequestInsideTheDriver) {
         ASSERT_NE(fdo()->core, nullptr);
         EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
         EXPECT_EQ(engine()->mixer.outputAttenuation[3], 12u);
+        EXPECT_EQ(engine()->sampleRate, 96000u);
         EXPECT_EQ(machine().device().outputLevels().volumeDb(4), -12);
         panel.close();
     });
