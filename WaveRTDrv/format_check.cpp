@@ -33,7 +33,8 @@ bool Matches(const KSDATAFORMAT_WAVEFORMATEXTENSIBLE& device, const KSDATAFORMAT
     if (!extensible) return true;
     if (request->FormatSize < sizeof(KSDATAFORMAT_WAVEFORMATEXTENSIBLE)) return false;
     const auto* ext = reinterpret_cast<const WAVEFORMATEXTENSIBLE*>(wave);
-    if (wave->cbSize < 22) return false;
+    // cbSize may not claim more than the format holds.
+    if (wave->cbSize < 22 || sizeof(KSDATAFORMAT) + sizeof(WAVEFORMATEX) + wave->cbSize > request->FormatSize) return false;
     if (ext->Samples.wValidBitsPerSample != device.WaveFormatExt.Samples.wValidBitsPerSample) return false;
     if (capture && ext->dwChannelMask != device.WaveFormatExt.dwChannelMask) return false;
     return ext->SubFormat == device.WaveFormatExt.SubFormat;

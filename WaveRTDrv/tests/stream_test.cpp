@@ -231,6 +231,34 @@ TEST_F(StreamTest, PacketModeRenderKeepsUpWhenThePacketIsNotAMultipleOfTheCorePe
     close(s, b);
 }
 
+// The core must never be left calling a stream that is gone: not when the engine releases a
+// running stream without unregistering its event, not when an event node cannot be allocated.
+TEST_F(StreamTest, NoPeriodRoutineOutlivesItsStream) {
+    for (bool node_allocation_fails : {false, true}) {
+        SCOPED_TRACE(node_allocation_fails ? "node allocation fails" : "released while running");
+        IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_RENDER), Format(32, 24, 48000));
+        Buffer b = allocate(s, 7680, 2);
+        KEVENT event;
+        KeInitializeEvent(&event, NotificationEvent, FALSE);
+        if (node_allocation_fails) {
+            nt::FailNextPoolAllocations(1);
+            EXPECT_EQ(s->RegisterNotificationEvent(&event), STATUS_INSUFFICIENT_RESOURCES);
+            EXPECT_EQ(core.callbacks[0][0].function, nullptr);
+        } else {
+            ASSERT_EQ(s->RegisterNotificationEvent(&event), STATUS_SUCCESS);
+        }
+        s->SetState(KSSTATE_ACQUIRE);
+        s->SetState(KSSTATE_PAUSE);
+        s->SetState(KSSTATE_RUN);
+        core.passFrames(0, 960);
+        s->FreeBufferWithNotification(b.mdl, b.bytes);
+        EXPECT_EQ(s->Release(), 0u);
+        EXPECT_EQ(core.callbacks[0][0].function, nullptr);
+        EXPECT_EQ(core.callbacks[0][0].context, nullptr);
+        core.passFrames(0, 960);  // under ASan a call into the freed stream would stop here
+    }
+}
+
 TEST_F(StreamTest, CaptureReadPacketAnswersEachPacketOnce) {
     IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_CAPTURE), Format(32, 24, 48000));
     Buffer b = allocate(s, 4096, 2);  // 256-frame packets
