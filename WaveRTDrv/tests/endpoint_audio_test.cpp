@@ -348,8 +348,9 @@ TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
 // Streams torn down while the core's periods run: each round opens a render and a capture
 // stream, runs a few milliseconds, stops them (run, pause, stop while periods are in flight)
 // and closes them. Over many seeds of the scheduler's choices nothing is used after it is freed
-// (ASan, the verifier), and after the last reopen, in polling mode, the speakers play the new
-// ramp from its first sample: nothing stale from before the pause, nothing stalled.
+// (ASan, the verifier), and after the last reopen the speakers play the new ramp from its
+// first sample: nothing stale from before the pause, nothing stalled. Rounds alternate polling
+// and packet mode, so every pause from run but the last is followed by a reopen in the other.
 class TeardownTest : public EndpointAudioTest, public ::testing::WithParamInterface<uint64_t> {
 protected:
     TeardownTest() : EndpointAudioTest(true, core::TestSeed(1) + GetParam()) {}
@@ -361,7 +362,7 @@ TEST_P(TeardownTest, StreamsStopAndCloseWhilePeriodsRun) {
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds; ++round) {
         const bool last = round == kRounds - 1;
-        const StreamOptions options{round % 2 == 1 ? StreamMode::Polling : StreamMode::Packet, 32, 10};
+        const StreamOptions options{round % 2 == 0 ? StreamMode::Polling : StreamMode::Packet, 32, 10};
         RampSource speakers(0);
         FollowingSink line_in(0, 1, 1);
         if (last) followOutputs(1);
