@@ -25,7 +25,7 @@ struct EchoDriver {
         if (stack->MajorFunction == IRP_MJ_DEVICE_CONTROL) {
             ++calls;
             auto& p = stack->Parameters.DeviceIoControl;
-            std::memset(irp->AssociatedIrp.SystemBuffer, 0xEE, p.OutputBufferLength);
+            if (p.OutputBufferLength != 0) std::memset(irp->AssociatedIrp.SystemBuffer, 0xEE, p.OutputBufferLength);
             information = p.OutputBufferLength + (p.IoControlCode == kOverstates ? 8 : 0);
             status = p.IoControlCode == kFail ? STATUS_INVALID_PARAMETER : STATUS_SUCCESS;
         }
