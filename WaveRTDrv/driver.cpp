@@ -27,6 +27,36 @@ UNICODE_STRING g_registryPath;
 UNICODE_STRING g_controlLink;  // the last add-device's control interface
 PDRIVER_UNLOAD g_portClassUnload;
 WDFDRIVER g_wdfDriver;
+// Guards every device's AdapterCommon slot: the hooks take a counted reference under it, the
+// Plug and Play hook empties the slot under it.
+KSPIN_LOCK g_adapterSlotLock;
+
+// The device's AdapterCommon with a reference for the caller, or null.
+AdapterCommon* ReferenceAdapter(DEVICE_OBJECT* device) {
+    KIRQL irql;
+    KeAcquireSpinLock(&g_adapterSlotLock, &irql);
+    AdapterCommon* adapter = AdapterCommonSlot(device);
+    if (adapter != nullptr) adapter->AddRef();
+    KeReleaseSpinLock(&g_adapterSlotLock, irql);
+    return adapter;
+}
+
+AdapterCommon* TakeAdapter(DEVICE_OBJECT* device) {
+    KIRQL irql;
+    KeAcquireSpinLock(&g_adapterSlotLock, &irql);
+    AdapterCommon* adapter = AdapterCommonSlot(device);
+    AdapterCommonSlot(device) = nullptr;
+    KeReleaseSpinLock(&g_adapterSlotLock, irql);
+    return adapter;
+}
+
+// The core counts the link from the interface query on; the count is given back when the
+// device stops or goes, or the core would refuse query-remove for good.
+void ReleaseCoreLink(DEVICE_OBJECT* device) {
+    pellor::CoreLinkInterface* link = CoreLinkOf(device);
+    if (link->InterfaceDereference != nullptr) link->InterfaceDereference(link->Context);
+    *link = pellor::CoreLinkInterface{};
+}
 
 NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status) {
     irp->IoStatus.Status = status;
@@ -55,9 +85,11 @@ NTSTATUS StartDevice(DEVICE_OBJECT* device, IRP* irp, IResourceList*) {
     CoreLinkOf(device)->childIndex = 0;
     if (NT_SUCCESS(status)) status = IoSetDeviceInterfaceState(&g_controlLink, TRUE);
     if (adapter != nullptr) {
-        AdapterCommon*& slot = AdapterCommonSlot(device);
-        if (slot != nullptr) slot->Release();
-        slot = adapter;  // the local reference becomes the device's
+        if (AdapterCommon* previous = TakeAdapter(device)) previous->Release();
+        KIRQL irql;
+        KeAcquireSpinLock(&g_adapterSlotLock, &irql);
+        AdapterCommonSlot(device) = adapter;  // the local reference becomes the device's
+        KeReleaseSpinLock(&g_adapterSlotLock, irql);
     }
     return status;
 }
@@ -71,11 +103,17 @@ NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
     return PcAddAdapterDevice(driver, pdo, StartDevice, kMaxSubdevices, kDeviceExtensionBytes);
 }
 
-NTSTATUS CreateHook(DEVICE_OBJECT* device, IRP* irp) {
-    const UNICODE_STRING& file = IoGetCurrentIrpStackLocation(irp)->FileObject->FileName;
-    std::u16string name(file.Buffer, file.Length / sizeof(WCHAR));
-    if (name.empty() || EqualsIgnoringCase(name, std::u16string(u"\\") + kControlReference))
-        return CompleteRequest(irp, STATUS_SUCCESS);  // the control interface
+// A file opened on the control interface: the create named its reference string.
+bool IsControlFile(const FILE_OBJECT* file) {
+    if (file == nullptr) return false;
+    std::u16string name(file->FileName.Buffer, file->FileName.Length / sizeof(WCHAR));
+    return EqualsIgnoringCase(name, std::u16string(u"\\") + kControlReference);
+}
+
+// Create, cleanup and close of the control interface end here: the port-class library never
+// saw that file. Every other file is the library's.
+NTSTATUS FileHook(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsControlFile(IoGetCurrentIrpStackLocation(irp)->FileObject)) return CompleteRequest(irp, STATUS_SUCCESS);
     return PcDispatchIrp(device, irp);
 }
 
@@ -87,25 +125,32 @@ NTSTATUS DeviceControlHook(DEVICE_OBJECT* device, IRP* irp) {
     if (params.InputBufferLength < pellor::ControlMessage::kSize) return CompleteRequest(irp, STATUS_INVALID_PARAMETER);
     pellor::ControlMessage message;
     std::memcpy(&message, irp->AssociatedIrp.SystemBuffer, sizeof message);
-    AdapterCommon* adapter = AdapterCommonSlot(device);
-    if (message.group() == pellor::GROUP_GENERAL && (message.command() == 15 || message.command() == 16) && adapter != nullptr)
-        adapter->EndpointFormatChange();
+    if (message.group() == pellor::GROUP_GENERAL && (message.command() == 15 || message.command() == 16)) {
+        if (AdapterCommon* adapter = ReferenceAdapter(device)) {
+            adapter->EndpointFormatChange();
+            adapter->Release();
+        }
+    }
     return CompleteRequest(irp, STATUS_SUCCESS);
 }
 
 NTSTATUS InternalDeviceControlHook(DEVICE_OBJECT* device, IRP* irp) {
-    if (AdapterCommon* adapter = AdapterCommonSlot(device)) adapter->EndpointFormatChange();
+    if (AdapterCommon* adapter = ReferenceAdapter(device)) {
+        adapter->EndpointFormatChange();
+        adapter->Release();
+    }
     return PcDispatchIrp(device, irp);
 }
 
 NTSTATUS PnpHook(DEVICE_OBJECT* device, IRP* irp) {
     UCHAR minor = IoGetCurrentIrpStackLocation(irp)->MinorFunction;
     bool leaving = minor == IRP_MN_REMOVE_DEVICE || minor == IRP_MN_STOP_DEVICE || minor == IRP_MN_SURPRISE_REMOVAL;
-    AdapterCommon*& slot = AdapterCommonSlot(device);
-    if (leaving && slot != nullptr) {
-        slot->Cleanup();
-        slot->Release();
-        slot = nullptr;
+    if (leaving) {
+        if (AdapterCommon* adapter = TakeAdapter(device)) {
+            adapter->Cleanup();
+            adapter->Release();
+        }
+        ReleaseCoreLink(device);
     }
     return PcDispatchIrp(device, irp);
 }
@@ -149,7 +194,10 @@ NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING* registry_path) {
         g_registryPath = UNICODE_STRING{};
         return status;
     }
-    driver->MajorFunction[IRP_MJ_CREATE] = CreateHook;
+    KeInitializeSpinLock(&g_adapterSlotLock);
+    driver->MajorFunction[IRP_MJ_CREATE] = FileHook;
+    driver->MajorFunction[IRP_MJ_CLEANUP] = FileHook;
+    driver->MajorFunction[IRP_MJ_CLOSE] = FileHook;
     driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] = DeviceControlHook;
     driver->MajorFunction[IRP_MJ_INTERNAL_DEVICE_CONTROL] = InternalDeviceControlHook;
     driver->MajorFunction[IRP_MJ_PNP] = PnpHook;

@@ -25,13 +25,16 @@ bool Matches(const KSDATAFORMAT_WAVEFORMATEXTENSIBLE& device, const KSDATAFORMAT
     if (wave->nChannels < 2 || wave->nChannels > max_channels) return false;
     if (wave->nSamplesPerSec != own.nSamplesPerSec) return false;
     if (capture && wave->nBlockAlign != own.nBlockAlign) return false;
-    // A plain request names its container only through wBitsPerSample, so it must be the
-    // device format's container (a larger one would be read with the wrong frame size).
-    if (!extensible) return wave->wBitsPerSample == own.wBitsPerSample;
-    if (wave->wBitsPerSample < own.wBitsPerSample) return false;
+    // The container is the stream's frame size, so it must be the device format's: a wider one
+    // (64-bit with 24 valid bits) would be moved with the wrong frame size.
+    if (wave->wBitsPerSample != own.wBitsPerSample) return false;
+    // The byte rate divides buffer sizes later; only the one the format implies is accepted.
+    if (wave->nAvgBytesPerSec != own.nAvgBytesPerSec) return false;
+    if (!extensible) return true;
     if (request->FormatSize < sizeof(KSDATAFORMAT_WAVEFORMATEXTENSIBLE)) return false;
     const auto* ext = reinterpret_cast<const WAVEFORMATEXTENSIBLE*>(wave);
-    if (wave->cbSize < 22) return false;
+    // cbSize may not claim more than the format holds.
+    if (wave->cbSize < 22 || sizeof(KSDATAFORMAT) + sizeof(WAVEFORMATEX) + wave->cbSize > request->FormatSize) return false;
     if (ext->Samples.wValidBitsPerSample != device.WaveFormatExt.Samples.wValidBitsPerSample) return false;
     if (capture && ext->dwChannelMask != device.WaveFormatExt.dwChannelMask) return false;
     return ext->SubFormat == device.WaveFormatExt.SubFormat;

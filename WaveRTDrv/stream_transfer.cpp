@@ -86,9 +86,9 @@ void WaveRtStream::advance(ULONG bytes) {
     currentOffset_ = (currentOffset_ + bytes) % bufferBytes_;
 }
 
-// One block, if the ring can take (render) or give (capture) it. In packet mode a render step
-// runs while the ring holds at most the fill target (at least a quarter packet): the core takes
-// whole periods only, so a residue below one period must not block the next packet.
+// One block, if the ring can take (render) or give (capture) it. A render packet is moved
+// whole whatever the ring holds (frames that do not fit are dropped): the packet the engine
+// wrote for this period has to leave the buffer in this period.
 bool WaveRtStream::transferStep() {
     if (state_ != KSSTATE_RUN || buffer_ == nullptr || ringStorage_ == nullptr) return false;
     ULONG fill = ringFill();
@@ -99,27 +99,46 @@ bool WaveRtStream::transferStep() {
         advance(captureBytes_);
         return true;
     }
-    if (ring_.capacity - fill < stepFrames_) return false;
-    if (packetMode()) {
-        extraBytes_ = 0;
-        if (fill > std::max(stepFrames_ / 4, fillTarget_)) return false;
-    } else if (fill > fillLimit_) {
-        return false;
+    ULONG bytes = stepBytes_;
+    if (!packetMode()) {
+        if (ring_.capacity - fill < stepFrames_ || fill > fillLimit_) return false;
+        extraUsed_ = fill < fillTarget_ ? extraBytes_ : 0;
+        bytes += extraUsed_;
     }
-    extraUsed_ = fill < fillTarget_ ? extraBytes_ : 0;
-    ULONG bytes = stepBytes_ + extraUsed_;
     (this->*render_)(offset, bytes);
     advance(bytes);
     return true;
 }
 
+// A position query moves a block in polling mode only. In packet mode the periods alone move
+// packets, one each, so the data never runs ahead of the packet counter: a query between the
+// engine's packet count and its write would otherwise take the packet the engine is about to
+// write and play the old one.
+void WaveRtStream::queryStep() {
+    if (!packetMode()) transferStep();
+}
+
+// Packet mode, once per period. Render: packet n is moved at the start of its period (packet
+// 0 when the stream starts to run), so when the counter says n packets are complete, packet n
+// is playing and the engine may write n + 1. Capture: a packet is complete when the core has
+// captured it.
 void WaveRtStream::PeriodRoutine(ULONG, void* context, ULONG) {
     auto* stream = static_cast<WaveRtStream*>(context);
     if (stream == nullptr) return;
     KIRQL irql;
     KeAcquireSpinLock(&stream->streamLock_, &irql);
-    if (stream->transferStep()) {
-        stream->packetCounter_ += 1;
+    bool completed = false;
+    if (stream->direction_ == DIR_PLAYBACK) {
+        completed = stream->state_ == KSSTATE_RUN && stream->buffer_ != nullptr;
+        if (completed) {
+            stream->packetCounter_ += 1;
+            stream->transferStep();
+        }
+    } else {
+        completed = stream->transferStep();
+        if (completed) stream->packetCounter_ += 1;
+    }
+    if (completed) {
         stream->lastPacketTime_ = KeQueryPerformanceCounter(nullptr).QuadPart;
         bool written = InterlockedExchange(&stream->writtenFlag_, 0) != 0;
         // Only render streams receive packets; a capture period is never "missed".
@@ -138,7 +157,7 @@ NTSTATUS WaveRtStream::GetPosition(KSAUDIO_POSITION* position) {
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     fillTarget_ = target;
-    transferStep();
+    queryStep();
     bool render = direction_ == DIR_PLAYBACK;
     position->PlayOffset = render ? currentOffset_ : previousOffset_;
     position->WriteOffset = render ? previousOffset_ : currentOffset_;
@@ -150,7 +169,6 @@ NTSTATUS WaveRtStream::GetPacketCount(ULONG* packet_count) {
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
-    transferStep();
     *packet_count = static_cast<ULONG>(packetCounter_);
     KeReleaseSpinLock(&streamLock_, irql);
     return STATUS_SUCCESS;
@@ -160,7 +178,6 @@ NTSTATUS WaveRtStream::GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
-    transferStep();
     position->u64PositionInBlocks = ULONGLONG{format_->nSamplesPerSec} * linearPosition_ / bytesPerSecond_;
     position->u64QPCPosition = KeQueryPerformanceCounter(nullptr).QuadPart;
     KeReleaseSpinLock(&streamLock_, irql);

@@ -100,7 +100,11 @@ NTSTATUS WaveRtMiniport::GetModes(ULONG pin, GUID* modes, ULONG* mode_count) {
     if (pin >= pinFormatCount_) return STATUS_INVALID_PARAMETER;
     const PinFormatEntry& entry = pinFormats_[pin];
     if (entry.modeCount == 0) return STATUS_NOT_SUPPORTED;
-    if (modes == nullptr || *mode_count < entry.modeCount) {
+    if (modes == nullptr) {  // a count query
+        *mode_count = entry.modeCount;
+        return STATUS_SUCCESS;
+    }
+    if (*mode_count < entry.modeCount) {
         *mode_count = entry.modeCount;
         return STATUS_BUFFER_TOO_SMALL;
     }

@@ -45,6 +45,7 @@ NTSTATUS PropertyProposedFormat(PCPROPERTY_REQUEST* request) {
     if (request->ValueSize < sizeof(KSDATAFORMAT_WAVEFORMATEXTENSIBLE)) return STATUS_BUFFER_TOO_SMALL;
     if (request->Verb & KSPROPERTY_TYPE_GET) return STATUS_INVALID_DEVICE_REQUEST;
     const auto* format = static_cast<const KSDATAFORMAT*>(request->Value);
+    if (format->FormatSize > request->ValueSize) return STATUS_INVALID_PARAMETER;  // claims more than was sent
     const auto* wave = reinterpret_cast<const WAVEFORMATEX*>(format + 1);
     if (wave->wBitsPerSample < 16 || wave->nSamplesPerSec != miniport->currentRate()) return STATUS_NO_MATCH;
     return miniport->ValidateFormat(pin, format);

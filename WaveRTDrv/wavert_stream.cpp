@@ -1,6 +1,7 @@
 // Stream creation, buffers, states, latency, notification events and DRM of a WaveRT stream.
 #include "WaveRTDrv/wavert_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "WaveRTDrv/wavert_miniport.h"
@@ -74,16 +75,21 @@ NTSTATUS WaveRtStream::init(WaveRtMiniport* miniport, IPortWaveRTStream* port_st
     miniport_->AddRef();
     core_ = miniport->core();
 
-    const uint8_t* wave = reinterpret_cast<const uint8_t*>(format + 1);
+    size_t wave_offset = sizeof(KSDATAFORMAT);
     if (format->MajorFormat != KSDATAFORMAT_TYPE_AUDIO) return STATUS_UNSUCCESSFUL;
-    if (format->Specifier == KSDATAFORMAT_SPECIFIER_DSOUND) wave += 8;
+    if (format->Specifier == KSDATAFORMAT_SPECIFIER_DSOUND) wave_offset += 8;
     else if (format->Specifier != KSDATAFORMAT_SPECIFIER_WAVEFORMATEX) return STATUS_UNSUCCESSFUL;
+    if (format->FormatSize < wave_offset + sizeof(WAVEFORMATEX)) return STATUS_UNSUCCESSFUL;
+    const uint8_t* wave = reinterpret_cast<const uint8_t*>(format) + wave_offset;
     WAVEFORMATEX header;
     std::memcpy(&header, wave, sizeof header);
-    size_t bytes = sizeof(WAVEFORMATEX) + header.cbSize;
+    // The extra bytes are copied as far as the format reaches, whatever cbSize claims.
+    size_t extra = std::min<size_t>(header.cbSize, format->FormatSize - wave_offset - sizeof(WAVEFORMATEX));
+    size_t bytes = sizeof(WAVEFORMATEX) + extra;
     format_ = static_cast<WAVEFORMATEX*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));
     if (format_ == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     std::memcpy(format_, wave, bytes);
+    format_->cbSize = static_cast<WORD>(extra);
     channels_ = header.nChannels;
     blockAlign_ = header.nChannels * (header.wBitsPerSample / 8);
     bytesPerSecond_ = header.nAvgBytesPerSec;
@@ -102,21 +108,27 @@ NTSTATUS WaveRtStream::init(WaveRtMiniport* miniport, IPortWaveRTStream* port_st
     return status;
 }
 
+// The period routine is unhooked and a call in progress allowed to finish before anything it
+// touches (events, ring, miniport) goes.
 WaveRtStream::~WaveRtStream() {
-    if (events_ != nullptr) {  // the engine left without unregistering: the core must not call back
-        CoreMessage m{direction_, 0, endpointIndex_, 0, 0, 0, 0};
-        core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
-        while (EventNode* node = events_) {
-            events_ = node->next;
-            ExFreePoolWithTag(node, kRingTag);
-        }
+    unhookPeriodRoutine();
+    KeFlushQueuedDpcs();
+    while (EventNode* node = events_) {
+        events_ = node->next;
+        ExFreePoolWithTag(node, kRingTag);
     }
+    releaseRing();
     if (registered_) miniport_->removeStream(this);
     SafeRelease(miniport_);
-    releaseRing();
     if (format_ != nullptr) ExFreePoolWithTag(format_, kRingTag);
     SafeRelease(portStream_);
-    KeFlushQueuedDpcs();
+}
+
+void WaveRtStream::unhookPeriodRoutine() {
+    if (!periodRoutineHooked_) return;
+    CoreMessage m{direction_, 0, endpointIndex_, 0, 0, 0, 0};
+    core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
+    periodRoutineHooked_ = false;
 }
 
 CoreMessage WaveRtStream::streamMessage() const {
@@ -130,17 +142,24 @@ void WaveRtStream::releaseRing() {
     CoreMessage m = streamMessage();
     core_.send(MSG_SET_CHANNEL_RING, &m);
     KeFlushQueuedDpcs();
-    ExFreePoolWithTag(ringStorage_, kRingTag);
+    KIRQL irql;
+    KeAcquireSpinLock(&streamLock_, &irql);
+    uint8_t* storage = ringStorage_;
     ringStorage_ = nullptr;
     ring_ = ClientRing{};
+    KeReleaseSpinLock(&streamLock_, irql);
+    ExFreePoolWithTag(storage, kRingTag);
 }
 
 NTSTATUS WaveRtStream::prepareBuffer() {
     releaseRing();
     size_t bytes = size_t{kRingFrames} * 4 * channels_;
-    ringStorage_ = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));
-    if (ringStorage_ == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    std::memset(ringStorage_, 0, bytes);
+    auto* storage = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));
+    if (storage == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    std::memset(storage, 0, bytes);
+    KIRQL irql;
+    KeAcquireSpinLock(&streamLock_, &irql);
+    ringStorage_ = storage;
     ring_ = ClientRing{};
     ring_.capacity = kRingFrames;
     ring_.indexMask = 2 * kRingFrames - 1;
@@ -148,10 +167,6 @@ NTSTATUS WaveRtStream::prepareBuffer() {
     ring_.elementBytes = 4u * channels_;
     ring_.data = reinterpret_cast<uint64_t>(ringStorage_);
     ring_.channels = channels_;
-    CoreMessage m = streamMessage();
-    m.p = reinterpret_cast<uint64_t>(&ring_);
-    m.q = channels_;
-    core_.send(MSG_SET_CHANNEL_RING, &m);
 
     ULONG rate = format_->nSamplesPerSec;
     ULONG f = rate / 100;  // frames per 10 ms
@@ -163,6 +178,12 @@ NTSTATUS WaveRtStream::prepareBuffer() {
     extraUsed_ = 0;
     fillLimit_ = 3 * blockAlign_ * f;
     fillTarget_ = FillTarget(coreBlockFrames_);
+    KeReleaseSpinLock(&streamLock_, irql);
+
+    CoreMessage m = streamMessage();
+    m.p = reinterpret_cast<uint64_t>(&ring_);
+    m.q = channels_;
+    core_.send(MSG_SET_CHANNEL_RING, &m);
     return STATUS_SUCCESS;
 }
 
@@ -171,11 +192,15 @@ NTSTATUS WaveRtStream::allocatePages(ULONG bytes, MDL** mdl) {
     highest.QuadPart = 0xFFFFFFFF;
     MDL* pages = portStream_->AllocatePagesForMdl(highest, bytes);
     if (pages == nullptr) return STATUS_UNSUCCESSFUL;
-    buffer_ = static_cast<uint8_t*>(portStream_->MapAllocatedPages(pages, MmCached));
-    if (buffer_ == nullptr) {
+    auto* mapped = static_cast<uint8_t*>(portStream_->MapAllocatedPages(pages, MmCached));
+    if (mapped == nullptr) {
         portStream_->FreePagesFromMdl(pages);
         return STATUS_UNSUCCESSFUL;
     }
+    KIRQL irql;
+    KeAcquireSpinLock(&streamLock_, &irql);
+    buffer_ = mapped;
+    KeReleaseSpinLock(&streamLock_, irql);
     mdl_ = pages;
     *mdl = pages;
     return STATUS_SUCCESS;
@@ -223,16 +248,21 @@ NTSTATUS WaveRtStream::AllocateBufferWithNotification(ULONG notification_count, 
     return STATUS_SUCCESS;
 }
 
+// The buffer leaves the stream under the lock before its pages go, so a period or a position
+// query in progress either finishes with it or no longer sees it.
 void WaveRtStream::FreeAudioBuffer(MDL* mdl, ULONG) {
     releaseRing();
+    KIRQL irql;
+    KeAcquireSpinLock(&streamLock_, &irql);
+    if (mdl != nullptr) buffer_ = nullptr;
+    bufferBytes_ = 0;
+    notificationCount_ = 0;
+    KeReleaseSpinLock(&streamLock_, irql);
     if (mdl != nullptr) {
         if (mdl->MappedSystemVa != nullptr) portStream_->UnmapAllocatedPages(mdl->MappedSystemVa, mdl);
         portStream_->FreePagesFromMdl(mdl);
         if (mdl == mdl_) mdl_ = nullptr;
-        buffer_ = nullptr;
     }
-    bufferBytes_ = 0;
-    notificationCount_ = 0;
 }
 
 void WaveRtStream::GetHWLatency(KSRTAUDIO_HWLATENCY* latency) {
@@ -255,6 +285,10 @@ void WaveRtStream::setTimingForPacket(ULONG packet_frames) {
 NTSTATUS WaveRtStream::RegisterNotificationEvent(KEVENT* event) {
     if (!packetMode()) return STATUS_INSUFFICIENT_RESOURCES;
     ULONG packet_frames = bufferBytes_ / notificationCount_ / blockAlign_;
+    // The node comes first: a stream that cannot keep the event must not be hooked to the core.
+    auto* node = static_cast<EventNode*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(EventNode), kRingTag));
+    if (node == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    *node = {nullptr, event};
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     setTimingForPacket(packet_frames);
@@ -262,10 +296,8 @@ NTSTATUS WaveRtStream::RegisterNotificationEvent(KEVENT* event) {
     CoreMessage m{direction_, packet_frames, endpointIndex_, 0, 0,
                   reinterpret_cast<uint64_t>(&WaveRtStream::PeriodRoutine), reinterpret_cast<uint64_t>(this)};
     core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
+    periodRoutineHooked_ = true;
 
-    auto* node = static_cast<EventNode*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(EventNode), kRingTag));
-    if (node == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    *node = {nullptr, event};
     KeAcquireSpinLock(&streamLock_, &irql);
     bool duplicate = false;
     EventNode** tail = &events_;
@@ -278,8 +310,7 @@ NTSTATUS WaveRtStream::RegisterNotificationEvent(KEVENT* event) {
 }
 
 NTSTATUS WaveRtStream::UnregisterNotificationEvent(KEVENT* event) {
-    CoreMessage m{direction_, 0, endpointIndex_, 0, 0, 0, 0};
-    core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
+    unhookPeriodRoutine();
     EventNode* found = nullptr;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
@@ -310,12 +341,14 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
     case KSSTATE_PAUSE:
         if (state_ == KSSTATE_RUN) {
             core_.send(MSG_STOP_CHANNELS, &m);
-            if (packetMode()) KeFlushQueuedDpcs();
+            // A core period that began before the stop may still move the core's index; the
+            // indices are reset only once it has finished, in either mode.
+            KeFlushQueuedDpcs();
         }
         KeAcquireSpinLock(&streamLock_, &irql);
         __atomic_store_n(&ring_.writeIndex, 0u, __ATOMIC_RELEASE);
         __atomic_store_n(&ring_.readIndex, 0u, __ATOMIC_RELEASE);
-        if (state_ == KSSTATE_RUN && buffer_ != nullptr) transferStep();
+        if (state_ == KSSTATE_RUN && buffer_ != nullptr && !packetMode()) transferStep();
         KeReleaseSpinLock(&streamLock_, irql);
         break;
     case KSSTATE_RUN: {
@@ -328,6 +361,8 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
     }
     KeAcquireSpinLock(&streamLock_, &irql);
     state_ = state;
+    // A render stream in packet mode starts with packet 0, which the engine wrote before run.
+    if (state == KSSTATE_RUN && packetMode() && direction_ == DIR_PLAYBACK) transferStep();
     KeReleaseSpinLock(&streamLock_, irql);
     return STATUS_SUCCESS;
 }

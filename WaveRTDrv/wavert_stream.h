@@ -70,12 +70,14 @@ private:
     NTSTATUS allocatePages(ULONG bytes, MDL** mdl);
     NTSTATUS prepareBuffer();
     void releaseRing();
+    void unhookPeriodRoutine();
     pellor::CoreMessage streamMessage() const;
     bool packetMode() const { return notificationCount_ != 0; }
     void setTimingForPacket(ULONG packet_frames);
 
     // Transfer (stream_transfer.cpp), all with streamLock_ held.
     bool transferStep();
+    void queryStep();
     void advance(ULONG bytes);
     void render32(ULONG offset, ULONG bytes);
     void capture32(ULONG offset, ULONG bytes);
@@ -131,7 +133,8 @@ private:
     uint8_t* ringStorage_ = nullptr;
     TransferRoutine render_ = nullptr;
     TransferRoutine capture_ = nullptr;
-    EventNode* events_ = nullptr;
+    EventNode* events_ = nullptr;   // under streamLock_
+    bool periodRoutineHooked_ = false;  // the core may call PeriodRoutine; the port serialises requests
     ULONG contentId_ = 0;
     KSPIN_LOCK streamLock_ = 0;
 };

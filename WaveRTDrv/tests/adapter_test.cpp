@@ -4,6 +4,8 @@
 #include <bit>
 
 #include "USBCoreDrv/tests/machine_fixture.h"
+#include "WaveRTDrv/adapter_common.h"
+#include "WaveRTDrv/device_context.h"
 #include "WaveRTDrv/driver.h"
 #include "WaveRTDrv/endpoint_descriptors.h"
 #include "platform/nt/device_interface.h"
@@ -129,6 +131,20 @@ TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNot
     EXPECT_EQ(pin->setState(KSSTATE_STOP), STATUS_DEVICE_REMOVED);
     EXPECT_TRUE(pcl::RegisteredFilters().empty());
     EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+}
+
+// The port-class library turns the system's sleep and wake into device power requests, so the
+// adapter's power-state change runs: D3 on sleep, D0 after the stack below is back; and the
+// control interface opens, answers and closes without the library ever seeing its file.
+TEST_F(EndpointMachineTest, SleepAndWakeReachTheAdapterAndTheControlInterfaceClosesCleanly) {
+    DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
+    ASSERT_NE(AdapterCommonSlot(device), nullptr);
+    EXPECT_EQ(AdapterCommonSlot(device)->powerState(), PowerDeviceD0);
+    machine().sleep();
+    EXPECT_EQ(AdapterCommonSlot(device)->powerState(), PowerDeviceD3);
+    machine().resume();
+    EXPECT_EQ(AdapterCommonSlot(device)->powerState(), PowerDeviceD0);
+    EXPECT_EQ(sendEndpointMessage(pellor::GROUP_GENERAL, 16), STATUS_SUCCESS);  // a close the library never saw fails the run
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ public:
 
 class EndpointAudioTest : public core::MachineFixture {
 protected:
-    explicit EndpointAudioTest(bool register_names = true) {
+    explicit EndpointAudioTest(bool register_names = true, uint64_t seed = core::TestSeed(1))
+        : core::MachineFixture(seed) {
         machine().installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", DriverEntry);
         if (register_names) RegisterEndpointNames();
         machine().device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
@@ -343,6 +344,44 @@ TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     }
 }
+
+// Streams torn down while the core's periods run: each round opens a render and a capture
+// stream, runs a few milliseconds, stops them (run, pause, stop while periods are in flight)
+// and closes them. Over many seeds of the scheduler's choices nothing is used after it is freed
+// (ASan, the verifier), and after the last reopen the speakers play the new ramp from its
+// first sample: nothing stale from before the pause, nothing stalled. Rounds alternate polling
+// and packet mode, so every pause from run but the last is followed by a reopen in the other.
+class TeardownTest : public EndpointAudioTest, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    TeardownTest() : EndpointAudioTest(true, core::TestSeed(1) + GetParam()) {}
+};
+
+TEST_P(TeardownTest, StreamsStopAndCloseWhilePeriodsRun) {
+    SCOPED_TRACE("replay with PELLOR_SEED=" + std::to_string(core::TestSeed(1)) + ", parameter " +
+                 std::to_string(GetParam()));
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool last = round == kRounds - 1;
+        const StreamOptions options{round % 2 == 0 ? StreamMode::Polling : StreamMode::Packet, 32, 10};
+        RampSource speakers(0);
+        FollowingSink line_in(0, 1, 1);
+        if (last) followOutputs(1);
+        std::unique_ptr<EngineStream> render, capture;
+        ASSERT_EQ(EngineStream::OpenRender(endpoint(Direction::Render, "Speakers 1"), options, speakers, &render),
+                  STATUS_SUCCESS);
+        ASSERT_EQ(EngineStream::OpenCapture(endpoint(Direction::Capture, "Line In 1"), options, line_in, &capture),
+                  STATUS_SUCCESS);
+        run(last ? 200 : 3 + static_cast<int64_t>(machine().scheduler().random() % 40));
+        if (last) stopFollowingOutputs();
+        capture->stop();
+        render->stop();
+        EXPECT_EQ(render->report().error, STATUS_SUCCESS) << "round " << round;
+        EXPECT_EQ(capture->report().error, STATUS_SUCCESS) << "round " << round;
+    }
+    for (uint32_t ch = 0; ch < 2; ++ch) ExpectFollowed(outputs_[ch], 48000 / 10, "device output " + std::to_string(ch));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TeardownTest, ::testing::Range<uint64_t>(0, 8));
 
 }  // namespace
 }  // namespace wavert::test

@@ -44,6 +44,59 @@ TEST_F(FormatTest, TheCheckAcceptsOnlyDeviceFormatsAtTheCoreRate) {
     EXPECT_EQ(render->ValidateFormat(2, &cases[0].format.DataFormat), STATUS_INVALID_PARAMETER);
 }
 
+template <typename Change>
+KSDATAFORMAT_WAVEFORMATEXTENSIBLE Changed(KSDATAFORMAT_WAVEFORMATEXTENSIBLE f, Change change) {
+    change(f);
+    return f;
+}
+
+// Requests a hostile client can make: each is refused with a status at stream creation and
+// leaves no pool behind, while a stream already running on another endpoint goes on.
+TEST_F(FormatTest, HostileFormatsAreRefusedWithNothingAllocatedAndOtherStreamsGoOn) {
+    using F = KSDATAFORMAT_WAVEFORMATEXTENSIBLE;
+    const struct {
+        const char* what;
+        F format;
+    } cases[] = {
+        {"64-bit container with 24 valid bits", Format(64, 24, 48000)},
+        {"48-bit container with 16 valid bits", Format(48, 16, 48000)},
+        {"zero byte rate", Changed(Format(32, 24, 48000), [](F& f) { f.WaveFormatExt.Format.nAvgBytesPerSec = 0; })},
+        {"byte rate of another format", Changed(Format(16, 16, 48000), [](F& f) { f.WaveFormatExt.Format.nAvgBytesPerSec = 1; })},
+        {"cbSize beyond the format", Changed(Format(32, 24, 48000), [](F& f) { f.WaveFormatExt.Format.cbSize = 0xFFFF; })},
+        {"extensible tag in a short format",
+         Changed(Format(32, 24, 48000), [](F& f) { f.DataFormat.FormatSize = sizeof(KSDATAFORMAT_WAVEFORMATEX); })},
+        {"format shorter than its header", Changed(Format(32, 24, 48000), [](F& f) { f.DataFormat.FormatSize = 70; })},
+        {"zero channels", Changed(Format(16, 16, 48000), [](F& f) { f.WaveFormatExt.Format.nChannels = 0; })},
+        {"zero rate", Changed(Format(16, 16, 48000), [](F& f) { f.WaveFormatExt.Format.nSamplesPerSec = 0; })},
+    };
+    WaveRtMiniport* running = miniport(DEVICE_KIND_RENDER, 0);
+    IMiniportWaveRTStreamNotification* good = stream(running, Format(32, 24, 48000));
+    ASSERT_NE(good, nullptr);
+    MDL* mdl = nullptr;
+    ULONG bytes = 0, offset = 0;
+    MEMORY_CACHING_TYPE cache;
+    ASSERT_EQ(good->AllocateAudioBuffer(19200, &mdl, &bytes, &offset, &cache), STATUS_SUCCESS);
+    good->SetState(KSSTATE_RUN);
+    for (DeviceKind kind : {DEVICE_KIND_RENDER, DEVICE_KIND_CAPTURE}) {
+        WaveRtMiniport* target = miniport(kind, 1);
+        for (const auto& c : cases) {
+            size_t held = nt::PoolHeldBy(nullptr).size();
+            NTSTATUS status = STATUS_SUCCESS;
+            EXPECT_EQ(stream(target, c.format, &status), nullptr) << c.what;
+            EXPECT_EQ(status, STATUS_NO_MATCH) << c.what;
+            EXPECT_EQ(nt::PoolHeldBy(nullptr).size(), held) << c.what;
+        }
+    }
+    KSAUDIO_POSITION before{}, after{};
+    good->GetPosition(&before);
+    for (int i = 0; i < 20; ++i) core.playPeriod();
+    good->GetPosition(&after);
+    EXPECT_NE(after.PlayOffset, before.PlayOffset);
+    good->SetState(KSSTATE_STOP);
+    good->FreeAudioBuffer(mdl, bytes);
+    EXPECT_EQ(good->Release(), 0u);
+}
+
 TEST_F(FormatTest, TheCheckFollowsTheCoreRate) {
     core.rate = 96000;
     WaveRtMiniport* render = miniport(DEVICE_KIND_RENDER);
@@ -95,6 +148,8 @@ TEST_F(FormatTest, ProposedFormatPropertiesOnStreamingAndBridgePins) {
     EXPECT_EQ(request(items[0], KSPROPERTY_TYPE_SET, 0, &good, sizeof good, 4), STATUS_INVALID_PARAMETER);
     EXPECT_EQ(request(items[0], KSPROPERTY_TYPE_GET, 0, &good, sizeof good), STATUS_INVALID_DEVICE_REQUEST);
     EXPECT_EQ(request(items[0], KSPROPERTY_TYPE_SET, 0, &good, 0), STATUS_BUFFER_OVERFLOW);
+    auto claims_more = Changed(good, [](KSDATAFORMAT_WAVEFORMATEXTENSIBLE& f) { f.DataFormat.FormatSize = 4096; });
+    EXPECT_EQ(request(items[0], KSPROPERTY_TYPE_SET, 0, &claims_more, sizeof claims_more), STATUS_INVALID_PARAMETER);
     KSPROPERTY_DESCRIPTION description{};
     EXPECT_EQ(request(items[0], KSPROPERTY_TYPE_BASICSUPPORT, 0, &description, sizeof description), STATUS_SUCCESS);
     EXPECT_EQ(description.DescriptionSize, 40u);
@@ -110,6 +165,9 @@ TEST_F(FormatTest, ModesAreRawOnStreamingPinsOnly) {
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(capture->GetModes(1, modes, &count), STATUS_SUCCESS);
     EXPECT_EQ(modes[1], AUDIO_SIGNALPROCESSINGMODE_RAW);
+    count = 0;
+    EXPECT_EQ(capture->GetModes(1, nullptr, &count), STATUS_SUCCESS);  // a count query
+    EXPECT_EQ(count, 2u);
     EXPECT_EQ(capture->GetModes(0, modes, &count), STATUS_NOT_SUPPORTED);
     EXPECT_EQ(capture->GetModes(2, modes, &count), STATUS_INVALID_PARAMETER);
 }

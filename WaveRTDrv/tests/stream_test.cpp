@@ -1,6 +1,9 @@
 // WaveRT streams on a fake core: buffers, block timing in polling and packet mode, packets,
 // the request order over a stream's life, and the 16-bit sample layout in the ring.
+#include <cstdlib>
 #include <cstring>
+#include <random>
+#include <string>
 
 #include "WaveRTDrv/tests/miniport_fixture.h"
 
@@ -99,29 +102,110 @@ TEST_F(StreamTest, PacketModeRenderMovesOnePacketPerPeriodAndSignalsTheEvent) {
     s->SetState(KSSTATE_ACQUIRE);
     s->SetState(KSSTATE_PAUSE);
     s->SetState(KSSTATE_RUN);
+    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 480u);  // packet 0, written before run, moves at once
     core.passFrames(0, 1);  // the callback's accumulator starts full: the first period is due
     EXPECT_NE(KeReadStateEvent(&event), 0);
     KeClearEvent(&event);
-    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 480u);
+    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 960u);  // packet 1 moves as its period begins
     ULONG packets = 0;
     out->GetPacketCount(&packets);
     EXPECT_EQ(packets, 1u);
+    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 960u);  // a query moves nothing in packet mode
     EXPECT_EQ(out->SetWritePacket(1, 0, 0), STATUS_DATA_LATE_ERROR);  // running: counter + 1 is due
     EXPECT_EQ(out->SetWritePacket(3, 0, 0), STATUS_DATA_OVERRUN);
     EXPECT_EQ(out->SetWritePacket(2, KSSTREAM_HEADER_OPTIONSF_ENDOFSTREAM, 0), STATUS_INVALID_PARAMETER);
     EXPECT_EQ(out->SetWritePacket(2, 0, 0), STATUS_SUCCESS);
 
-    core.passFrames(0, 480);  // ring holds 480 > 120: no step, no event
+    for (int i = 0; i < 30; ++i) core.playPeriod();  // 480 frames taken
+    core.passFrames(0, 478);  // the accumulator kept one frame from the first period
     EXPECT_EQ(KeReadStateEvent(&event), 0);
-    for (int i = 0; i < 23; ++i) core.playPeriod();  // 368 frames taken: 112 left
-    core.passFrames(0, 480);
+    core.passFrames(0, 1);
     EXPECT_NE(KeReadStateEvent(&event), 0);
-    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 112u + 480u);
+    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 960u);
     out->Release();
     ASSERT_EQ(s->UnregisterNotificationEvent(&event), STATUS_SUCCESS);
     EXPECT_EQ(s->UnregisterNotificationEvent(&event), STATUS_NOT_FOUND);
     EXPECT_EQ(core.callbacks[0][0].function, nullptr);
     close(s, b);
+}
+
+// The audio engine's side of packet mode at the driver's boundary: packet n of the buffer holds
+// the stamp n + 1 in every sample. Whatever the phase of the core's transfers against the
+// packets and however the engine queries in between, every packet the core plays is the one
+// the engine wrote for that packet number, in order, with no gap.
+TEST_F(StreamTest, PacketCounterNamesThePacketTheDataCameFromAtEveryPhaseAndQueryPattern) {
+    const char* seed_text = std::getenv("PELLOR_SEED");
+    const uint64_t seed = seed_text != nullptr ? std::strtoull(seed_text, nullptr, 0) : 11;
+    SCOPED_TRACE("replay with PELLOR_SEED=" + std::to_string(seed));
+    std::mt19937_64 random(seed);
+    constexpr ULONG kPacketFrames = 480, kPackets = 2, kMsFrames = 48;
+    for (uint32_t phase = 0; phase < kPacketFrames; phase += 53) {
+        SCOPED_TRACE("phase " + std::to_string(phase) + " frames");
+        core.played[0].clear();
+        IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_RENDER), Format(32, 24, 48000));
+        Buffer b = allocate(s, kPacketFrames * 8 * kPackets, kPackets);
+        auto stamp = [&](ULONG packet) {
+            auto* samples = reinterpret_cast<int32_t*>(b.data() + (packet % kPackets) * kPacketFrames * 8);
+            for (ULONG i = 0; i < 2 * kPacketFrames; ++i) samples[i] = static_cast<int32_t>(packet + 1);
+        };
+        KEVENT event;
+        KeInitializeEvent(&event, NotificationEvent, FALSE);
+        ASSERT_EQ(s->RegisterNotificationEvent(&event), STATUS_SUCCESS);
+        IMiniportWaveRTOutputStream* out = nullptr;
+        ASSERT_EQ(s->QueryInterface(IID_IMiniportWaveRTOutputStream, reinterpret_cast<PVOID*>(&out)), STATUS_SUCCESS);
+        uint64_t core_frames = 0;
+        auto pass = [&](ULONG frames) {  // the core's transfers, and a period each 256 frames
+            core.passFrames(0, frames);
+            if ((core_frames + frames) / core.bufferFrames != core_frames / core.bufferFrames) core.playPeriod();
+            core_frames += frames;
+        };
+        auto query = [&] {
+            KSAUDIO_POSITION position;
+            KSAUDIO_PRESENTATION_POSITION presented;
+            ULONG count;
+            switch (random() % 3) {
+            case 0: s->GetPosition(&position); break;
+            case 1: out->GetOutputStreamPresentationPosition(&presented); break;
+            default: out->GetPacketCount(&count); break;
+            }
+        };
+        for (uint32_t f = 0; f < phase; f += 1) pass(1);
+        stamp(0);
+        stamp(1);
+        ASSERT_EQ(out->SetWritePacket(0, 0, 0), STATUS_SUCCESS);
+        s->SetState(KSSTATE_ACQUIRE);
+        s->SetState(KSSTATE_PAUSE);
+        s->SetState(KSSTATE_RUN);
+        int engine_delay_ms = -1;  // the engine wakes a few milliseconds after the event
+        for (int ms = 0; ms < 600; ++ms) {
+            pass(kMsFrames);
+            for (int q = static_cast<int>(random() % 4); q > 0; --q) query();
+            if (engine_delay_ms < 0 && KeReadStateEvent(&event) != 0) engine_delay_ms = static_cast<int>(random() % 5);
+            if (engine_delay_ms > 0) --engine_delay_ms;
+            else if (engine_delay_ms == 0) {
+                engine_delay_ms = -1;
+                KeClearEvent(&event);
+                query();
+                ULONG completed = 0;
+                ASSERT_EQ(out->GetPacketCount(&completed), STATUS_SUCCESS);
+                query();
+                stamp(completed + 1);
+                ASSERT_EQ(out->SetWritePacket(completed + 1, 0, 0), STATUS_SUCCESS) << "at ms " << ms;
+            }
+        }
+        // The core played packets 0, 1, 2, … each whole, from the moment the stream ran.
+        const std::vector<int32_t>& played = core.played[0];
+        size_t i = 0;
+        while (i < played.size() && played[i] == 0) ++i;
+        ASSERT_LT(i, played.size());
+        const size_t end = played.size() - (played.size() - i) % kPacketFrames;
+        ASSERT_GT(end - i, 50 * kPacketFrames);
+        for (size_t n = 0; i < end; ++i, ++n)
+            ASSERT_EQ(played[i], static_cast<int32_t>(n / kPacketFrames + 1)) << "played frame " << n;
+        out->Release();
+        s->UnregisterNotificationEvent(&event);
+        close(s, b);
+    }
 }
 
 TEST_F(StreamTest, PacketModeRenderKeepsUpWhenThePacketIsNotAMultipleOfTheCorePeriod) {
@@ -145,6 +229,34 @@ TEST_F(StreamTest, PacketModeRenderKeepsUpWhenThePacketIsNotAMultipleOfTheCorePe
     EXPECT_GE(events, 99);
     s->UnregisterNotificationEvent(&event);
     close(s, b);
+}
+
+// The core must never be left calling a stream that is gone: not when the engine releases a
+// running stream without unregistering its event, not when an event node cannot be allocated.
+TEST_F(StreamTest, NoPeriodRoutineOutlivesItsStream) {
+    for (bool node_allocation_fails : {false, true}) {
+        SCOPED_TRACE(node_allocation_fails ? "node allocation fails" : "released while running");
+        IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_RENDER), Format(32, 24, 48000));
+        Buffer b = allocate(s, 7680, 2);
+        KEVENT event;
+        KeInitializeEvent(&event, NotificationEvent, FALSE);
+        if (node_allocation_fails) {
+            nt::FailNextPoolAllocations(1);
+            EXPECT_EQ(s->RegisterNotificationEvent(&event), STATUS_INSUFFICIENT_RESOURCES);
+            EXPECT_EQ(core.callbacks[0][0].function, nullptr);
+        } else {
+            ASSERT_EQ(s->RegisterNotificationEvent(&event), STATUS_SUCCESS);
+        }
+        s->SetState(KSSTATE_ACQUIRE);
+        s->SetState(KSSTATE_PAUSE);
+        s->SetState(KSSTATE_RUN);
+        core.passFrames(0, 960);
+        s->FreeBufferWithNotification(b.mdl, b.bytes);
+        EXPECT_EQ(s->Release(), 0u);
+        EXPECT_EQ(core.callbacks[0][0].function, nullptr);
+        EXPECT_EQ(core.callbacks[0][0].context, nullptr);
+        core.passFrames(0, 960);  // under ASan a call into the freed stream would stop here
+    }
 }
 
 TEST_F(StreamTest, CaptureReadPacketAnswersEachPacketOnce) {

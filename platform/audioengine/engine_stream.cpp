@@ -136,10 +136,36 @@ void EngineStream::run() {
     end();
 }
 
+// Real clients wake a little late and ask for positions and packet counts whenever they like
+// (meters, clocks, a UI); the driver must keep its packets and positions right regardless.
+// The choices come from the machine's seeded generator, so a seed replays them.
+// Polling mode keeps its one query per period: there the endpoint driver moves a block inside
+// every position query, so extra queries would take audio the engine has yet to write.
+void EngineStream::irregularQueries() {
+    if (packets_ == 0) return;
+    machine::Scheduler& scheduler = machine::Scheduler::current();
+    for (uint64_t n = scheduler.random() % 3; n > 0; --n) {
+        KSAUDIO_POSITION position;
+        KSAUDIO_PRESENTATION_POSITION presented;
+        ULONG count;
+        switch (scheduler.random() % (source_ != nullptr ? 3 : 1)) {
+        case 0: pin_->position(&position); break;
+        case 1: pin_->packetCount(&count); break;
+        default: pin_->presentationPosition(&presented); break;
+        }
+    }
+}
+
 NTSTATUS EngineStream::service() {
     bool render = source_ != nullptr;
-    if (packets_ != 0) return render ? renderPacket() : capturePacket();
-    return render ? renderPolling() : capturePolling();
+    machine::Scheduler& scheduler = machine::Scheduler::current();
+    if (packets_ != 0 && scheduler.random() % 2 == 0) scheduler.sleepFor(machine::Milliseconds(1));
+    irregularQueries();
+    NTSTATUS status;
+    if (packets_ != 0) status = render ? renderPacket() : capturePacket();
+    else status = render ? renderPolling() : capturePolling();
+    if (NT_SUCCESS(status)) irregularQueries();
+    return status;
 }
 
 }  // namespace audioengine

@@ -56,6 +56,7 @@ private:
     void end();        // stop and close the pin
     void run();        // the stream's thread
     NTSTATUS service();
+    void irregularQueries();  // a few position and packet queries at no fixed time
     // stream_transport.cpp: one period's work per mode and direction.
     NTSTATUS prefill();
     NTSTATUS renderPacket();

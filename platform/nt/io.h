@@ -41,6 +41,8 @@ constexpr ULONG CTL_CODE(ULONG device_type, ULONG function, ULONG method, ULONG 
 inline constexpr ULONG METHOD_BUFFERED = 0;
 inline constexpr ULONG METHOD_NEITHER = 3;
 inline constexpr ULONG FILE_ANY_ACCESS = 0;
+inline constexpr ULONG FILE_READ_ACCESS = 1;   // the caller's handle needs FILE_READ_DATA
+inline constexpr ULONG FILE_WRITE_ACCESS = 2;  // the caller's handle needs FILE_WRITE_DATA
 constexpr ULONG METHOD_FROM_CTL_CODE(ULONG code) { return code & 3; }
 
 struct IO_STATUS_BLOCK {
@@ -102,6 +104,8 @@ struct IO_STACK_LOCATION {
     FILE_OBJECT* FileObject;
     PIO_COMPLETION_ROUTINE CompletionRoutine;
     PVOID Context;
+    // Machine bookkeeping for the pending-protocol check (io_irp.cpp), not touched by drivers.
+    UCHAR VerifierState;
 };
 
 struct IRP {
@@ -132,6 +136,12 @@ struct IRP {
     // Machine bookkeeping, not touched by drivers.
     DRIVER_OBJECT* AllocatingDriver;  // owner of an IoAllocateIrp IRP; null for the I/O manager's
     BOOLEAN CompletedToTop;           // the completion walk reached the originator
+    // IoCallDriver frames still running on the IRP, its reuse count, and a free deferred until
+    // the last frame has checked what its dispatch routine returned (atomics).
+    LONG CallDepth;
+    ULONG Generation;
+    BOOLEAN FreeRequested;
+    BOOLEAN Freed;
 };
 
 inline IO_STACK_LOCATION* IoGetCurrentIrpStackLocation(IRP* irp) { return irp->Tail.Overlay.CurrentStackLocation; }

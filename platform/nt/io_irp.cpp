@@ -10,10 +10,27 @@ KSPIN_LOCK g_cancel_lock = 0;
 
 IO_STACK_LOCATION* StackBase(IRP* irp) { return reinterpret_cast<IO_STACK_LOCATION*>(irp + 1); }
 
+// Pending-protocol states of a stack location: its dispatch routine returned STATUS_PENDING,
+// the completion walk has passed it. Whichever of the two comes second checks the mark.
+constexpr UCHAR kReturnedPending = 1;
+constexpr UCHAR kCompletedPast = 2;
+
+bool MarkedPending(const IO_STACK_LOCATION* stack) {
+    return (__atomic_load_n(&stack->Control, __ATOMIC_SEQ_CST) & SL_PENDING_RETURNED) != 0;
+}
+
+void FreeIrpMemory(IRP* irp) {
+    if (!__atomic_exchange_n(&irp->Freed, TRUE, __ATOMIC_SEQ_CST)) ExFreePoolWithTag(irp, kIrpTag);
+}
+
 void ResetIrp(IRP* irp, CCHAR stack_size) {
     DRIVER_OBJECT* owner = irp->AllocatingDriver;
+    LONG depth = irp->CallDepth;
+    ULONG generation = irp->Generation;
     std::memset(irp, 0, sizeof(IRP) + stack_size * sizeof(IO_STACK_LOCATION));
     irp->AllocatingDriver = owner;
+    irp->CallDepth = depth;
+    irp->Generation = generation + 1;
     irp->StackCount = stack_size;
     irp->CurrentLocation = static_cast<CCHAR>(stack_size + 1);
     irp->Tail.Overlay.CurrentStackLocation = StackBase(irp) + stack_size;
@@ -37,9 +54,12 @@ void IoCopyCurrentIrpStackLocationToNext(IRP* irp) {
     next->CompletionRoutine = nullptr;
     next->Context = nullptr;
     next->Control = 0;
+    next->VerifierState = 0;
 }
 
-void IoMarkIrpPending(IRP* irp) { IoGetCurrentIrpStackLocation(irp)->Control |= SL_PENDING_RETURNED; }
+void IoMarkIrpPending(IRP* irp) {
+    __atomic_fetch_or(&IoGetCurrentIrpStackLocation(irp)->Control, UCHAR{SL_PENDING_RETURNED}, __ATOMIC_SEQ_CST);
+}
 
 void IoSetCompletionRoutine(IRP* irp, PIO_COMPLETION_ROUTINE routine, PVOID context, BOOLEAN on_success,
                             BOOLEAN on_error, BOOLEAN on_cancel) {
@@ -60,8 +80,29 @@ NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
     IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
     stack->DeviceObject = device;
     DRIVER_OBJECT* driver = device->DriverObject;
-    nt::DriverScope scope(driver);
-    return driver->MajorFunction[stack->MajorFunction](device, irp);
+    __atomic_add_fetch(&irp->CallDepth, 1, __ATOMIC_SEQ_CST);
+    ULONG generation = irp->Generation;
+    NTSTATUS status;
+    {
+        nt::DriverScope scope(driver);
+        status = driver->MajorFunction[stack->MajorFunction](device, irp);
+    }
+    // As on Windows: a dispatch routine returns STATUS_PENDING exactly when its location is
+    // marked pending (by itself, or by the propagation of a lower driver's mark).
+    if (irp->Generation == generation && !irp->FreeRequested) {
+        if (status == STATUS_PENDING) {
+            UCHAR before = __atomic_fetch_or(&stack->VerifierState, kReturnedPending, __ATOMIC_SEQ_CST);
+            if ((before & kCompletedPast) && !MarkedPending(stack))
+                nt::VerifierViolation("%s returned STATUS_PENDING without marking IRP %p pending", driver->Name,
+                                      static_cast<void*>(irp));
+        } else if (MarkedPending(stack)) {
+            nt::VerifierViolation("%s marked IRP %p pending but returned 0x%08X", driver->Name, static_cast<void*>(irp),
+                                  static_cast<unsigned>(status));
+        }
+    }
+    if (__atomic_sub_fetch(&irp->CallDepth, 1, __ATOMIC_SEQ_CST) == 0 && __atomic_load_n(&irp->FreeRequested, __ATOMIC_SEQ_CST))
+        FreeIrpMemory(irp);
+    return status;
 }
 
 void IoCompleteRequest(IRP* irp, KPRIORITY) {
@@ -73,9 +114,16 @@ void IoCompleteRequest(IRP* irp, KPRIORITY) {
         nt::VerifierViolation("IRP %p completed with STATUS_PENDING", static_cast<void*>(irp));
         return;
     }
+    if (irp->CancelRoutine != nullptr)  // a cancel could still call it on a request that is gone
+        nt::VerifierViolation("IRP %p completed with its cancel routine still set", static_cast<void*>(irp));
     while (irp->CurrentLocation <= irp->StackCount) {
         IO_STACK_LOCATION* done = IoGetCurrentIrpStackLocation(irp);
-        irp->PendingReturned = (done->Control & SL_PENDING_RETURNED) != 0;
+        irp->PendingReturned = MarkedPending(done);
+        if ((__atomic_fetch_or(&done->VerifierState, kCompletedPast, __ATOMIC_SEQ_CST) & kReturnedPending) &&
+            !irp->PendingReturned)
+            nt::VerifierViolation("%s returned STATUS_PENDING without marking IRP %p pending",
+                                  done->DeviceObject != nullptr ? done->DeviceObject->DriverObject->Name : "a driver",
+                                  static_cast<void*>(irp));
         PIO_COMPLETION_ROUTINE routine = done->CompletionRoutine;
         PVOID context = done->Context;
         UCHAR control = done->Control;
@@ -85,6 +133,10 @@ void IoCompleteRequest(IRP* irp, KPRIORITY) {
         if (routine != nullptr && ShouldInvoke(irp, control)) {
             nt::DriverScope scope(upper != nullptr ? upper->DriverObject : irp->AllocatingDriver);
             if (routine(upper, irp, context) == STATUS_MORE_PROCESSING_REQUIRED) return;
+            // The routine stands where the I/O manager would have propagated the mark itself.
+            if (irp->PendingReturned && !at_top && !MarkedPending(IoGetCurrentIrpStackLocation(irp)))
+                nt::VerifierViolation("completion routine of %s did not propagate the pending mark of IRP %p",
+                                      upper->DriverObject->Name, static_cast<void*>(irp));
         } else if (irp->PendingReturned && !at_top) {
             IoMarkIrpPending(irp);
         }
@@ -104,6 +156,7 @@ IRP* IoAllocateIrp(CCHAR stack_size, BOOLEAN) {
     size_t bytes = sizeof(IRP) + stack_size * sizeof(IO_STACK_LOCATION);
     auto* irp = static_cast<IRP*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kIrpTag));
     if (irp == nullptr) return nullptr;
+    std::memset(irp, 0, sizeof(IRP));
     irp->AllocatingDriver = nt::CurrentDriver();
     ResetIrp(irp, stack_size);
     return irp;
@@ -114,7 +167,12 @@ void IoReuseIrp(IRP* irp, NTSTATUS status) {
     irp->IoStatus.Status = status;
 }
 
-void IoFreeIrp(IRP* irp) { ExFreePoolWithTag(irp, kIrpTag); }
+// A completion routine may free the IRP while the sender's IoCallDriver has yet to return; the
+// memory then goes when that frame is done with it.
+void IoFreeIrp(IRP* irp) {
+    __atomic_store_n(&irp->FreeRequested, TRUE, __ATOMIC_SEQ_CST);
+    if (__atomic_load_n(&irp->CallDepth, __ATOMIC_SEQ_CST) == 0) FreeIrpMemory(irp);
+}
 
 PDRIVER_CANCEL IoSetCancelRoutine(IRP* irp, PDRIVER_CANCEL routine) {
     return __atomic_exchange_n(&irp->CancelRoutine, routine, __ATOMIC_SEQ_CST);

@@ -5,6 +5,7 @@
 
 #include "platform/nt/pool.h"
 #include "platform/nt/user_memory.h"
+#include "platform/nt/verifier.h"
 
 namespace nt {
 
@@ -26,17 +27,34 @@ IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file) {
     return irp;
 }
 
-// Sends the IRP and waits for it; returns its final status block and frees nothing.
-IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp) {
+// Sends the IRP and waits for it; returns its final status block and frees nothing. As on
+// Windows the caller is shown what the dispatch routine returned unless that was
+// STATUS_PENDING; only then the final status. (They differ only for a faulty driver.)
+IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp, NTSTATUS* shown = nullptr) {
     KEVENT done;
     KeInitializeEvent(&done, NotificationEvent, FALSE);
     IO_STATUS_BLOCK result{};
     irp->UserEvent = &done;
     irp->UserIosb = &result;
     irp->IoStatus.Status = STATUS_SUCCESS;
-    if (IoCallDriver(top, irp) == STATUS_PENDING || !irp->CompletedToTop)
+    NTSTATUS returned = IoCallDriver(top, irp);
+    if (returned == STATUS_PENDING || !irp->CompletedToTop)
         KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+    if (shown != nullptr) *shown = returned == STATUS_PENDING ? result.Status : returned;
     return result;
+}
+
+// The file access an IOCTL code requires (its two access bits), as FILE_READ_DATA/WRITE_DATA.
+ACCESS_MASK RequiredAccess(ULONG code) {
+    ULONG bits = (code >> 14) & 3;
+    return ((bits & FILE_READ_ACCESS) ? FILE_READ_DATA : 0) | ((bits & FILE_WRITE_ACCESS) ? FILE_WRITE_DATA : 0);
+}
+
+// What a handle to a file grants: the generic rights mapped to the file's specific ones.
+ACCESS_MASK MapFileAccess(ACCESS_MASK access) {
+    if (access & (GENERIC_READ | GENERIC_ALL)) access |= FILE_READ_DATA;
+    if (access & (GENERIC_WRITE | GENERIC_ALL)) access |= FILE_WRITE_DATA;
+    return access;
 }
 
 NTSTATUS SendSimple(DEVICE_OBJECT* device, UCHAR major, FILE_OBJECT* file) {
@@ -73,7 +91,7 @@ NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, c
     if (NT_SUCCESS(status)) {
         ObReferenceObject(device);  // the device object outlives its deletion while files are open
         file->DeviceObject = device;
-        *handle = CurrentProcess().insertHandle(file, access);
+        *handle = CurrentProcess().insertHandle(file, MapFileAccess(access));
     }
     ObDereferenceObject(file);
     return status;
@@ -85,7 +103,8 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
                          ULONG output_bytes, ULONG_PTR* information) {
     *information = 0;
     PVOID object;
-    NTSTATUS status = ObReferenceObjectByHandle(handle, 0, IoFileObjectType, UserMode, &object, nullptr);
+    // The access the control code requires must have been granted to the handle.
+    NTSTATUS status = ObReferenceObjectByHandle(handle, RequiredAccess(code), IoFileObjectType, UserMode, &object, nullptr);
     if (!NT_SUCCESS(status)) return status;
     auto* file = static_cast<FILE_OBJECT*>(object);
     if (METHOD_FROM_CTL_CODE(code) != METHOD_BUFFERED) {
@@ -111,13 +130,18 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
         params.IoControlCode = code;
         params.InputBufferLength = input_bytes;
         params.OutputBufferLength = output_bytes;
-        IO_STATUS_BLOCK result = SendAndWait(top, irp);
-        status = result.Status;
-        if (!NT_ERROR(status)) {
+        IO_STATUS_BLOCK result = SendAndWait(top, irp, &status);
+        if (!NT_ERROR(result.Status)) {
+            // Windows copies back Information bytes as the driver set them; more than the
+            // caller's output overruns the caller's buffer, which the verifier stops.
+            if (result.Information > output_bytes)
+                VerifierViolation("%s set Information %llu beyond the %u output bytes of IOCTL 0x%X",
+                                  top->DriverObject->Name, static_cast<unsigned long long>(result.Information),
+                                  output_bytes, code);
             size_t copy = std::min<ULONG_PTR>(result.Information, output_bytes);
             NTSTATUS copied = CopyToUser(output, buffer, copy);
             if (!NT_SUCCESS(copied)) status = copied;
-            else *information = result.Information;
+            else *information = copy;
         }
         IoFreeIrp(irp);
     }

@@ -2,6 +2,7 @@
 // subdevices retired at stop and removal), power passed down with the adapter told of device
 // power changes, creates and closes of the device, and everything else refused.
 #include "platform/portcls/adapter_device.h"
+#include "platform/nt/verifier.h"
 
 namespace pcl {
 
@@ -68,13 +69,46 @@ NTSTATUS DispatchPnp(AdapterDevice* adapter, IRP* irp) {
     }
 }
 
+// Asks for a device power request of the adapter's own stack and waits until it is done.
+void RequestDevicePower(AdapterDevice* adapter, DEVICE_POWER_STATE state) {
+    KEVENT done;
+    KeInitializeEvent(&done, NotificationEvent, FALSE);
+    POWER_STATE device_state;
+    device_state.DeviceState = state;
+    PoRequestPowerIrp(
+        adapter->self, IRP_MN_SET_POWER, device_state,
+        [](DEVICE_OBJECT*, UCHAR, POWER_STATE, PVOID event, IO_STATUS_BLOCK*) {
+            KeSetEvent(static_cast<KEVENT*>(event), IO_NO_INCREMENT, FALSE);
+        },
+        &done, nullptr);
+    KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+}
+
+// As the library's power policy: a system request becomes a device request (D3 before the
+// stack sleeps, D0 after it is back in working state); on a device request the adapter's
+// power-state change runs before the stack powers down and after it has powered up.
 NTSTATUS DispatchPower(AdapterDevice* adapter, IRP* irp) {
     IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
+    UCHAR minor = stack->MinorFunction;
+    if (minor == IRP_MN_SET_POWER && stack->Parameters.Power.Type == SystemPowerState) {
+        bool working = stack->Parameters.Power.State == PowerSystemWorking;
+        if (!working) RequestDevicePower(adapter, PowerDeviceD3);
+        NTSTATUS status = ForwardAndWait(adapter, irp);
+        if (working) RequestDevicePower(adapter, PowerDeviceD0);
+        PoStartNextPowerIrp(irp);
+        return Complete(irp, status);
+    }
     if (adapter->power != nullptr && stack->Parameters.Power.Type == DevicePowerState) {
         POWER_STATE state;
         state.DeviceState = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
-        if (stack->MinorFunction == IRP_MN_SET_POWER) adapter->power->PowerChangeState(state);
-        if (stack->MinorFunction == IRP_MN_QUERY_POWER) {
+        if (minor == IRP_MN_SET_POWER && state.DeviceState == PowerDeviceD0) {
+            NTSTATUS status = ForwardAndWait(adapter, irp);
+            if (NT_SUCCESS(status)) adapter->power->PowerChangeState(state);
+            PoStartNextPowerIrp(irp);
+            return Complete(irp, status);
+        }
+        if (minor == IRP_MN_SET_POWER) adapter->power->PowerChangeState(state);
+        if (minor == IRP_MN_QUERY_POWER) {
             NTSTATUS status = adapter->power->QueryPowerChangeState(state);
             if (!NT_SUCCESS(status)) {
                 PoStartNextPowerIrp(irp);
@@ -101,10 +135,17 @@ NTSTATUS PcDispatchIrp(DEVICE_OBJECT* device, IRP* irp) {
     case IRP_MJ_POWER: return DispatchPower(adapter, irp);
     case IRP_MJ_SYSTEM_CONTROL: return PassDown(adapter, irp);
     // Filters and pins are opened through the kernel-streaming client (ks_client.h); a create on
-    // the device itself, and every cleanup and close, succeed whoever opened the file.
+    // the device itself succeeds and marks the file as the library's. On Windows the library
+    // reaches cleanup and close through the object header it put in the file at create, so a
+    // file it never opened is a driver fault, not something it can complete.
     case IRP_MJ_CREATE:
+        IoGetCurrentIrpStackLocation(irp)->FileObject->FsContext = adapter;
+        return Complete(irp, STATUS_SUCCESS);
     case IRP_MJ_CLEANUP:
-    case IRP_MJ_CLOSE: return Complete(irp, STATUS_SUCCESS);
+    case IRP_MJ_CLOSE:
+        if (IoGetCurrentIrpStackLocation(irp)->FileObject->FsContext != adapter)
+            nt::VerifierViolation("port class: cleanup or close of a file it did not open (%s)", device->Name);
+        return Complete(irp, STATUS_SUCCESS);
     default: return Complete(irp, STATUS_INVALID_DEVICE_REQUEST);
     }
 }

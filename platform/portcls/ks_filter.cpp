@@ -1,4 +1,5 @@
 #include "platform/portcls/adapter_device.h"
+#include "platform/nt/verifier.h"
 #include "platform/portcls/ks_client.h"
 #include "platform/portcls/ks_lock.h"
 #include "platform/portcls/port_base.h"
@@ -11,6 +12,22 @@ constexpr ULONG kEventTag = 'vEcP';  // "PcEv"
 // The next range of a pin's list, skipping the attribute list that follows a flagged range.
 ULONG NextRange(const KSPIN_DESCRIPTOR& pin, ULONG index) {
     return index + ((pin.DataRanges[index]->Flags & KSDATARANGE_ATTRIBUTES) != 0 ? 2 : 1);
+}
+
+// What kernel streaming checks before a pin's creation reaches the miniport: a format at least
+// as long as its header, whose major format, subformat and specifier are those of one of the
+// pin's ranges, and which carries an attribute list only when that range accepts one.
+bool FormatFitsARange(const KSPIN_DESCRIPTOR& pin, const KSDATAFORMAT* format) {
+    if (format == nullptr || format->FormatSize < sizeof(KSDATAFORMAT)) return false;
+    for (ULONG i = 0; i < pin.DataRangesCount; i = NextRange(pin, i)) {
+        const KSDATARANGE& range = *pin.DataRanges[i];
+        if (range.MajorFormat != format->MajorFormat || range.SubFormat != format->SubFormat ||
+            range.Specifier != format->Specifier)
+            continue;
+        if ((format->Flags & KSDATAFORMAT_ATTRIBUTES) && !(range.Flags & KSDATARANGE_ATTRIBUTES)) continue;
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -69,8 +86,15 @@ NTSTATUS KsFilter::property(ULONG verb, const GUID& set, ULONG id, const void* i
         if ((item.Flags & verb) == 0 || item.Handler == nullptr) return STATUS_INVALID_DEVICE_REQUEST;
         PCPROPERTY_REQUEST request{subdevice_->Miniport(), nullptr, KSFILTER_NODE, &item, verb, instance_bytes,
                                    const_cast<void*>(instance), *value_bytes, value, nullptr};
+        const ULONG given = *value_bytes;
         NTSTATUS status = item.Handler(&request);
-        *value_bytes = request.ValueSize;
+        // As kernel streaming returns it: the size written, the size needed after a zero-length
+        // query (STATUS_BUFFER_OVERFLOW), and no size after a failure. A handler that reports
+        // more than the buffer holds on success has written past it.
+        if (NT_SUCCESS(status) && request.ValueSize > given)
+            nt::VerifierViolation("property handler of %s reported %u bytes in a %u-byte buffer", adapter_->self->Name,
+                                  request.ValueSize, given);
+        *value_bytes = NT_ERROR(status) ? 0 : request.ValueSize;
         return status;
     }
     return STATUS_NOT_FOUND;
@@ -147,6 +171,7 @@ NTSTATUS KsFilter::createPin(ULONG pin, const KSDATAFORMAT* format, std::unique_
     nt::DriverScope scope(adapter_->self->DriverObject);
     const PCFILTER_DESCRIPTOR* d = subdevice_->Descriptor();
     if (pin >= d->PinCount) return STATUS_INVALID_PARAMETER;
+    if (!FormatFitsARange(d->Pins[pin].KsPinDescriptor, format)) return STATUS_NO_MATCH;
     BOOLEAN capture = d->Pins[pin].KsPinDescriptor.DataFlow == KSPIN_DATAFLOW_OUT;
     std::unique_ptr<KsPin> created(new KsPin());
     NTSTATUS status = subdevice_->NewPin(pin, capture, const_cast<KSDATAFORMAT*>(format), &created->stream_, &created->pages_);

@@ -7,6 +7,8 @@
 //   [0] the next IRP of the endpoint's queue     [1] the first packet's microframe
 //   [2] the endpoint (packed IsoEndpoint)        [3] the HostController
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/nt/verifier.h"
 #include "platform/usb/host_controller.h"
@@ -16,6 +18,9 @@ namespace usb {
 using pellor::device::PacketOutcome;
 
 namespace {
+
+// The most one microframe carries on a high-bandwidth isochronous endpoint: 3 × 1024 bytes.
+constexpr size_t kIsoTransactionBytesMax = 3072;
 
 IRP*& NextOf(IRP* irp) { return reinterpret_cast<IRP*&>(irp->Tail.Overlay.DriverContext[0]); }
 uint64_t StartOf(IRP* irp) { return reinterpret_cast<uintptr_t>(irp->Tail.Overlay.DriverContext[1]); }
@@ -152,10 +157,18 @@ void HostController::runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe
     auto* data = static_cast<uint8_t*>(t.TransferBuffer) + p.Offset;
     const ULONG room = RoomOf(t, packet);
     if (USB_ENDPOINT_DIRECTION_IN(e.address)) {
-        const ULONG bytes = std::min<ULONG>(room, e.maxPacketBytes);
-        const pellor::device::IsoInResult in = device_->isoIn(e.address, microframe, {data, bytes});
+        // The device sends what it has, up to what the endpoint carries, whatever room the
+        // driver gave: a longer packet than the room is an overrun and lost, as on Windows.
+        std::array<uint8_t, kIsoTransactionBytesMax> wire;
+        const ULONG carried = std::min<ULONG>(e.maxPacketBytes, wire.size());
+        const pellor::device::IsoInResult in = device_->isoIn(e.address, microframe, {wire.data(), carried});
         p.Status = PacketStatus(in.outcome);
         p.Length = in.outcome == PacketOutcome::Ok ? in.bytes : 0;
+        if (p.Length > room) {
+            p.Status = USBD_STATUS_DATA_OVERRUN;
+            p.Length = 0;
+        }
+        std::memcpy(data, wire.data(), p.Length);
     } else {
         const PacketOutcome out = device_->isoOut(e.address, microframe, {data, room});
         p.Status = PacketStatus(out);

@@ -8,6 +8,9 @@ namespace {
 
 constexpr ULONG kSucceed = CTL_CODE(0x2A, 1, METHOD_BUFFERED, FILE_ANY_ACCESS);
 constexpr ULONG kFail = CTL_CODE(0x2A, 2, METHOD_BUFFERED, FILE_ANY_ACCESS);
+constexpr ULONG kOverstates = CTL_CODE(0x2A, 3, METHOD_BUFFERED, FILE_ANY_ACCESS);  // Information 8 too many
+constexpr ULONG kNeedsRead = CTL_CODE(0x2A, 4, METHOD_BUFFERED, FILE_READ_ACCESS);
+constexpr ULONG kNeedsWrite = CTL_CODE(0x2A, 5, METHOD_BUFFERED, FILE_WRITE_ACCESS);
 
 // A driver that writes 0xEE over its whole output and answers by the control code.
 struct EchoDriver {
@@ -22,9 +25,9 @@ struct EchoDriver {
         if (stack->MajorFunction == IRP_MJ_DEVICE_CONTROL) {
             ++calls;
             auto& p = stack->Parameters.DeviceIoControl;
-            std::memset(irp->AssociatedIrp.SystemBuffer, 0xEE, p.OutputBufferLength);
-            information = p.OutputBufferLength;
-            status = p.IoControlCode == kSucceed ? STATUS_SUCCESS : STATUS_INVALID_PARAMETER;
+            if (p.OutputBufferLength != 0) std::memset(irp->AssociatedIrp.SystemBuffer, 0xEE, p.OutputBufferLength);
+            information = p.OutputBufferLength + (p.IoControlCode == kOverstates ? 8 : 0);
+            status = p.IoControlCode == kFail ? STATUS_INVALID_PARAMETER : STATUS_SUCCESS;
         }
         irp->IoStatus.Status = status;
         irp->IoStatus.Information = information;
@@ -79,6 +82,48 @@ TEST_F(IoManagerTest, OutputIsCopiedBackOnlyWhenTheRequestSucceeds) {
     EXPECT_EQ(EchoDriver::majors, (std::vector<UCHAR>{IRP_MJ_CREATE, IRP_MJ_DEVICE_CONTROL, IRP_MJ_DEVICE_CONTROL,
                                                         IRP_MJ_CLEANUP, IRP_MJ_CLOSE}));
     EXPECT_TRUE(violations.empty());
+}
+
+// Windows copies back Information bytes as set: a driver that sets more than the caller's
+// output would overrun the caller's buffer. The verifier stops it; nothing beyond is written.
+TEST_F(IoManagerTest, InformationBeyondTheOutputIsAVerifierStop) {
+    nt::ProcessScope in_app(app);
+    HANDLE file;
+    ASSERT_EQ(nt::OpenDevice(device, GENERIC_ALL, &file), STATUS_SUCCESS);
+    unsigned char buffer[24];
+    std::memset(buffer, 0x11, sizeof buffer);
+    ULONG_PTR information;
+    nt::DeviceIoControl(file, kOverstates, Address(buffer), 16, Address(buffer), 16, &information);
+    EXPECT_TRUE(violated("beyond the 16 output bytes"));
+    EXPECT_EQ(buffer[15], 0xEE);
+    EXPECT_EQ(buffer[16], 0x11);
+    nt::CloseHandle(file);
+}
+
+// An IOCTL's access bits are checked against what the handle was granted, before any driver
+// sees the request.
+TEST_F(IoManagerTest, ControlCodesNeedTheAccessTheyName) {
+    nt::ProcessScope in_app(app);
+    const struct {
+        ACCESS_MASK granted;
+        NTSTATUS read, write;
+    } cases[] = {
+        {SYNCHRONIZE, STATUS_ACCESS_DENIED, STATUS_ACCESS_DENIED},
+        {GENERIC_READ, STATUS_SUCCESS, STATUS_ACCESS_DENIED},
+        {GENERIC_WRITE, STATUS_ACCESS_DENIED, STATUS_SUCCESS},
+        {GENERIC_ALL, STATUS_SUCCESS, STATUS_SUCCESS},
+    };
+    for (const auto& c : cases) {
+        HANDLE file;
+        ASSERT_EQ(nt::OpenDevice(device, c.granted, &file), STATUS_SUCCESS);
+        ULONG_PTR information;
+        int calls = EchoDriver::calls;
+        EXPECT_EQ(nt::DeviceIoControl(file, kNeedsRead, 0, 0, 0, 0, &information), c.read) << std::hex << c.granted;
+        EXPECT_EQ(nt::DeviceIoControl(file, kNeedsWrite, 0, 0, 0, 0, &information), c.write) << std::hex << c.granted;
+        EXPECT_EQ(nt::DeviceIoControl(file, kSucceed, 0, 0, 0, 0, &information), STATUS_SUCCESS);
+        EXPECT_EQ(EchoDriver::calls - calls, 1 + (c.read == STATUS_SUCCESS) + (c.write == STATUS_SUCCESS));
+        nt::CloseHandle(file);
+    }
 }
 
 TEST_F(IoManagerTest, BadUserAddressesFailWithAccessViolationAndChangeNothing) {

@@ -22,10 +22,17 @@ struct Stack {
         IoSetCompletionRoutine(irp, UpperCompletion, d, TRUE, TRUE, TRUE);
         return IoCallDriver(*static_cast<DEVICE_OBJECT**>(d->DeviceExtension), irp);
     }
+    // What the upper completion routine does after recording: keep the IRP (the default), or
+    // let it go on up, propagating the pending mark or (a fault) not.
+    enum class UpperCompletes { Keeps, Propagates, ForgetsToPropagate };
+    static inline UpperCompletes upper_completes = UpperCompletes::Keeps;
+
     static NTSTATUS UpperCompletion(DEVICE_OBJECT* d, IRP* irp, PVOID context) {
         events.push_back(std::string("upper completion on ") + (d == context ? "own device" : "wrong device") +
                          (irp->PendingReturned ? ", pending" : ""));
-        return STATUS_MORE_PROCESSING_REQUIRED;
+        if (upper_completes == UpperCompletes::Keeps) return STATUS_MORE_PROCESSING_REQUIRED;
+        if (upper_completes == UpperCompletes::Propagates && irp->PendingReturned) IoMarkIrpPending(irp);
+        return STATUS_SUCCESS;
     }
     static NTSTATUS Entry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
         driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] =
@@ -35,6 +42,7 @@ struct Stack {
 
     Stack() {
         events.clear();
+        upper_completes = UpperCompletes::Keeps;
         lower_driver = nt::LoadDriver("lower", Entry);
         upper_driver = nt::LoadDriver("upper", Entry);
         IoCreateDevice(lower_driver, 0, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &lower);
@@ -151,6 +159,80 @@ TEST_F(IrpTest, DriverIrpReachingTheTopAndDoubleCompletionAreViolations) {
     IoFreeIrp(irp);
     IoDeleteDevice(device);
     nt::UnloadDriver(driver);
+}
+
+// Windows' pending protocol, each fault shown by a small faulty lower driver (or upper
+// completion routine) that the verifier must stop; the correct forms pass without a word.
+TEST_F(IrpTest, PendingProtocolFaultsAreVerifierStops) {
+    using Action = NTSTATUS (*)(DEVICE_OBJECT*, IRP*);
+    static IRP* held;
+    auto complete = [](IRP* irp) {
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        IoCompleteRequest(irp, IO_NO_INCREMENT);
+    };
+    static void (*complete_fn)(IRP*) = complete;
+    const struct {
+        const char* what;
+        Action lower;
+        Stack::UpperCompletes upper;
+        bool completeLater;  // on another thread after the dispatch routine returned
+        const char* violation;  // nullptr: the driver is correct
+    } cases[] = {
+        {"marked and pending, completed later", [](DEVICE_OBJECT*, IRP* irp) {
+             IoMarkIrpPending(irp);
+             held = irp;
+             return STATUS_PENDING;
+         }, Stack::UpperCompletes::Propagates, true, nullptr},
+        {"completed at once with its status", [](DEVICE_OBJECT*, IRP* irp) {
+             complete_fn(irp);
+             return STATUS_SUCCESS;
+         }, Stack::UpperCompletes::Propagates, false, nullptr},
+        {"pending returned unmarked, completed before the return", [](DEVICE_OBJECT*, IRP* irp) {
+             complete_fn(irp);
+             return STATUS_PENDING;
+         }, Stack::UpperCompletes::Keeps, false, "returned STATUS_PENDING without marking"},
+        {"pending returned unmarked, completed later", [](DEVICE_OBJECT*, IRP* irp) {
+             held = irp;
+             return STATUS_PENDING;
+         }, Stack::UpperCompletes::Keeps, true, "returned STATUS_PENDING without marking"},
+        {"marked pending, returned success", [](DEVICE_OBJECT*, IRP* irp) {
+             IoMarkIrpPending(irp);
+             complete_fn(irp);
+             return STATUS_SUCCESS;
+         }, Stack::UpperCompletes::Keeps, false, "marked IRP"},
+        {"completion routine drops the pending mark", [](DEVICE_OBJECT*, IRP* irp) {
+             IoMarkIrpPending(irp);
+             held = irp;
+             return STATUS_PENDING;
+         }, Stack::UpperCompletes::ForgetsToPropagate, true, "did not propagate the pending mark"},
+        {"completed with its cancel routine set", [](DEVICE_OBJECT*, IRP* irp) {
+             IoSetCancelRoutine(irp, [](DEVICE_OBJECT*, IRP* cancelled) { IoReleaseCancelSpinLock(cancelled->CancelIrql); });
+             complete_fn(irp);
+             return STATUS_SUCCESS;
+         }, Stack::UpperCompletes::Keeps, false, "cancel routine still set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        violations.clear();
+        Stack stack;
+        Stack::lower_action = c.lower;
+        Stack::upper_completes = c.upper;
+        IRP* irp = stack.send();
+        if (c.completeLater) {
+            auto completer = sim.spawn("completer", [] {
+                machine::Scheduler::current().sleepFor(machine::Milliseconds(1));
+                complete_fn(held);
+            });
+            sim.join(completer);
+        }
+        EXPECT_EQ(Stack::events.size(), 1u);
+        IoFreeIrp(irp);
+        if (c.violation == nullptr) {
+            for (const auto& v : violations) EXPECT_EQ(v.find("pending"), std::string::npos) << v;
+        } else {
+            EXPECT_TRUE(violated(c.violation)) << (violations.empty() ? "no violation" : violations[0]);
+        }
+    }
 }
 
 }  // namespace

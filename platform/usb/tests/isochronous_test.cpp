@@ -181,6 +181,24 @@ TEST_F(IsochronousTest, DeviceFaultsMapToUsbdStatuses) {
     }
 }
 
+// A device packet longer than the room the driver gave (72 bytes into 48) is not truncated:
+// it comes back as an overrun with no data, and the slot beyond the room is untouched.
+TEST_F(IsochronousTest, AnInPacketLongerThanItsRoomIsAnOverrunAndLost) {
+    auto stream = std::make_unique<IsoStream>(pdo, capturePipe, true, 1, 8, 48);
+    stream->resubmit = false;
+    std::vector<uint8_t> seen;
+    stream->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER&) { seen = buffer; };
+    sim.runFor(machine::Milliseconds(5));  // the ADC FIFO fills: every packet has 6 frames to send
+    stream->start();
+    sim.runFor(machine::Milliseconds(3));
+    ASSERT_EQ(stream->done.size(), 1u);
+    const Completion& done = stream->done[0];
+    EXPECT_EQ(done.statuses, std::vector<USBD_STATUS>(8, USBD_STATUS_DATA_OVERRUN));
+    EXPECT_EQ(done.lengths, std::vector<ULONG>(8, 0u));
+    EXPECT_EQ(done.errorCount, 8u);
+    EXPECT_EQ(seen, std::vector<uint8_t>(8 * 48, 0));
+}
+
 TEST_F(IsochronousTest, UnplugCompletesEveryTransferInFlightAndFailsLaterRequests) {
     auto in = capture(4);
     auto out = playback(2);
