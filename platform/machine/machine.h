@@ -20,7 +20,7 @@ struct MachineOptions {
     uint64_t seed = 1;
     bool realtime = false;  // the real monotonic clock instead of simulated time
     std::string folder;     // where the registry is kept; empty: nothing survives the machine
-    unsigned processors = 0;  // simulated time: controlled concurrency on this many processors; 0 off
+    unsigned processors = StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class Machine {

@@ -149,14 +149,16 @@ private:
     uint64_t nextThreadId_ = 0;
 };
 
+// The processors a stress run asks every composed machine to model: PELLOR_PROCESSORS, or 0.
+unsigned StressProcessors();
+
 class SimulatedScheduler final : public Scheduler {
 public:
     // The constructing thread becomes the machine thread "main"; every other machine thread
     // runs as a fiber on its OS thread. `processors` 0: a thread runs until it blocks or
     // yields. 1 or more: controlled concurrency on that many modelled processors, where a
     // thread may also lose the CPU at every switchPoint() (at DISPATCH_LEVEL only to threads
-    // of other processors). With 0, the environment's PELLOR_PROCESSORS decides, so a stress
-    // run can turn it on for every machine.
+    // of other processors).
     explicit SimulatedScheduler(uint64_t seed, unsigned processors = 0);
     ~SimulatedScheduler() override;
 

@@ -11,16 +11,14 @@ namespace {
 // Deep enough for the drivers' call chains under the sanitizers' larger frames; pages are only
 // committed when touched.
 constexpr size_t kFiberStackBytes = 1024 * 1024;
+}  // namespace
 
-// Stress runs turn controlled concurrency on for every machine with PELLOR_PROCESSORS=N.
-unsigned ProcessorsFromEnvironment() {
+unsigned StressProcessors() {
     const char* text = std::getenv("PELLOR_PROCESSORS");
     return text != nullptr ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : 0;
 }
-}  // namespace
 
-SimulatedScheduler::SimulatedScheduler(uint64_t seed, unsigned processors)
-    : Scheduler(seed), processors_(processors != 0 ? processors : ProcessorsFromEnvironment()) {
+SimulatedScheduler::SimulatedScheduler(uint64_t seed, unsigned processors) : Scheduler(seed), processors_(processors) {
     std::lock_guard lock(dispatcherLock());
     main_ = newThread("main");
     main_->state = MachineThread::State::Running;

@@ -56,7 +56,7 @@ void UnloadDriver(DRIVER_OBJECT* driver) {
     }
     std::string leaks;
     for (const PoolBlock& block : PoolHeldBy(driver))
-        leaks += " " + TagText(block.tag) + "(" + std::to_string(block.bytes) + " bytes)";
+        leaks.append(" ").append(TagText(block.tag)).append("(").append(std::to_string(block.bytes)).append(" bytes)");
     if (!leaks.empty()) VerifierViolation("driver %s unloads holding pool:%s", driver->Name, leaks.c_str());
     delete driver;
 }
