@@ -33,10 +33,16 @@ using namespace pellor;
 
 constexpr machine::TimeNs kSpan = machine::Seconds(1);  // simulated time per iteration
 
-int64_t ContextSwitches() {
+// The process's OS context switches and CPU seconds, over all its threads.
+struct ProcessUsage {
+    int64_t switches;
+    double cpu_s;
+};
+ProcessUsage Usage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_nvcsw + usage.ru_nivcsw;
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {usage.ru_nvcsw + usage.ru_nivcsw, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 // Sets the core's rate and period the way the panel does: read the state, change it, write it.
@@ -65,20 +71,25 @@ bool SetRate(uint32_t rate_hz, uint32_t period_frames) {
     return ok;
 }
 
-// Runs the machine for kSpan per iteration and reports simulated seconds per wall second.
+// Runs the machine for kSpan per iteration and reports simulated seconds per wall second and
+// per CPU second of the whole process (the steadier figure on a shared machine).
 void Measure(benchmark::State& state, machine::Machine& pc) {
     double wall_s = 0;
+    double cpu_s = 0;
     int64_t switches = 0;
     for (auto _ : state) {
-        int64_t switches_before = ContextSwitches();
+        ProcessUsage before = Usage();
         auto start = std::chrono::steady_clock::now();
         pc.scheduler().runFor(kSpan);
         wall_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        switches += ContextSwitches() - switches_before;
+        ProcessUsage after = Usage();
+        cpu_s += after.cpu_s - before.cpu_s;
+        switches += after.switches - before.switches;
     }
     double simulated_s = static_cast<double>(state.iterations()) * kSpan / 1e9;
     state.counters["simulated_per_wall"] = simulated_s / wall_s;
-    state.counters["os_switches_per_simulated_s"] = switches / simulated_s;
+    state.counters["simulated_per_cpu"] = simulated_s / cpu_s;
+    state.counters["os_switches_per_simulated_s"] = static_cast<double>(switches) / simulated_s;
 }
 
 struct PluggedMachine {

@@ -193,6 +193,7 @@ private:
     TimeNs now_ = 0;
     MachineThread* running_ = nullptr;
     MachineThread* main_ = nullptr;
+    std::vector<MachineThread*> runnable_;  // chooseNext's candidates, kept to spare an allocation
     size_t traceMax_ = 0;
     std::vector<std::string> trace_;
 };

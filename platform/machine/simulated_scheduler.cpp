@@ -133,7 +133,8 @@ void SimulatedScheduler::switchAway(std::unique_lock<std::mutex>& held, MachineT
 }
 
 MachineThread* SimulatedScheduler::chooseNext(MachineThread* avoid) {
-    std::vector<MachineThread*> runnable;
+    std::vector<MachineThread*>& runnable = runnable_;
+    runnable.clear();
     for (const auto& thread : threads_)
         if (thread->state == MachineThread::State::Runnable && thread.get() != avoid) runnable.push_back(thread.get());
 
@@ -165,10 +166,10 @@ void SimulatedScheduler::keepProcessorsBusy(std::vector<MachineThread*>& runnabl
     for (const auto& thread : threads_)
         held += thread->atDispatchLevel && thread->state == MachineThread::State::Runnable;
     if (held < processors_) return;
-    std::vector<MachineThread*> holders;
+    size_t holders = 0;
     for (MachineThread* thread : runnable)
-        if (thread->atDispatchLevel) holders.push_back(thread);
-    if (!holders.empty()) runnable.swap(holders);
+        if (thread->atDispatchLevel) runnable[holders++] = thread;
+    if (holders != 0) runnable.resize(holders);
 }
 
 void SimulatedScheduler::reportDeadlock() {
