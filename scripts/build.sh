@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour into build/<flavour>:
 #   release  optimised, for the demo and benchmarks
-#   debug    assertions on, for the test suite
-#   asan     assertions on, AddressSanitizer + UndefinedBehaviorSanitizer
+#   debug    assertions on, for the test suite; a warning fails the build
+#   asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +10,8 @@ flavour=${1:?usage: build.sh release|debug|asan [targets...]}
 shift
 case "$flavour" in
   release) opts=(-DCMAKE_BUILD_TYPE=Release) ;;
-  debug)   opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g") ;;
-  asan)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPELLOR_SANITIZE=ON) ;;
+  debug)   opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPELLOR_WERROR=ON) ;;
+  asan)    opts=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPELLOR_SANITIZE=ON -DPELLOR_WERROR=ON) ;;
   *) echo "build.sh: unknown flavour '$flavour'" >&2; exit 2 ;;
 esac
 

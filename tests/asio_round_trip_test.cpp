@@ -10,6 +10,7 @@
 #include "USBCoreDrv/engine/mixer_apply.h"
 #include "platform/device/ramp.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/verifier.h"
 #include "tools/asio-loop/asio_loop_host.h"
 
@@ -26,7 +27,7 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
     const LoopSetup s = GetParam();
     nt::SetVerifierHandler([](const std::string& text) { ADD_FAILURE() << "verifier: " << text; });
     {
-        machine::Machine pc(machine::MachineOptions{11, false, ""});
+        machine::Machine pc(machine::MachineOptions{machine::testing::Seed(11), false, ""});
         pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
         pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());  // frame n converted at n
         pellor::device::RampChecker looped(0);

@@ -8,6 +8,7 @@
 
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/pnp/driver.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/root_bus.h"
 #include "platform/nt/verifier.h"
@@ -58,7 +59,7 @@ protected:
         return reply;
     }
 
-    machine::SimulatedScheduler sim{2024};
+    machine::SimulatedScheduler sim{machine::testing::Seed(2024)};
     nt::Process app{"app"};
     DRIVER_OBJECT* driver;
     DEVICE_OBJECT* pdo;

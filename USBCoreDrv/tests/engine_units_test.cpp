@@ -10,6 +10,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/sample_format.h"
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 
 namespace core {
 namespace {
@@ -34,7 +35,7 @@ protected:
         ASSERT_EQ(ConfigureEngine(engine), STATUS_SUCCESS);
     }
 
-    machine::SimulatedScheduler sim{5};
+    machine::SimulatedScheduler sim{machine::testing::Seed(5)};
     FdoExtension fdo{};
     CoreObject core{};
     SharedStatus status{};

@@ -12,6 +12,7 @@
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/pnp/driver.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/verifier.h"
@@ -20,10 +21,7 @@ namespace core {
 
 inline constexpr char kPellorHardwareId[] = "USB\\VID_5A52&PID_0103";
 
-inline uint64_t TestSeed(uint64_t fallback) {
-    const char* text = std::getenv("PELLOR_SEED");
-    return text != nullptr ? std::strtoull(text, nullptr, 0) : fallback;
-}
+inline uint64_t TestSeed(uint64_t fallback) { return machine::testing::Seed(fallback); }
 
 class MachineFixture : public ::testing::Test {
 protected:

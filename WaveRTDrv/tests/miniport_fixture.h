@@ -11,6 +11,7 @@
 #include "WaveRTDrv/wavert_miniport.h"
 #include "WaveRTDrv/wavert_stream.h"
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/verifier.h"
 #include "platform/portcls/port_base.h"
 
@@ -72,7 +73,7 @@ protected:
         return static_cast<IMiniportWaveRTStreamNotification*>(s);
     }
 
-    machine::SimulatedScheduler sim{11};
+    machine::SimulatedScheduler sim{machine::testing::Seed(11)};
     FakeCore core;
 
 private:

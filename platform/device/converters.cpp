@@ -43,7 +43,7 @@ void Adc::convert(const Frame& frame) {
 
 size_t Adc::read(std::span<uint8_t> packet, size_t max_frames) {
     const size_t frames = std::min({max_frames, packet.size() / kBytesPerFrame, fifo_.size()});
-    Frame frame;
+    Frame frame{};
     for (size_t i = 0; i < frames; ++i) {
         fifo_.pop(frame);
         packFrame(frame, packet.data() + i * kBytesPerFrame);

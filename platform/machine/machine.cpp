@@ -12,7 +12,7 @@ namespace machine {
 namespace {
 std::unique_ptr<Scheduler> MakeScheduler(const MachineOptions& options) {
     if (options.realtime) return std::make_unique<RealTimeScheduler>(options.seed);
-    return std::make_unique<SimulatedScheduler>(options.seed);
+    return std::make_unique<SimulatedScheduler>(options.seed, options.processors);
 }
 }  // namespace
 

@@ -20,6 +20,7 @@ struct MachineOptions {
     uint64_t seed = 1;
     bool realtime = false;  // the real monotonic clock instead of simulated time
     std::string folder;     // where the registry is kept; empty: nothing survives the machine
+    unsigned processors = StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class Machine {

@@ -50,6 +50,12 @@ ThreadHandle RealTimeScheduler::spawn(std::string name, std::function<void()> bo
 
 void RealTimeScheduler::yield() { std::this_thread::yield(); }
 
+// The holder runs on another processor and releases the lock soon.
+bool RealTimeScheduler::spinWait(const void*) {
+    __builtin_ia32_pause();
+    return true;
+}
+
 void RealTimeScheduler::waitBlocked(std::unique_lock<std::mutex>& held, MachineThread* self) {
     while (!self->signalled) {
         if (self->deadline == kNever) {

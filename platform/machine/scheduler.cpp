@@ -20,6 +20,8 @@ Scheduler::Scheduler(uint64_t seed) : randomState_(seed) {
         std::abort();
     }
     g_current = this;
+    ++created_;
+    lastSeed_ = seed;
 }
 
 Scheduler::~Scheduler() { g_current = nullptr; }
@@ -41,6 +43,10 @@ const std::string& Scheduler::currentThreadName() {
 }
 
 void Scheduler::setCurrentThread(MachineThread* thread) { t_current = thread; }
+
+void Scheduler::noteDispatchLevel(bool at_dispatch) {
+    if (t_current != nullptr) t_current->atDispatchLevel = at_dispatch;
+}
 
 MachineThread* Scheduler::newThread(std::string name) {
     threads_.push_back(std::make_unique<MachineThread>(nextThreadId_++, std::move(name)));

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/io.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/object.h"
@@ -10,6 +11,7 @@
 
 namespace {
 thread_local DRIVER_OBJECT* t_driver = nullptr;
+const machine::ThreadLocalSlot driver_slot([]() -> void* { return &t_driver; }, sizeof t_driver);
 
 NTSTATUS InvalidDeviceRequest(DEVICE_OBJECT*, IRP* irp) {
     irp->IoStatus.Status = STATUS_INVALID_DEVICE_REQUEST;
@@ -54,7 +56,7 @@ void UnloadDriver(DRIVER_OBJECT* driver) {
     }
     std::string leaks;
     for (const PoolBlock& block : PoolHeldBy(driver))
-        leaks += " " + TagText(block.tag) + "(" + std::to_string(block.bytes) + " bytes)";
+        leaks.append(" ").append(TagText(block.tag)).append("(").append(std::to_string(block.bytes)).append(" bytes)");
     if (!leaks.empty()) VerifierViolation("driver %s unloads holding pool:%s", driver->Name, leaks.c_str());
     delete driver;
 }

@@ -71,6 +71,7 @@ void IoSetCompletionRoutine(IRP* irp, PIO_COMPLETION_ROUTINE routine, PVOID cont
 }
 
 NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
+    machine::Scheduler::switchPoint();
     if (irp->CurrentLocation <= 1) {
         nt::VerifierViolation("IoCallDriver to %s: the IRP has no stack location left", device->Name);
         return STATUS_INVALID_PARAMETER;
@@ -106,6 +107,7 @@ NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
 }
 
 void IoCompleteRequest(IRP* irp, KPRIORITY) {
+    machine::Scheduler::switchPoint();
     if (irp->CompletedToTop) {
         nt::VerifierViolation("IRP %p completed twice", static_cast<void*>(irp));
         return;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/verifier.h"
 
@@ -23,6 +24,7 @@ OBJECT_TYPE g_event_type{"Event", 'nevE', nullptr};
 OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
+const machine::ThreadLocalSlot process_slot([]() -> void* { return &t_process; }, sizeof t_process);
 std::mutex g_processes_lock;
 std::vector<const nt::Process*> g_processes;
 

@@ -108,6 +108,7 @@ Arena& TheArena() {
 }  // namespace
 
 PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
+    machine::Scheduler::switchPoint();
     if (const char* scope = nt::NoAllocationScope::active())
         nt::VerifierViolation("pool allocation (tag %s) inside %s", nt::TagText(tag).c_str(), scope);
     if (type == PagedPool && KeGetCurrentIrql() > APC_LEVEL)

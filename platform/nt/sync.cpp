@@ -37,6 +37,7 @@ void KeInitializeEvent(KEVENT* event, EVENT_TYPE type, BOOLEAN signalled) {
 }
 
 LONG KeSetEvent(KEVENT* event, KPRIORITY, BOOLEAN) {
+    machine::Scheduler::switchPoint();
     auto& s = Sched();
     std::lock_guard lock(s.dispatcherLock());
     LONG previous = event->Header.SignalState;
@@ -68,6 +69,7 @@ NTSTATUS KeWaitForSingleObject(PVOID object, KWAIT_REASON reason, KPROCESSOR_MOD
 NTSTATUS KeWaitForMultipleObjects(ULONG count, PVOID objects[], WAIT_TYPE type, KWAIT_REASON, KPROCESSOR_MODE,
                                   BOOLEAN, LARGE_INTEGER* timeout, void*) {
     CheckWaitAllowed(timeout, "KeWaitForMultipleObjects");
+    machine::Scheduler::switchPoint();
     if (type != WaitAny || count == 0 || count > machine::kMaxWaitObjects) {
         nt::VerifierViolation("KeWaitForMultipleObjects: only WaitAny on 1..%zu objects is modelled",
                               machine::kMaxWaitObjects);
@@ -99,14 +101,19 @@ NTSTATUS KeDelayExecutionThread(KPROCESSOR_MODE, BOOLEAN, LARGE_INTEGER* interva
 // --- spin locks: the lock word holds an identity of the owning thread -----------------------
 
 namespace {
+// A thread of no machine (real time only) is told apart by the address of a thread_local.
 thread_local char t_identity;
-ULONG_PTR Me() { return reinterpret_cast<ULONG_PTR>(&t_identity); }
+ULONG_PTR Me() {
+    if (const void* thread = machine::Scheduler::currentThread()) return reinterpret_cast<ULONG_PTR>(thread);
+    return reinterpret_cast<ULONG_PTR>(&t_identity);
+}
 }  // namespace
 
 void KeInitializeSpinLock(KSPIN_LOCK* lock) { __atomic_store_n(lock, 0, __ATOMIC_RELEASE); }
 
 void KeAcquireSpinLockAtDpcLevel(KSPIN_LOCK* lock) {
     if (KeGetCurrentIrql() < DISPATCH_LEVEL) nt::VerifierViolation("spin lock acquired below DISPATCH_LEVEL");
+    machine::Scheduler::switchPoint();
     for (;;) {
         ULONG_PTR expected = 0;
         if (__atomic_compare_exchange_n(lock, &expected, Me(), false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED)) return;
@@ -114,13 +121,10 @@ void KeAcquireSpinLockAtDpcLevel(KSPIN_LOCK* lock) {
             nt::VerifierViolation("spin lock acquired again by its owner");
             return;
         }
-        // A simulated machine runs one thread at a time and its holders never block, so a
-        // held lock can only mean a lock that was never released.
-        if (Sched().simulated()) {
+        if (!Sched().spinWait(reinterpret_cast<const void*>(expected))) {
             nt::VerifierViolation("spin lock held by a thread that is not running (never released?)");
             return;
         }
-        __builtin_ia32_pause();
     }
 }
 
@@ -128,6 +132,7 @@ void KeReleaseSpinLockFromDpcLevel(KSPIN_LOCK* lock) {
     ULONG_PTR expected = Me();
     if (!__atomic_compare_exchange_n(lock, &expected, 0, false, __ATOMIC_RELEASE, __ATOMIC_RELAXED))
         nt::VerifierViolation("spin lock released by a thread that does not hold it");
+    machine::Scheduler::switchPoint();
 }
 
 void KeAcquireSpinLock(KSPIN_LOCK* lock, KIRQL* old_irql) {

@@ -55,14 +55,25 @@ void KeReleaseSpinLockFromDpcLevel(KSPIN_LOCK* lock);
 
 // --- interlocked operations (full barriers) -------------------------------------------------
 
-inline LONG InterlockedIncrement(LONG volatile* v) { return __atomic_add_fetch(v, 1, __ATOMIC_SEQ_CST); }
-inline LONG InterlockedDecrement(LONG volatile* v) { return __atomic_sub_fetch(v, 1, __ATOMIC_SEQ_CST); }
-inline LONG InterlockedExchange(LONG volatile* v, LONG x) { return __atomic_exchange_n(v, x, __ATOMIC_SEQ_CST); }
+inline LONG InterlockedIncrement(LONG volatile* v) {
+    machine::Scheduler::switchPoint();
+    return __atomic_add_fetch(v, 1, __ATOMIC_SEQ_CST);
+}
+inline LONG InterlockedDecrement(LONG volatile* v) {
+    machine::Scheduler::switchPoint();
+    return __atomic_sub_fetch(v, 1, __ATOMIC_SEQ_CST);
+}
+inline LONG InterlockedExchange(LONG volatile* v, LONG x) {
+    machine::Scheduler::switchPoint();
+    return __atomic_exchange_n(v, x, __ATOMIC_SEQ_CST);
+}
 inline LONG InterlockedCompareExchange(LONG volatile* v, LONG x, LONG cmp) {
+    machine::Scheduler::switchPoint();
     __atomic_compare_exchange_n(v, &cmp, x, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     return cmp;
 }
 inline PVOID InterlockedExchangePointer(PVOID volatile* v, PVOID x) {
+    machine::Scheduler::switchPoint();
     return __atomic_exchange_n(v, x, __ATOMIC_SEQ_CST);
 }
 

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/machine/thread_local_slot.h"
+
 namespace nt {
 
 namespace {
 std::mutex g_handler_lock;
 VerifierHandler g_handler;
 thread_local const char* t_no_allocation = nullptr;
+const machine::ThreadLocalSlot no_allocation_slot([]() -> void* { return &t_no_allocation; }, sizeof t_no_allocation);
 }  // namespace
 
 void VerifierViolation(const char* format, ...) {

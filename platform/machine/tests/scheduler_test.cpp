@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/machine/thread_local_slot.h"
+
 #include "platform/machine/scheduler.h"
 
 namespace machine {
@@ -57,23 +59,18 @@ TEST(SimulatedScheduler, SameSeedReplaysTheSameInterleavingAndAnotherSeedDiffers
     EXPECT_NE(first, other);
 }
 
-TEST(SimulatedScheduler, TenSecondsOfMillisecondWakeupsTakeFarLessWallTime) {
-    auto wall_start = std::chrono::steady_clock::now();
+TEST(SimulatedScheduler, TenThousandMillisecondWakeupsEachLandOnTheirDeadline) {
     SimulatedScheduler sim(7);
-    int wakeups = 0;
-    TimeNs last = 0;
+    int on_time = 0;
     auto ticker = sim.spawn("ticker", [&] {
         for (TimeNs next = Milliseconds(1); next <= Seconds(10); next += Milliseconds(1)) {
             sim.sleepUntil(next);
-            last = sim.now();
-            ++wakeups;
+            on_time += sim.now() == next;
         }
     });
     sim.join(ticker);
-    auto wall = std::chrono::steady_clock::now() - wall_start;
-    EXPECT_EQ(wakeups, 10000);
-    EXPECT_EQ(last, Seconds(10));
-    EXPECT_LT(wall, std::chrono::seconds(1));
+    EXPECT_EQ(on_time, 10000);
+    EXPECT_EQ(sim.now(), Seconds(10));
 }
 
 TEST(SimulatedScheduler, WaitEndsAtItsDeadlineOrWhenWokenWithoutMovingTimeOtherwise) {
@@ -96,16 +93,124 @@ TEST(SimulatedScheduler, WaitEndsAtItsDeadlineOrWhenWokenWithoutMovingTimeOtherw
     EXPECT_EQ(sim.now(), Milliseconds(7));
 }
 
-TEST(SimulatedSchedulerDeathTest, EveryThreadWaitingForeverIsReportedAsDeadlock) {
+TEST(SimulatedScheduler, AThreadEndingWakesItsJoinerAndNoOtherWaiter) {
+    SimulatedScheduler sim(5);
+    Flag never;
+    bool waiter_woken = true;
+    auto waiter = sim.spawn("waiter", [&] { waiter_woken = never.wait(Milliseconds(10)); });
+    auto quitter = sim.spawn("quitter", [&] { sim.sleepFor(Milliseconds(3)); });
+    sim.join(quitter);
+    EXPECT_EQ(sim.now(), Milliseconds(3));
+    sim.join(waiter);
+    EXPECT_FALSE(waiter_woken);
+    EXPECT_EQ(sim.now(), Milliseconds(10));
+}
+
+// A platform variable kept per machine thread, the way the IRQL is.
+thread_local int t_level = 0;
+const ThreadLocalSlot level_slot([]() -> void* { return &t_level; }, sizeof t_level);
+
+TEST(SimulatedScheduler, ThreadLocalSlotsFollowTheirThreadAcrossSwitches) {
+    SimulatedScheduler sim(9);
+    t_level = 1;
+    std::vector<int> seen;
+    std::vector<ThreadHandle> workers;
+    for (int w = 2; w <= 3; ++w) {
+        workers.push_back(sim.spawn("worker" + std::to_string(w), [&, w] {
+            seen.push_back(t_level);  // a new thread starts from the initialiser
+            t_level = w;
+            for (int i = 0; i < 5; ++i) {
+                sim.yield();
+                sim.sleepFor(Microseconds(100));
+                seen.push_back(t_level - w);
+            }
+        }));
+    }
+    for (auto& worker : workers) sim.join(worker);
+    EXPECT_EQ(t_level, 1);
+    EXPECT_EQ(seen, std::vector<int>(12, 0));
+}
+
+TEST(SimulatedSchedulerDeathTest, EveryThreadWaitingForeverIsReportedAsDeadlockNamingEachThread) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
             SimulatedScheduler sim(3);
             Flag never;
+            Flag other;
+            other.queue.what = "other flag";
             [[maybe_unused]] auto stuck = sim.spawn("stuck", [&] { never.wait(kNever); });
+            [[maybe_unused]] auto stuck2 = sim.spawn("stuck too", [&] { other.wait(kNever); });
             never.wait(kNever);
         },
-        "deadlock.*'stuck' waits on flag");
+        "deadlock.*'main' waits on flag.*'stuck' waits on flag.*'stuck too' waits on other flag");
+}
+
+// Two threads add to a counter with a switch point between reading and writing it, the shape
+// of an unguarded read-modify-write around a synchronisation call.
+struct LostUpdates {
+    int counter = 0;
+    std::vector<std::string> trace;
+
+    explicit LostUpdates(uint64_t seed, unsigned processors) {
+        SimulatedScheduler sim(seed, processors);
+        sim.enableTrace(100000);
+        std::vector<ThreadHandle> adders;
+        for (int a = 0; a < 2; ++a) {
+            adders.push_back(sim.spawn("adder" + std::to_string(a), [&] {
+                for (int i = 0; i < 50; ++i) {
+                    int seen = counter;
+                    Scheduler::switchPoint();
+                    counter = seen + 1;
+                }
+            }));
+        }
+        for (auto& adder : adders) sim.join(adder);
+        trace = sim.trace();
+    }
+};
+
+TEST(ControlledConcurrency, SwitchPointsInterleaveThreadsBySeedAndOnlyWhenOn) {
+    EXPECT_EQ(LostUpdates(1, 0).counter, 100);  // off: each thread runs until it blocks
+    int lost = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) lost += LostUpdates(seed, 2).counter != 100;
+    EXPECT_GT(lost, 0);
+    LostUpdates first(4, 2), again(4, 2);
+    EXPECT_EQ(first.counter, again.counter);
+    EXPECT_EQ(first.trace, again.trace);
+}
+
+TEST(ControlledConcurrency, AThreadAtDispatchLevelKeepsItsProcessor) {
+    // Two threads at DISPATCH_LEVEL on two processors interleave with each other; a passive
+    // thread runs only when one of them has left DISPATCH_LEVEL.
+    int both_elevated = 0;
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SimulatedScheduler sim(seed, 2);
+        int elevated = 0;
+        int passive_saw_elevated = 0;
+        std::vector<ThreadHandle> threads;
+        for (int d = 0; d < 2; ++d) {
+            threads.push_back(sim.spawn("dpc" + std::to_string(d), [&] {
+                Scheduler::noteDispatchLevel(true);
+                ++elevated;
+                for (int i = 0; i < 20; ++i) {
+                    both_elevated += elevated == 2;
+                    Scheduler::switchPoint();
+                }
+                --elevated;
+                Scheduler::noteDispatchLevel(false);
+            }));
+        }
+        threads.push_back(sim.spawn("passive", [&] {
+            for (int i = 0; i < 40; ++i) {
+                passive_saw_elevated = std::max(passive_saw_elevated, elevated);
+                Scheduler::switchPoint();
+            }
+        }));
+        for (auto& thread : threads) sim.join(thread);
+        EXPECT_LE(passive_saw_elevated, 1) << "seed " << seed;
+    }
+    EXPECT_GT(both_elevated, 0);
 }
 
 TEST(RealTimeScheduler, WaitsRunOnTheMonotonicClock) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/verifier.h"
 
 class KernelTest : public ::testing::Test {
@@ -23,7 +24,7 @@ protected:
         return false;
     }
 
-    machine::SimulatedScheduler sim{12345};
+    machine::SimulatedScheduler sim{machine::testing::Seed(12345)};
     std::vector<std::string> violations;
 
 private:

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/portcls/port_base.h"
 
 namespace {
 
 class PortClassTest : public ::testing::Test {
 protected:
-    machine::SimulatedScheduler sim{7};
+    machine::SimulatedScheduler sim{machine::testing::Seed(7)};
 };
 
 TEST_F(PortClassTest, GeneratedEventsSignalOnlyEntriesOfTheirSetIdAndPin) {

@@ -12,6 +12,7 @@
 
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pnp.h"
 #include "platform/nt/pnp_manager.h"
@@ -119,7 +120,7 @@ protected:
         return false;
     }
 
-    machine::SimulatedScheduler sim{20240611};
+    machine::SimulatedScheduler sim{machine::testing::Seed(20240611)};
     std::vector<std::string> violations;
     HostController controller;
     pellor::device::PellorP3 device;

@@ -1,0 +1,82 @@
+#include "platform/machine/fiber.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PELLOR_FIBER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLOR_FIBER_ASAN 1
+#endif
+#endif
+
+#if PELLOR_FIBER_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace machine {
+
+namespace {
+// The fiber that switched last; read by the fiber that was switched to, on the same OS thread.
+thread_local Fiber* t_switchingFrom = nullptr;
+
+[[noreturn]] void Fail(const char* what) {
+    std::perror(what);
+    std::abort();
+}
+}  // namespace
+
+Fiber::~Fiber() {
+    if (mapping_ != nullptr) munmap(mapping_, mappingBytes_);
+}
+
+void Fiber::start(void (*entry)(), size_t stack_bytes) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    stackBytes_ = (stack_bytes + page - 1) / page * page;
+    mappingBytes_ = stackBytes_ + page;
+    // Stack pages are only committed when touched, so a generous size costs address space only.
+    mapping_ = mmap(nullptr, mappingBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapping_ == MAP_FAILED) Fail("machine: fiber stack");
+    if (mprotect(mapping_, page, PROT_NONE) != 0) Fail("machine: fiber guard page");
+    stackBottom_ = static_cast<char*>(mapping_) + page;
+    if (getcontext(&context_) != 0) Fail("machine: getcontext");
+    context_.uc_stack.ss_sp = const_cast<void*>(stackBottom_);
+    context_.uc_stack.ss_size = stackBytes_;
+    context_.uc_link = nullptr;
+    makecontext(&context_, entry, 0);
+}
+
+void Fiber::switchTo(Fiber& to, bool finishing) {
+    t_switchingFrom = this;
+#if PELLOR_FIBER_ASAN
+    void* fake_stack = nullptr;
+    __sanitizer_start_switch_fiber(finishing ? nullptr : &fake_stack, to.stackBottom_, to.stackBytes_);
+    swapcontext(&context_, &to.context_);
+    finishSwitch(fake_stack);
+#else
+    (void)finishing;
+    swapcontext(&context_, &to.context_);
+#endif
+}
+
+void Fiber::entered() { finishSwitch(nullptr); }
+
+void Fiber::finishSwitch([[maybe_unused]] void* fake_stack) {
+#if PELLOR_FIBER_ASAN
+    // The sanitizer tells where the stack we came from lies; an adopted stack learns it here,
+    // before anything can switch back to it.
+    const void* bottom;
+    size_t bytes;
+    __sanitizer_finish_switch_fiber(fake_stack, &bottom, &bytes);
+    if (t_switchingFrom->mapping_ == nullptr) {
+        t_switchingFrom->stackBottom_ = bottom;
+        t_switchingFrom->stackBytes_ = bytes;
+    }
+#endif
+}
+
+}  // namespace machine

@@ -1,0 +1,45 @@
+// A fiber: a stack of its own and a saved register context, switched to and from in user space
+// on one OS thread. The simulated scheduler runs each machine thread as one, so a hand-over
+// costs a user-space switch instead of two OS context switches. The OS thread's own stack is
+// adopted as a fiber by default construction.
+// Under AddressSanitizer every switch is announced to it, so it keeps tracking the stack in use.
+#pragma once
+
+#include <ucontext.h>
+
+#include <cstddef>
+
+namespace machine {
+
+class Fiber {
+public:
+    // The calling OS thread's own stack; its context is saved on the first switch away.
+    Fiber() = default;
+    ~Fiber();
+    Fiber(const Fiber&) = delete;
+    Fiber& operator=(const Fiber&) = delete;
+
+    // Gives the fiber a stack of stack_bytes (plus a guard page below it that faults on
+    // overflow) on which `entry` starts at the first switch to it. `entry` must never return:
+    // a finished fiber switches away for the last time with finishing set.
+    void start(void (*entry)(), size_t stack_bytes);
+
+    // Saves the caller's context in *this and resumes `to`; returns when something switches
+    // back to *this. `finishing`: *this will never be resumed (its stack may then be freed).
+    void switchTo(Fiber& to, bool finishing);
+
+    // The first call of every entry function, before anything else runs on the new stack.
+    static void entered();
+
+private:
+    // Tells the sanitizer the switch to the running fiber is done.
+    static void finishSwitch(void* fake_stack);
+
+    ucontext_t context_{};
+    void* mapping_ = nullptr;  // the stack and its guard page, nullptr for an adopted stack
+    size_t mappingBytes_ = 0;
+    const void* stackBottom_ = nullptr;  // for the sanitizer; learnt for an adopted stack
+    size_t stackBytes_ = 0;
+};
+
+}  // namespace machine
