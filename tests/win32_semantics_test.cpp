@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <avrt.h>
 #include <dbt.h>
 
 #include <bit>
@@ -62,7 +63,7 @@ TEST_F(Win32Semantics, NamedPipeInstancesConnectionsAndByteStreams) {
     EXPECT_EQ(GetLastError(), ERROR_PIPE_CONNECTED);
 
     // A 19-byte write is read as 19 bytes, whatever room the reader offers.
-    const char record[19] = "sr 48000 ..........";
+    const char record[] = "sr 48000 .........";  // 18 characters and the NUL
     DWORD moved = 0;
     ASSERT_TRUE(WriteFile(client, record, 19, &moved, nullptr));
     EXPECT_EQ(moved, 19u);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <avrt.h>
+
 #include <algorithm>
 #include <atomic>
 
