@@ -6,6 +6,7 @@
 #include "platform/nt/registry.h"
 #include "platform/usb/host_controller.h"
 #include "platform/usb/usb_hub.h"
+#include "platform/win32/machine_services.h"
 
 namespace machine {
 
@@ -24,9 +25,13 @@ Machine::Machine(MachineOptions options)
     host_ = std::make_unique<usb::HostController>();
     nt::InstallDriver(usb::kRootHubHardwareId, "usbhub", usb::UsbHubDriverEntry);
     rootHub_ = nt::PnpAddRootDevice(usb::kRootHubHardwareId, host_.get());
+    services_ = std::make_unique<win32::MachineServices>();
+    win32::sys::InstallServices(services_.get());
 }
 
 Machine::~Machine() {
+    win32::sys::InstallServices(nullptr);
+    services_.reset();
     nt::PnpStop();
     host_->stop();
     host_.reset();

@@ -13,6 +13,9 @@
 namespace usb {
 class HostController;
 }
+namespace win32 {
+class MachineServices;
+}
 
 namespace machine {
 
@@ -35,6 +38,8 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     usb::HostController& hostController() { return *host_; }
     pellor::device::PellorP3& device() { return *device_; }
+    // The system services under the Win32 calls of the machine's user programs.
+    win32::MachineServices& services() { return *services_; }
 
     // Installs a driver for a hardware ID; effective for devices found from now on.
     void installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<pellor::device::PellorP3> device_;
     std::unique_ptr<usb::HostController> host_;
     DEVICE_OBJECT* rootHub_ = nullptr;
+    std::unique_ptr<win32::MachineServices> services_;
 };
 
 }  // namespace machine

@@ -162,6 +162,16 @@ void RegistryWriteValue(const std::string& key_path, const std::string& name, UL
     SaveLocked();
 }
 
+bool RegistryKeyExists(const std::string& key_path) {
+    std::lock_guard lock(g_lock);
+    return g_keys.contains(key_path);
+}
+
+void RegistryCreateKey(const std::string& key_path) {
+    std::lock_guard lock(g_lock);
+    g_keys[key_path];
+}
+
 std::string DeviceRegistryPath(DEVICE_OBJECT* pdo, ULONG which) {
     std::string base = which == PLUGPLAY_REGKEY_DRIVER ? "Machine\\Drivers\\" : "Machine\\Devices\\";
     return base + PnpInstancePath(pdo);
