@@ -1,0 +1,31 @@
+// The latencies the driver reports, computed from the schedule the core runs: what a sample
+// spends between the input jack and the host's input buffer, and between the host's output
+// buffer and the output jack. Hosts shift every recording by their sum, so it must equal the
+// round trip a cable from an output to an input measures.
+#pragma once
+
+#include <cstdint>
+
+namespace asiodrv {
+
+// The schedule in force: from the core's status block.
+struct LatencySchedule {
+    uint32_t rateHz = 0;
+    uint32_t bufferFrames = 0;    // one ASIO period
+    uint32_t usbBufferCount = 0;  // playback transfers of 1 ms in flight
+    friend bool operator==(const LatencySchedule&, const LatencySchedule&) = default;
+};
+
+struct AsioLatencies {
+    int32_t input = 0;   // frames
+    int32_t output = 0;  // frames
+};
+
+// The device's converter delays in frames, from its data sheet: digital input to output jack,
+// input jack to digital output.
+inline constexpr uint32_t kDeviceDacDelayFrames = 20;
+inline constexpr uint32_t kDeviceAdcDelayFrames = 12;
+
+AsioLatencies computeLatencies(const LatencySchedule& schedule);
+
+}  // namespace asiodrv
