@@ -7,7 +7,7 @@
 
 #include "AsioDrv/command_pipe.h"
 #include "AsioDrv/device_listener.h"
-#include "AsioDrv/driver_identity.h"
+#include "AsioDrv/driver_class.h"
 #include "AsioDrv/ring_access.h"
 
 namespace asiodrv {

@@ -136,6 +136,7 @@ private:
     HWND listenerWindow_ = nullptr;
     HDEVNOTIFY listenerNotification_ = nullptr;
     HANDLE stopLock_ = nullptr;  // auto-reset event, signalled while free
+    std::atomic<bool> endThread_{false};  // set by stop(): the buffer-switch thread ends at its next wake-up
 };
 
 // ---- process-wide state of the driver library ----

@@ -44,6 +44,7 @@ ASIOError AsioDirectSound::start() {
     if (callbacks() == nullptr) return ASE_NotPresent;
     reapBufferThread();  // a thread that stop() could not wait for, or that stopped itself
     setRunning(false);
+    endThread_.store(false);
     samplePosition_ = 0;
     bufferIndex_ = 0;
     systemTimeNs_[0] = systemTimeNs_[1] = 0;
@@ -89,6 +90,7 @@ void AsioDirectSound::switchAllChannels(uint32_t run) {
 // in the host's callback past the bound is left with its event (it ends when the host lets go).
 ASIOError AsioDirectSound::stop() {
     setRunning(false);
+    endThread_.store(true);
     switchAllChannels(0);
     const bool on_buffer_thread = bufferThread != nullptr && GetCurrentThreadId() == bufferThreadId;
     if (on_buffer_thread) return ASE_OK;
@@ -164,8 +166,8 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
         if (theDriver.load() == nullptr) break;
         if (running()) {
             idle = kIdleWakeups;
-        } else if (idle++ >= kIdleWakeups) {
-            break;
+        } else if (idle++ >= kIdleWakeups || endThread_.load()) {
+            break;  // stopped: a thread stop() asked to end goes at once, even if it never saw running
         }
         if (waited == WAIT_FAILED) break;  // the event is gone: nothing will wake this thread again
     }

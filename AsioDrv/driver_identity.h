@@ -1,16 +1,14 @@
 // What the driver is called and how hosts find it.
 #pragma once
 
-#include "platform/asio/com.h"
-
 namespace asiodrv {
 
-// {90FF1FE9-EB34-413A-AC9E-0A173D1A2145}: the driver's class, and the interface identifier
-// under which the driver object hands out IASIO.
-inline constexpr CLSID kDriverClassId = {0x90FF1FE9, 0xEB34, 0x413A, {0xAC, 0x9E, 0x0A, 0x17, 0x3D, 0x1A, 0x21, 0x45}};
+// The driver's class, and the interface identifier under which the driver object hands out
+// IASIO (as a GUID in driver_class.h).
+inline constexpr char kDriverClassIdText[] = "{90FF1FE9-EB34-413A-AC9E-0A173D1A2145}";
 
 inline constexpr char kDriverName[] = "Zarv Pellor p3 ASIO DRIVER";
-inline constexpr long kDriverVersion = 2;
+inline constexpr int kDriverVersion = 2;
 inline constexpr char kClockSourceName[] = "Zarv Pellor p3 Clock";
 inline constexpr char kChannelNamePrefix[] = "Zarv Pellor p3 ";
 inline constexpr char kLibraryFileName[] = "Pellorp3Asio";  // .dll on Windows, .so here

@@ -25,6 +25,9 @@ struct AsioLatencies {
 // input jack to digital output.
 inline constexpr uint32_t kDeviceDacDelayFrames = 20;
 inline constexpr uint32_t kDeviceAdcDelayFrames = 12;
+// The device's ADC FIFO. The capture stream fills it at start-up and then collects one
+// microframe's frames per packet, so it stands one microframe short of full from then on.
+inline constexpr uint32_t kDeviceAdcFifoFrames = 52;
 
 AsioLatencies computeLatencies(const LatencySchedule& schedule);
 

@@ -17,7 +17,7 @@ using REFIID = const GUID&;
 using REFCLSID = const GUID&;
 
 #define STDMETHODCALLTYPE
-#define STDAPI extern "C" HRESULT
+#define STDAPI extern "C" __attribute__((visibility("default"))) HRESULT  // exported, as a .def file does
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;

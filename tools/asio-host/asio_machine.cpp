@@ -1,0 +1,55 @@
+#include "tools/asio-host/asio_machine.h"
+
+#include "AsioDrv/driver_identity.h"
+#include "USBCoreDrv/driver.h"
+#include "WaveRTDrv/driver.h"
+#include "WaveRTDrv/endpoint_names.h"
+#include "platform/asio/asio_registry.h"
+#include "platform/machine/machine.h"
+#include "platform/nt/debug.h"
+#include "shared/core_link.h"
+
+namespace asio_tool {
+
+struct AsioMachine::Impl {
+    explicit Impl(const MachineSetup& setup) : pc(machine::MachineOptions{setup.seed, setup.realtime, setup.folder}) {}
+    machine::Machine pc;
+    size_t logPrinted = 0;
+};
+
+AsioMachine::AsioMachine(const MachineSetup& setup) : impl_(std::make_unique<Impl>(setup)) {
+    machine::Machine& pc = impl_->pc;
+    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
+    pc.installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
+    wavert::RegisterEndpointNames();
+    installAsioDriver(setup.library.empty() ? builtDriverLibrary() : setup.library);
+    pc.plug();
+}
+
+AsioMachine::~AsioMachine() {
+    if (impl_->pc.devicePdo() != nullptr) impl_->pc.unplug();
+}
+
+pellor::device::PellorP3& AsioMachine::device() { return impl_->pc.device(); }
+
+void AsioMachine::runFor(int64_t ms) { impl_->pc.scheduler().runFor(machine::Milliseconds(ms)); }
+
+void AsioMachine::plug() { impl_->pc.plug(); }
+
+void AsioMachine::unplug() { impl_->pc.unplug(); }
+
+std::string AsioMachine::takeLog() {
+    std::string text;
+    const std::vector<nt::LogLine> lines = nt::MachineLog();
+    for (size_t i = std::min(impl_->logPrinted, lines.size()); i < lines.size(); ++i) text += lines[i].text;
+    impl_->logPrinted = lines.size();
+    return text;
+}
+
+std::string builtDriverLibrary() { return PELLOR_ASIO_LIBRARY; }
+
+void installAsioDriver(const std::string& library) {
+    asio_host::RegisterAsioDriver(asiodrv::kDriverName, asiodrv::kDriverClassIdText, library);
+}
+
+}  // namespace asio_tool
