@@ -119,13 +119,12 @@ double AsioDirectSound::readRate() {
     return state.sampleRate;
 }
 
-bool AsioDirectSound::currentLatencies(AsioLatencies* latencies) const {
-    if (statusView == nullptr) return false;
-    const LatencySchedule schedule{std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed),
-                                   std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed),
-                                   std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed)};
-    *latencies = computeLatencies(schedule);
-    return true;
+LatencySchedule AsioDirectSound::currentSchedule() const {
+    const uint32_t slack = slackFrames_.load();
+    return {std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed),
+            std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed),
+            std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed),
+            slack != kSlackUnknown ? slack : std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed)};
 }
 
 // ---- IASIO: the queries ----
@@ -171,11 +170,10 @@ ASIOError AsioDirectSound::getLatencies(AsioLong* inputLatency, AsioLong* output
     devices->select(0);
     bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
     sampleRate_ = readRate();
-    AsioLatencies latencies;
-    if (currentLatencies(&latencies)) {
-        reportedSchedule_ = {statusView->sampleRate, statusView->bufferFrames, statusView->usbBufferCount};
-    } else {  // no status view: the period alone is all that is known
-        latencies = {bufferFrames_, bufferFrames_};
+    AsioLatencies latencies{bufferFrames_, bufferFrames_};  // without the status view the period is all that is known
+    if (statusView != nullptr) {
+        reportedSchedule_ = currentSchedule();
+        latencies = computeLatencies(reportedSchedule_);
     }
     *inputLatency = latencies.input;
     *outputLatency = latencies.output;

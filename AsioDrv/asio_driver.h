@@ -78,8 +78,6 @@ public:
     void rateChangedByPanel(double rate);        // "sr"
     void bufferSizeChangedByPanel(uint32_t frames);  // "lc"
     void deviceRemoved();                        // the listener's removal notice
-    // The latencies the schedule in force gives now (false without a status view).
-    bool currentLatencies(AsioLatencies* latencies) const;
     // The body of the buffer-switch thread (buffer_switch.cpp).
     void bufferSwitchThreadEntry();
 
@@ -92,9 +90,12 @@ private:
     void releaseBuffers();
     void switchAllChannels(uint32_t run);
     void reapBufferThread();
+    void queueSlackPeriod();
     void processAvailable();
     void processPeriod();
     void reportScheduleChange();
+    void observeSlack(uint32_t frames);
+    LatencySchedule currentSchedule() const;  // requires the status view
 
     bool running() const { return std::atomic_ref<int32_t>(const_cast<int32_t&>(running_)).load(std::memory_order_relaxed) != 0; }
     void setRunning(bool on) { std::atomic_ref<int32_t>(running_).store(on ? 1 : 0, std::memory_order_relaxed); }
@@ -132,7 +133,16 @@ private:
     // Added to the object: the host's kAsioLatenciesChanged support and the schedule the host
     // was last told about (written by getLatencies and the buffer-switch thread).
     bool hostTakesLatencyNotices_ = false;
-    LatencySchedule reportedSchedule_{};
+    LatencySchedule reportedSchedule_{};  // what getLatencies last told the host (host thread)
+    LatencySchedule noticedSchedule_{};   // the same as the buffer-switch thread knows it: copied
+                                          // by start(), then moved by its own notices
+    // What the first playback ring holds when a period is queued: the most seen over each
+    // window of kSlackWindow periods, once streaming has settled (buffer-switch thread).
+    static constexpr uint32_t kSlackUnknown = UINT32_MAX;
+    static constexpr int kSlackWindow = 32;
+    std::atomic<uint32_t> slackFrames_{kSlackUnknown};
+    uint32_t slackWindowMax_ = 0;
+    int slackWindowPeriods_ = 0;
     HWND listenerWindow_ = nullptr;
     HDEVNOTIFY listenerNotification_ = nullptr;
     HANDLE stopLock_ = nullptr;  // auto-reset event, signalled while free

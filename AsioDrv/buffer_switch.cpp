@@ -45,6 +45,10 @@ ASIOError AsioDirectSound::start() {
     reapBufferThread();  // a thread that stop() could not wait for, or that stopped itself
     setRunning(false);
     endThread_.store(false);
+    slackFrames_.store(kSlackUnknown);
+    slackWindowMax_ = 0;
+    slackWindowPeriods_ = -kSlackWindow;  // the first window settles the start
+    noticedSchedule_ = reportedSchedule_;
     samplePosition_ = 0;
     bufferIndex_ = 0;
     systemTimeNs_[0] = systemTimeNs_[1] = 0;
@@ -154,6 +158,7 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
                     if (inputRings_[i] != nullptr) ringReset(inputRings_[i]);
                 for (int32_t i = 0; i < outputCount_; ++i)
                     if (outputRings_[i] != nullptr) ringReset(outputRings_[i]);
+                queueSlackPeriod();
                 for (int32_t p = 0; p < prerollPeriods_; ++p) {
                     processPeriod();
                     for (int32_t i = 0; i < inputCount_; ++i)
@@ -174,6 +179,17 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
     if (task != nullptr) AvRevertMmThreadCharacteristics(task);
 }
 
+// One period of silence ahead of the pre-roll, which stays in each playback ring as slack: the
+// core's mixes and this thread's wake-ups both follow 1 ms transfers, and where a period is not
+// a whole number of them (44100 Hz, or 64 frames at 48000 Hz) a mix can come before the push it
+// needs. Without the slack that mix takes a short period once and plays a gap. The host's halves
+// are still zero at the first wake-up.
+void AsioDirectSound::queueSlackPeriod() {
+    const auto frames = static_cast<uint32_t>(std::min(periodFrames, bufferFrames_));
+    for (int32_t i = 0; i < outputCount_; ++i)
+        if (outputRings_[i] != nullptr && outputHostBuffers_[i] != nullptr) ringWrite(outputRings_[i], outputHostBuffers_[i], frames);
+}
+
 void AsioDirectSound::processAvailable() {
     ASIOCallbacks* host = callbacks();
     if (!running() || host == nullptr) return;
@@ -189,6 +205,7 @@ void AsioDirectSound::processAvailable() {
         available = std::atomic_ref<uint32_t>(statusView->asioFrameCount).exchange(0, std::memory_order_relaxed);
     }
     const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / periodFrames)) : 0;
+    if (periods > 0 && outputCount_ > 0 && outputRings_[0] != nullptr) observeSlack(ringFill(outputRings_[0]));
     for (int32_t p = 0; p < periods; ++p) processPeriod();
 }
 
@@ -213,15 +230,25 @@ void AsioDirectSound::processPeriod() {
     bufferIndex_ = 1 - bufferIndex_;
 }
 
+// The slack the core leaves in the playback ring when a period is queued is part of the output
+// latency; how much of the silence queued at start it keeps depends on how its mixes fall
+// against the wake-ups, so it is measured: the most seen in each window of periods.
+void AsioDirectSound::observeSlack(uint32_t frames) {
+    if (slackWindowPeriods_ >= 0) slackWindowMax_ = std::max(slackWindowMax_, frames);
+    if (++slackWindowPeriods_ < kSlackWindow) return;
+    slackFrames_.store(slackWindowMax_);
+    slackWindowMax_ = 0;
+    slackWindowPeriods_ = 0;
+}
+
 // A schedule that no longer gives the latencies the host was told (the panel changed the USB
-// buffer count, or the rate or period moved) is announced once, to hosts that take the notice.
+// buffer count, the rate or period moved, or the slack settled elsewhere) is announced once, to
+// hosts that take the notice.
 void AsioDirectSound::reportScheduleChange() {
-    if (!hostTakesLatencyNotices_ || statusView == nullptr || reportedSchedule_.rateHz == 0) return;
-    const LatencySchedule now{std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed),
-                              std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed),
-                              std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed)};
-    if (now == reportedSchedule_) return;
-    reportedSchedule_ = now;
+    if (!hostTakesLatencyNotices_ || statusView == nullptr || noticedSchedule_.rateHz == 0) return;
+    const LatencySchedule now = currentSchedule();
+    if (now == noticedSchedule_) return;
+    noticedSchedule_ = now;
     messageHost(kAsioLatenciesChanged, 0);
 }
 

@@ -8,11 +8,13 @@
 
 namespace asiodrv {
 
-// The schedule in force: from the core's status block.
+// The schedule in force: from the core's status block, and the slack the driver keeps in its
+// playback rings (one period until streaming shows what the core leaves there).
 struct LatencySchedule {
     uint32_t rateHz = 0;
     uint32_t bufferFrames = 0;    // one ASIO period
     uint32_t usbBufferCount = 0;  // playback transfers of 1 ms in flight
+    uint32_t ringSlackFrames = 0;  // what the playback rings hold when the driver queues a period
     friend bool operator==(const LatencySchedule&, const LatencySchedule&) = default;
 };
 

@@ -75,11 +75,13 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
         machine.device().unplugCable();
         return result;
     }
-    result.reportedInput = host.capabilities().inputLatencyRunning;
-    result.reportedOutput = host.capabilities().outputLatencyRunning;
+    result.firstInput = host.capabilities().inputLatencyRunning;
+    result.firstOutput = host.capabilities().outputLatencyRunning;
     const int64_t frames = 4 * std::max<int64_t>(16384, 8 * host.bufferFrames()) + kClicks * std::max<int64_t>(16384, 8 * host.bufferFrames());
     const int64_t rate = std::max<int64_t>(static_cast<int64_t>(host.capabilities().sampleRate), 1);
     machine.runFor(frames * 1000 / rate + 500);
+    // What a host knows after the driver's latency notices: it asks again.
+    host.driver()->getLatencies(&result.reportedInput, &result.reportedOutput);
     host.stop();
     machine.device().unplugCable();
     result.clicks = static_cast<int>(state->trips.size());
@@ -123,6 +125,10 @@ LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, i
             checks->on = true;
         }
         machine.runFor(run_ms);
+        {
+            std::lock_guard hold(checks->lock);
+            checks->on = false;  // stopping ends the ramp at the output: not a break
+        }
         host.stop();
     }
     device.setOutputTap(nullptr);

@@ -16,7 +16,9 @@ namespace asio_tool {
 bool setCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers);
 
 struct RoundTrip {
-    int32_t reportedInput = 0;   // after createBuffers
+    int32_t firstInput = 0;      // reported after createBuffers
+    int32_t firstOutput = 0;
+    int32_t reportedInput = 0;   // reported while streaming, after the driver's notices
     int32_t reportedOutput = 0;
     int64_t measured = -1;       // frames from a click written to output 1 to it in input 2; -1: not found
     int clicks = 0;              // clicks found
