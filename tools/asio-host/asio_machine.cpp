@@ -12,10 +12,17 @@
 namespace asio_tool {
 
 struct AsioMachine::Impl {
-    explicit Impl(const MachineSetup& setup) : pc(machine::MachineOptions{setup.seed, setup.realtime, setup.folder}) {}
-    machine::Machine pc;
+    explicit Impl(const MachineSetup& setup)
+        : owned(std::make_unique<machine::Machine>(machine::MachineOptions{setup.seed, setup.realtime, setup.folder})), pc(*owned) {}
+    explicit Impl(machine::Machine& running) : pc(running) {}
+    std::unique_ptr<machine::Machine> owned;
+    machine::Machine& pc;
     size_t logPrinted = 0;
 };
+
+AsioMachine::AsioMachine(machine::Machine& running) : impl_(std::make_unique<Impl>(running)) {
+    installAsioDriver(builtDriverLibrary());
+}
 
 AsioMachine::AsioMachine(const MachineSetup& setup) : impl_(std::make_unique<Impl>(setup)) {
     machine::Machine& pc = impl_->pc;
@@ -27,7 +34,7 @@ AsioMachine::AsioMachine(const MachineSetup& setup) : impl_(std::make_unique<Imp
 }
 
 AsioMachine::~AsioMachine() {
-    if (impl_->pc.devicePdo() != nullptr) impl_->pc.unplug();
+    if (impl_->owned && impl_->pc.devicePdo() != nullptr) impl_->pc.unplug();
 }
 
 pellor::device::PellorP3& AsioMachine::device() { return impl_->pc.device(); }

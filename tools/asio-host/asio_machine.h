@@ -10,6 +10,9 @@
 namespace pellor::device {
 class PellorP3;
 }
+namespace machine {
+class Machine;
+}
 
 namespace asio_tool {
 
@@ -23,7 +26,10 @@ struct MachineSetup {
 class AsioMachine {
 public:
     explicit AsioMachine(const MachineSetup& setup);
-    ~AsioMachine();  // unplugs and shuts down
+    // A machine booted elsewhere, with the drivers installed and the device plugged in: only
+    // the ASIO driver's registration is added. It stays up when this goes.
+    explicit AsioMachine(machine::Machine& running);
+    ~AsioMachine();  // a machine it booted: unplugs and shuts down
 
     pellor::device::PellorP3& device();
     // Lets `ms` of machine time pass on the calling machine thread.

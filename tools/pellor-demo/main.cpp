@@ -22,7 +22,7 @@
 #include "shared/control_message.h"
 #include "shared/mixer_state.h"
 #include "platform/device/ramp.h"
-#include "tools/asio-loop/asio_loop_host.h"
+#include "tools/pellor-demo/asio_host_demo.h"
 #include "tools/pellor-demo/streaming_client.h"
 
 #include <cmath>
@@ -177,36 +177,6 @@ void Stream(machine::Machine& pc, core::CoreObject& core) {
                 static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events));
 }
 
-// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
-void LoopThroughAsio(machine::Machine& pc) {
-    std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
-    // The ramp's frame n is converted at device frame `start` + n; the output shows when it
-    // comes back.
-    const int64_t start = static_cast<int64_t>(pc.device().framesConverted());
-    pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
-    int64_t latency = -1;
-    pc.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
-        int64_t first = static_cast<int64_t>(pc.device().framesConverted() - frames.size());
-        for (size_t i = 0; i < frames.size() && latency < 0; ++i)
-            if ((frames[i][0] >> pellor::device::kRampFrameBits) == 1)  // input 1's ramp, not the earlier sine
-                latency = first + static_cast<int64_t>(i) - (frames[i][0] & pellor::device::kRampFrameMask) - start;
-    });
-    tools::AsioLoopHost host;
-    if (!host.start()) {
-        std::printf("  the host could not start\n");
-        return;
-    }
-    pc.scheduler().runFor(machine::Seconds(1));
-    std::printf("  %llu periods, %llu frames looped, heartbeat %u, meters in %u out %u\n",
-                static_cast<unsigned long long>(host.stats().periods),
-                static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
-                host.status()->inputMeters[0], host.status()->outputMeters[0]);
-    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency),
-                latency * 1000.0 / pc.device().sampleRateHz());
-    host.stop();
-    pc.device().setOutputTap(nullptr);
-}
-
 // An application plays through "Speakers 1" via the audio engine while another records the
 // device's inputs through "Line In 1" into a WAV file.
 void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::string& record_file) {
@@ -258,7 +228,7 @@ int RunDemo(const machine::MachineOptions& options, const std::string& play_file
     TalkAsThePanel();
     PrintSettings(pdo);
     Stream(pc, *static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension)->core);
-    LoopThroughAsio(pc);
+    RunAsioHost(pc);
     PlayAndRecordThroughEndpoints(play_file, record_file);
 
     std::printf("\nUnplugging; the driver log:\n");
