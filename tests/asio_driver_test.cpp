@@ -106,6 +106,33 @@ TEST_F(AsioDriver, ASecondHostIsRefusedWhileTheFirstStreamsAndServedAfterItDispo
     first->close();
 }
 
+// Some hosts stop the driver from inside their buffer switch: the thread must not wait for
+// itself, and the host's later stop and dispose must still find everything in order.
+TEST_F(AsioDriver, StopFromTheBufferSwitchCallbackEndsStreamingWithoutWaitingForItself) {
+    auto host = OpenHost();
+    std::string error;
+    IASIO* driver = host->driver();
+    uint64_t callbacks = 0;
+    ASSERT_TRUE(host->start([&](const asio_tool::Period&) {
+        if (++callbacks == 20) EXPECT_EQ(driver->stop(), ASE_OK);
+    }, &error)) << error;
+    machine().runFor(200);
+    EXPECT_EQ(callbacks, 20u) << "no callback after the stop";
+    host->stop();  // stop and disposeBuffers from the host's thread
+    EXPECT_EQ(host->driver()->disposeBuffers(), ASE_NotPresent) << "disposed and closed";
+}
+
+// Unloading the library while its pipe server waits for a client returns, and the next load
+// starts a server of its own.
+TEST_F(AsioDriver, TheLibraryUnloadsWhileItsPipeServerWaits) {
+    for (int load = 0; load < 2; ++load) {
+        auto host = OpenHost();
+        machine().runFor(20);
+        host->close();  // Release, DllCanUnloadNow, unload
+    }
+    SUCCEED();
+}
+
 struct Schedule {
     int32_t period;
     uint32_t usbBuffers;
