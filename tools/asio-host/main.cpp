@@ -25,7 +25,7 @@ struct Common {
     HostOptions host;
     bool noTimeInfo = false;
     uint32_t usbBuffers = 0;  // 0: leave the core's
-    uint32_t rate = 48000;
+    uint32_t rate = 0;        // 0: leave the core's
 };
 
 void AddCommon(CLI::App* command, Common& common) {
@@ -34,7 +34,7 @@ void AddCommon(CLI::App* command, Common& common) {
     command->add_option("--driver", common.driver, "driver name as registered (default: the first)");
     command->add_option("--period", common.host.bufferFrames, "buffer size in frames (default: the driver's preferred)");
     command->add_option("--usb-buffers", common.usbBuffers, "USB buffers the core keeps in flight (2..9)")->check(CLI::Range(2, 9));
-    command->add_option("--rate", common.rate, "sample rate the panel sets before the host starts (with --usb-buffers)");
+    command->add_option("--rate", common.rate, "sample rate the panel sets before the host starts");
     command->add_flag("--no-time-info", common.noTimeInfo, "answer kAsioSupportsTimeInfo with 0 (bufferSwitch)");
 }
 
@@ -50,7 +50,8 @@ struct Host {
 
 std::unique_ptr<Host> OpenHost(Common& common) {
     auto host = std::make_unique<Host>(common);
-    if (common.usbBuffers != 0 && !setCoreSchedule(common.rate, common.usbBuffers)) {
+    const bool schedule = common.usbBuffers != 0 || common.rate != 0;
+    if (schedule && !setCoreSchedule(common.rate != 0 ? common.rate : 48000, common.usbBuffers != 0 ? common.usbBuffers : 4)) {
         std::fprintf(stderr, "asio-host: the core cannot be reached to set the USB buffers\n");
         return nullptr;
     }
