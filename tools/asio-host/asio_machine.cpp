@@ -1,21 +1,19 @@
 #include "tools/asio-host/asio_machine.h"
 
 #include "AsioDrv/driver_identity.h"
-#include "USBCoreDrv/driver.h"
-#include "WaveRTDrv/driver.h"
-#include "WaveRTDrv/endpoint_names.h"
 #include "platform/asio/asio_registry.h"
 #include "platform/machine/machine.h"
 #include "platform/nt/debug.h"
-#include "shared/core_link.h"
+#include "system/pellor_system.h"
 
 namespace asio_tool {
 
 struct AsioMachine::Impl {
     explicit Impl(const MachineSetup& setup)
-        : owned(std::make_unique<machine::Machine>(machine::MachineOptions{setup.seed, setup.realtime, setup.folder})), pc(*owned) {}
+        : owned(std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{setup.seed, setup.realtime, setup.folder})),
+          pc(owned->machine()) {}
     explicit Impl(machine::Machine& running) : pc(running) {}
-    std::unique_ptr<machine::Machine> owned;
+    std::unique_ptr<pellor::PellorSystem> owned;
     machine::Machine& pc;
     size_t logPrinted = 0;
 };
@@ -25,17 +23,11 @@ AsioMachine::AsioMachine(machine::Machine& running) : impl_(std::make_unique<Imp
 }
 
 AsioMachine::AsioMachine(const MachineSetup& setup) : impl_(std::make_unique<Impl>(setup)) {
-    machine::Machine& pc = impl_->pc;
-    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
-    pc.installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
-    wavert::RegisterEndpointNames();
     installAsioDriver(setup.library.empty() ? builtDriverLibrary() : setup.library);
-    pc.plug();
+    impl_->owned->plug();
 }
 
-AsioMachine::~AsioMachine() {
-    if (impl_->owned && impl_->pc.devicePdo() != nullptr) impl_->pc.unplug();
-}
+AsioMachine::~AsioMachine() = default;
 
 pellor::device::PellorP3& AsioMachine::device() { return impl_->pc.device(); }
 
