@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "AsioDrv/asio_driver.h"
 
 namespace asiodrv {
@@ -10,21 +12,21 @@ namespace {
 
 constexpr DWORD kPipeTimeoutMs = 120000;
 constexpr DWORD kServerEndWaitMs = 1000;
+constexpr int kEndAttempts = 20;  // tries to reach the server between its pipe instances
 constexpr SIZE_T kThreadStackBytes = 4096;
 
 bool serverStarted = false;
 HANDLE serverThread = nullptr;
-HANDLE serverStop = nullptr;  // manual-reset: set when the library unloads
+uint64_t endKey = 0;  // set before the server starts
+std::atomic<bool> serverEnding{false};
 
-// Waits for an overlapped operation or the stop event; true when the operation finished.
-bool Finish(HANDLE pipe, OVERLAPPED* overlapped, DWORD* bytes) {
-    const HANDLE objects[2] = {overlapped->hEvent, serverStop};
-    if (WaitForMultipleObjects(2, objects, FALSE, INFINITE) != WAIT_OBJECT_0) {
-        CancelIo(pipe);
-        GetOverlappedResult(pipe, overlapped, bytes, TRUE);
-        return false;
-    }
-    return GetOverlappedResult(pipe, overlapped, bytes, FALSE) != 0;
+// What identifies this library's server to its own END record: the module (unique per load in
+// the process) mixed with the performance counter when the server starts (apart across
+// processes, which may load the library at one address).
+uint64_t MakeEndKey() {
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return (reinterpret_cast<uint64_t>(moduleInstance) * 0x9E3779B97F4A7C15ull) ^ static_cast<uint64_t>(now.QuadPart);
 }
 
 void Dispatch(const PipeCommand& command) {
@@ -34,40 +36,32 @@ void Dispatch(const PipeCommand& command) {
     if (command.action == PipeAction::BufferSize) driver->bufferSizeChangedByPanel(command.value);
 }
 
-// One pipe instance per record: create, wait for a client, read one record, act, close. Every
-// wait also watches serverStop, so the unload never waits for a client.
+// One pipe instance per record: create, wait for a client, read one record, act, close. The
+// library's unload ends it with an END record carrying this server's key (stopPipeServer), so an
+// END from anyone else ends nothing.
 DWORD WINAPI ServerThread(LPVOID) {
-    HANDLE io_event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    for (bool ending = io_event == nullptr; !ending;) {
-        HANDLE pipe = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
-                                       kPipeCommandBytes, kPipeCommandBytes, kPipeTimeoutMs, nullptr);
+    const uint64_t key = endKey;
+    while (!serverEnding.load()) {
+        HANDLE pipe = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, kPipeCommandBytes,
+                                       kPipeCommandBytes, kPipeTimeoutMs, nullptr);
         if (pipe == INVALID_HANDLE_VALUE) break;  // another host's driver serves the pipe
-        OVERLAPPED overlapped{};
-        overlapped.hEvent = io_event;
-        ResetEvent(io_event);
-        DWORD bytes = 0;
-        bool connected = ConnectNamedPipe(pipe, &overlapped) != 0 || GetLastError() == ERROR_PIPE_CONNECTED;
-        if (!connected && GetLastError() == ERROR_IO_PENDING) connected = Finish(pipe, &overlapped, &bytes);
+        // A client that connected, wrote and closed before this thread ran may leave the connect
+        // reporting a broken pipe; its record is still there to read.
+        const bool connected = ConnectNamedPipe(pipe, nullptr) != 0 || GetLastError() == ERROR_PIPE_CONNECTED ||
+                               GetLastError() == ERROR_BROKEN_PIPE;
         uint8_t record[kPipeCommandBytes] = {};
-        if (connected) {
-            ResetEvent(io_event);
-            bytes = 0;
-            bool read = ReadFile(pipe, record, sizeof(record), &bytes, &overlapped) != 0;
-            if (!read && GetLastError() == ERROR_IO_PENDING) read = Finish(pipe, &overlapped, &bytes);
-            if (read) {
-                const PipeCommand command = parsePipeCommand(record, bytes);
-                if (command.action == PipeAction::End) {
-                    DisconnectNamedPipe(pipe);
-                    ending = true;
-                } else {
-                    Dispatch(command);
-                }
+        DWORD bytes = 0;
+        if (connected && ReadFile(pipe, record, sizeof(record), &bytes, nullptr)) {
+            const PipeCommand command = parsePipeCommand(record, bytes);
+            if (command.action == PipeAction::End && command.endKey == key) {
+                DisconnectNamedPipe(pipe);
+                CloseHandle(pipe);
+                break;
             }
+            Dispatch(command);
         }
         CloseHandle(pipe);
-        if (WaitForSingleObject(serverStop, 0) == WAIT_OBJECT_0) ending = true;
     }
-    if (io_event != nullptr) CloseHandle(io_event);
     return 0;
 }
 
@@ -76,22 +70,32 @@ DWORD WINAPI ServerThread(LPVOID) {
 bool startPipeServer() {
     if (serverStarted) return serverThread != nullptr;
     serverStarted = true;
-    serverStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (serverStop == nullptr) return false;
+    endKey = MakeEndKey();
     serverThread = CreateThread(nullptr, kThreadStackBytes, ServerThread, nullptr, 0, nullptr);
     if (serverThread != nullptr) SetThreadPriority(serverThread, THREAD_PRIORITY_LOWEST);
     return serverThread != nullptr;
 }
 
+// The server waits for a client in ConnectNamedPipe; the unload becomes that client and sends
+// the server's own END record, then waits for the thread with a bound.
 void stopPipeServer() {
-    if (serverThread != nullptr) {
-        SetEvent(serverStop);
-        WaitForSingleObject(serverThread, kServerEndWaitMs);
-        CloseHandle(serverThread);
-        serverThread = nullptr;
+    if (serverThread == nullptr) return;
+    serverEnding.store(true);
+    uint8_t record[kPipeCommandBytes];
+    makeEndRecord(endKey, record);
+    for (int attempt = 0; attempt < kEndAttempts && WaitForSingleObject(serverThread, 0) == WAIT_TIMEOUT; ++attempt) {
+        HANDLE pipe = CreateFileA(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (pipe == INVALID_HANDLE_VALUE) {
+            Sleep(1);  // between instances, or another host's server holds the name
+            continue;
+        }
+        DWORD written = 0;
+        WriteFile(pipe, record, sizeof(record), &written, nullptr);
+        CloseHandle(pipe);
+        if (WaitForSingleObject(serverThread, kServerEndWaitMs) == WAIT_OBJECT_0) break;
     }
-    if (serverStop != nullptr) CloseHandle(serverStop);
-    serverStop = nullptr;
+    CloseHandle(serverThread);
+    serverThread = nullptr;
 }
 
 }  // namespace asiodrv

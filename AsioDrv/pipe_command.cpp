@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,7 +23,11 @@ uint32_t ParseDecimal(const uint8_t* digits, size_t length) {
 
 PipeCommand parsePipeCommand(const uint8_t* record, size_t length) {
     if (length < kPipeCommandBytes) return {};
-    if (std::memcmp(record, "END", 3) == 0) return {PipeAction::End, 0};
+    if (std::memcmp(record, "END", 3) == 0) {
+        char key[kPipeCommandBytes - 3] = {};
+        std::memcpy(key, record + 4, kPipeCommandBytes - 4);
+        return {PipeAction::End, 0, std::strtoull(key, nullptr, 16)};
+    }
     const uint32_t value = ParseDecimal(record + 2, kPipeCommandBytes - 2);
     if (record[0] == 's' && record[1] == 'r') {
         for (uint32_t rate : kRates)
@@ -31,6 +36,12 @@ PipeCommand parsePipeCommand(const uint8_t* record, size_t length) {
     if (record[0] == 'l' && record[1] == 'c' && value >= 32 && value <= 2048 && std::has_single_bit(value))
         return {PipeAction::BufferSize, value};
     return {};
+}
+
+void makeEndRecord(uint64_t key, uint8_t (&record)[kPipeCommandBytes]) {
+    char text[kPipeCommandBytes + 1] = {};
+    std::snprintf(text, sizeof(text), "END%c%016llx", '\0', static_cast<unsigned long long>(key));
+    std::memcpy(record, text, kPipeCommandBytes);
 }
 
 }  // namespace asiodrv

@@ -172,6 +172,8 @@ bool HostSession::createAndInit(std::string* error) {
 }
 
 bool HostSession::service() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     if (!resetPending_.exchange(false) || library_ == nullptr) return false;
     const bool was_running = running_;
     if (sizeChanged_.exchange(false)) options_.bufferFrames = 0;  // take the driver's new preferred size
