@@ -7,10 +7,8 @@ cd "$(dirname "$0")/.."
 
 out=build/windows
 mkdir -p "$out"
-# devaccess/first_interface.cpp includes <cfgmgr32.h> before <windows.h>, which the real
-# headers do not allow; the forced include stands in until that file includes it first.
 x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -Wno-unused-parameter -shared \
-  -static-libgcc -static-libstdc++ -I. -include windows.h \
+  -static-libgcc -static-libstdc++ -I. \
   -o "$out/Pellorp3Asio.dll" \
   AsioDrv/asio_driver.cpp AsioDrv/buffer_switch.cpp AsioDrv/com_server.cpp AsioDrv/command_pipe.cpp \
   AsioDrv/device_listener.cpp AsioDrv/dll_entry.cpp AsioDrv/latency.cpp AsioDrv/pipe_command.cpp \

@@ -45,6 +45,14 @@ TEST(PipeCommand, AcceptsOnlyTheRatesAndBufferSizesTheDriverKnows) {
     }
 }
 
+TEST(PipeCommand, TheEndRecordCarriesTheServersKey) {
+    uint8_t record[20];
+    asiodrv::makeEndRecord(0x0123456789ABCDEFull, record);
+    const asiodrv::PipeCommand command = asiodrv::parsePipeCommand(record, sizeof(record));
+    EXPECT_EQ(command.action, PipeAction::End);
+    EXPECT_EQ(command.endKey, 0x0123456789ABCDEFull);
+}
+
 TEST(PipeCommand, AnArgumentFillingTheRecordIsReadWithinIt) {
     uint8_t record[20];
     std::memset(record, '1', sizeof(record));
