@@ -17,28 +17,31 @@ void RunAsioHost(machine::Machine& pc) {
         return;
     }
     std::printf("\nAn ASIO host loads \"%s\" (%s) from %s\n", entry.description.c_str(), entry.clsid.c_str(), entry.libraryPath.c_str());
-    for (int period : {256, 64}) {
+    // Each period changes the core's size, so its streams start afresh under the host.
+    for (int period : {64, 256}) {
         asio_tool::HostOptions options;
         options.bufferFrames = period;
-        asio_tool::HostSession host(options);
         std::string error;
-        if (!host.open(entry, &error) || !host.init(&error)) {
-            std::printf("  the driver did not start: %s\n", error.c_str());
-            return;
+        {
+            asio_tool::HostSession host(options);
+            if (!host.open(entry, &error) || !host.init(&error)) {
+                std::printf("  the driver did not start: %s\n", error.c_str());
+                return;
+            }
+            const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine, host, &error);
+            const double ms = 1000.0 / host.capabilities().sampleRate;
+            if (trip.measured < 0)
+                std::printf("  period %d: no round trip measured: %s\n", period, error.c_str());
+            else
+                std::printf("  period %d: reported input %d + output %d = %d frames (%.2f ms); measured through a cable %lld frames (%.2f ms)\n",
+                            period, trip.reportedInput, trip.reportedOutput, trip.reportedInput + trip.reportedOutput,
+                            (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), trip.measured * ms);
         }
+        asio_tool::HostSession host(options);
+        if (!host.open(entry, &error) || !host.init(&error)) continue;
         const asio_tool::LoopCheck loop = asio_tool::loopRamp(machine, host, 100, 500, &error);
         std::printf("  period %d: looped input 1 to output 1 for 0.5 s: %llu periods, %llu ramp samples at the output, %llu breaks\n",
                     period, static_cast<unsigned long long>(loop.periods), static_cast<unsigned long long>(loop.checked),
                     static_cast<unsigned long long>(loop.breaks));
-        const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine, host, &error);
-        if (trip.measured < 0) {
-            std::printf("  no round trip measured: %s\n", error.c_str());
-            continue;
-        }
-        const double ms = 1000.0 / host.capabilities().sampleRate;
-        std::printf("  period %d: reported input %d + output %d = %d frames (%.2f ms); measured through a cable %lld frames (%.2f ms)\n",
-                    period, trip.reportedInput, trip.reportedOutput, trip.reportedInput + trip.reportedOutput,
-                    (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), trip.measured * ms);
-        host.close();
     }
 }
