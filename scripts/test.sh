@@ -18,6 +18,10 @@ run_suite() {
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }
 
+# The ASIO driver as a Windows DLL against the real Win32 headers, with its two exports.
+echo "== windows ASIO driver"
+scripts/build-windows-asio.sh
+
 # The clock-drift soak runs one simulated hour per case in the plain pass, a minute under the
 # sanitizers.
 PELLOR_SOAK_SECONDS=3600 run_suite debug

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/nt/types.h"
 
@@ -47,6 +48,8 @@ void RegistryWriteValue(const std::string& key_path, const std::string& name, UL
 // in memory only (the file holds values).
 bool RegistryKeyExists(const std::string& key_path);
 void RegistryCreateKey(const std::string& key_path);
+// The names of the keys directly below `key_path` that hold values or keys, sorted.
+std::vector<std::string> RegistrySubkeys(const std::string& key_path);
 // The key IoOpenDeviceRegistryKey opens for a PDO.
 std::string DeviceRegistryPath(DEVICE_OBJECT* pdo, ULONG which);
 

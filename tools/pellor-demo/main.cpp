@@ -21,6 +21,7 @@
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
 #include "tools/pellor-demo/panel_session.h"
+#include "tools/pellor-demo/asio_host_demo.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     demo::TalkAsThePanel();
     PrintSettings(pdo);
     LoopThroughAsio(pc);
+    RunAsioHost(pc.machine());
     PlayAndRecordThroughEndpoints(play_file, record_file);
 
     std::printf("\nUnplugging; the driver log:\n");
