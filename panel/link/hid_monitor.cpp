@@ -151,7 +151,18 @@ DWORD MyHIDThread::Run(LPVOID self) {
     return 0;
 }
 
-void MyHIDThread::ReadCompleted(DWORD error, DWORD /*bytes*/, LPOVERLAPPED overlapped) {
+namespace {
+
+// How the reader thread's last read ended; the completion routine runs on that thread.
+thread_local struct {
+    DWORD error;
+    DWORD bytes;
+} lastRead;
+
+}  // namespace
+
+void MyHIDThread::ReadCompleted(DWORD error, DWORD bytes, LPOVERLAPPED overlapped) {
+    lastRead = {error, bytes};
     // The device went or the read was cancelled: the loop ends.
     if (error == ERROR_DEVICE_NOT_CONNECTED || error == ERROR_OPERATION_ABORTED) overlapped->hEvent = nullptr;
 }
@@ -163,11 +174,14 @@ void MyHIDThread::run() {
         const DWORD length = std::min<DWORD>(hid.caps.InputReportByteLength, hid_report::kMaxInputBytes);
         hid.overlapped = {};
         hid.overlapped.hEvent = hid.ioEvent;
+        lastRead = {ERROR_IO_PENDING, 0};
         if (!ReadFileEx(hid.readHandle, buffer.data(), length, &hid.overlapped, &MyHIDThread::ReadCompleted)) break;
         // The completion routine runs as an APC in this alertable wait and ends it.
         if (SleepEx(INFINITE, TRUE) != WAIT_IO_COMPLETION) break;
         if (exitRequested.load() || hid.overlapped.hEvent == nullptr || length == 0) break;
-        if (hid_report::Apply(buffer.data(), length, state) && reportArrived) reportArrived();
+        // A read that failed otherwise left the zeroed buffer, which is no report.
+        if (lastRead.error != ERROR_SUCCESS) continue;
+        if (hid_report::Apply(buffer.data(), lastRead.bytes, state) && reportArrived) reportArrived();
     }
     hid.close();
     hid.isOpen = false;

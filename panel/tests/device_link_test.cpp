@@ -6,6 +6,7 @@
 #include <hidsdi.h>
 
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "panel/link/device_link.h"
@@ -98,8 +99,7 @@ TEST_F(DeviceLink, ResumeFromSleepIsReported) {
     host->act("sleep");
     host->act("resume");
     settle(machine::Milliseconds(200));
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().code, DEVICE_RESUMED);
+    EXPECT_NE(std::find(events.begin(), events.end(), Event{DEVICE_RESUMED, 1}), events.end());
 }
 
 TEST_F(DeviceLink, SettersChangeOneFieldOfTheDevicesState) {

@@ -2,11 +2,13 @@
 // state, to the device, and which pipe commands a running ASIO host would receive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "panel/link/mixer_commands.h"
+#include "panel/link/pipe_command.h"
 #include "panel/tests/panel_machine_fixture.h"
 
 namespace pellor::panel {
@@ -115,6 +117,20 @@ TEST_F(MenuCommands, ClearingTheRoutingEmptiesTheTableAndTheMirrors) {
     const MixerState after = state();
     EXPECT_EQ(after.mirrorPair2, 0u);
     EXPECT_EQ(0, std::memcmp(after.routes, MixerState{}.routes, sizeof after.routes));
+}
+
+TEST(PipeCommand, RecordIsTheTextThenZeros) {
+    for (const std::string& text : {std::string("lc256"), std::string("sr176400"), "sr" + std::string(30, '9')}) {
+        const auto record = MakePipeCommand(text);
+        const size_t kept = std::min<size_t>(text.size(), kPipeCommandBytes - 1);
+        EXPECT_EQ(std::string(record.data(), kept), text.substr(0, kept));
+        for (size_t i = kept; i < kPipeCommandBytes; ++i) EXPECT_EQ(record[i], 0) << text << " byte " << i;
+    }
+}
+
+TEST_F(MenuCommands, PipeCommandsWithoutAnAsioHostAreDropped) {
+    sendPipeCommand("sr48000");  // nobody serves the pipe: nothing happens, nothing blocks
+    EXPECT_EQ(link.getSampleRate(), 48000);
 }
 
 TEST(MenuCommandsWithoutDevice, ChangeOnlyThePanelSideAndTellTheHost) {

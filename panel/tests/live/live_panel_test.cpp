@@ -145,7 +145,7 @@ TEST_F(LivePanel, LatencyRefusedWhileAStreamRunsAndRoutingReadFromTheDevice) {
         for (int i = 0; i < desktop.getNumComponents(); ++i)
             if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i))) {
                 alertShown = alert->getName() == "Failed change latency";
-                Screenshot(*window, "panel_latency_refused.png");
+                Screenshot(*alert, "panel_latency_refused.png");
                 alert->exitModalState(1);
             }
     });

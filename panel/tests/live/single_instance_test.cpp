@@ -144,8 +144,9 @@ TEST_F(PanelProcesses, ASecondStartShowsTheFirstsWindowAndShutdownEndsIt) {
 TEST_F(PanelProcesses, InitAppliesFactoryDefaultsAndEnds) {
     EXPECT_EQ(waitExit(start({"/init"}), 20000), 0);
     const auto saved = settings();
+    // Factory defaults select the microphone input with phantom power off.
     EXPECT_NE(saved.find("name=\"input_select\" val=\"1\""), std::string::npos) << saved;
-    EXPECT_NE(saved.find("name=\"WindowPosition\" val=\"\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("name=\"phantom_power\" val=\"0\""), std::string::npos) << saved;
     EXPECT_EQ(waitExit(start({"/shutdown"}), 10000), 0);  // nothing runs: ends at once
 }
 
