@@ -1,5 +1,7 @@
 // The free functions that open a short-lived handle of their own: the streaming query to the
 // core and the rate-change notices to the endpoint driver.
+#include <windows.h>
+
 #include <cfgmgr32.h>
 
 #include <bit>

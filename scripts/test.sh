@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+echo "== user-mode code against the real Windows headers"
+scripts/check-windows-build.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1

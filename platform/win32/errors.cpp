@@ -28,6 +28,19 @@ DWORD ErrorFromStatus(sys::Status status) {
         case 0xC0000120: return ERROR_OPERATION_ABORTED;      // STATUS_CANCELLED
         case 0xC000009D: return ERROR_DEVICE_NOT_CONNECTED;   // STATUS_DEVICE_NOT_CONNECTED
         case 0xC000000F: return ERROR_FILE_NOT_FOUND;         // STATUS_NO_SUCH_FILE
+        case 0xC00000AB: return ERROR_PIPE_BUSY;              // STATUS_INSTANCE_NOT_AVAILABLE
+        case 0xC00000AC: return ERROR_PIPE_BUSY;              // STATUS_PIPE_NOT_AVAILABLE
+        case 0xC00000AE: return ERROR_PIPE_BUSY;              // STATUS_PIPE_BUSY
+        case 0xC00000B0: return ERROR_PIPE_NOT_CONNECTED;     // STATUS_PIPE_DISCONNECTED
+        case 0xC00000B1: return ERROR_NO_DATA;                // STATUS_PIPE_CLOSING
+        case 0xC00000B2: return ERROR_PIPE_CONNECTED;         // STATUS_PIPE_CONNECTED
+        case 0xC00000B3: return ERROR_PIPE_LISTENING;         // STATUS_PIPE_LISTENING
+        case 0xC000014B: return ERROR_BROKEN_PIPE;            // STATUS_PIPE_BROKEN
+        case 0xC00000A3: return 21;                           // STATUS_DEVICE_NOT_READY: ERROR_NOT_READY
+        case 0xC00000B5: return 121;                          // STATUS_IO_TIMEOUT: ERROR_SEM_TIMEOUT
+        case 0xC0000184: return 22;                           // STATUS_INVALID_DEVICE_STATE: ERROR_BAD_COMMAND
+        case 0xC0000206: return ERROR_INVALID_USER_BUFFER;    // STATUS_INVALID_BUFFER_SIZE
+        case 0xC00002B6: return 1617;                         // STATUS_DEVICE_REMOVED: ERROR_DEVICE_REMOVED
         default: return ERROR_GEN_FAILURE;
     }
 }

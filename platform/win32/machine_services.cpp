@@ -1,5 +1,7 @@
 #include "platform/win32/machine_services.h"
 
+#include "platform/win32/machine_services_state.h"
+
 #include <pthread.h>
 #include <sched.h>
 
@@ -20,26 +22,9 @@ namespace win32 {
 
 namespace {
 
-using machine::MachineThread;
-
 constexpr ULONG kUserComponent = 101;  // where user-mode debug output goes in the machine log
-constexpr ACCESS_MASK kEventAllAccess = STANDARD_RIGHTS_ALL | SYNCHRONIZE | EVENT_MODIFY_STATE | 0x1;
-constexpr ACCESS_MASK kThreadAllAccess = STANDARD_RIGHTS_ALL | SYNCHRONIZE | 0xFFFF;
 constexpr uint32_t kFileReadAccess = 1;   // bits 14-15 of a control code
 constexpr uint32_t kFileWriteAccess = 2;
-
-// A thread as an object: waitable (signalled when it has ended), with its priority and exit code.
-struct ThreadObject {
-    KEVENT exited;  // first, so the object is a dispatcher object
-    uint32_t id;
-    int priority;   // THREAD_PRIORITY_* as set; the machine schedules without it
-    uint32_t exitCode;
-    bool running;   // guarded by the dispatcher lock
-};
-OBJECT_TYPE g_thread_type{"Thread", 'rhTW', nullptr};
-
-HANDLE AsHandle(sys::Handle h) { return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(h)); }
-sys::Handle FromHandle(HANDLE h) { return reinterpret_cast<uintptr_t>(h); }
 
 // The dispatcher header of a waitable object, or null.
 DISPATCHER_HEADER* WaitableHeader(PVOID body) {
@@ -56,55 +41,46 @@ bool TrySatisfy(DISPATCHER_HEADER* header) {
     return true;
 }
 
-machine::Scheduler& Sched() { return machine::Scheduler::current(); }
-
 }  // namespace
 
-// Per-thread records: what Windows keeps in the thread's environment and its kernel thread.
-struct MachineServices::State {
-    struct ThreadRecord {
-        ThreadObject* object = nullptr;  // one reference held by the record
-        std::deque<std::function<void()>> apcs;
-        machine::WaitQueue apcQueue{nullptr, "APC queue"};
-        uint32_t lastError = 0;
-    };
+OBJECT_TYPE g_thread_type{"Thread", 'rhTW', nullptr};
 
-    // Guarded by the scheduler's dispatcher lock.
-    std::map<MachineThread*, ThreadRecord> threads;
-    std::vector<machine::ThreadHandle> spawned;
-    std::map<std::string, std::function<void(const std::string&)>> programs;
-    std::atomic<uint32_t> nextThreadId{0x100};
+ThreadObject* MachineServices::State::newThreadObject() {
+    auto* object = static_cast<ThreadObject*>(nt::ObCreateObject(&g_thread_type, sizeof(ThreadObject)));
+    if (object == nullptr) return nullptr;
+    KeInitializeEvent(&object->exited, NotificationEvent, FALSE);
+    object->exited.Header.WaitListHead.what = "thread";
+    object->id = nextThreadId.fetch_add(4);
+    object->running = true;
+    return object;
+}
 
-    ThreadObject* newThreadObject() {
-        auto* object = static_cast<ThreadObject*>(nt::ObCreateObject(&g_thread_type, sizeof(ThreadObject)));
-        if (object == nullptr) return nullptr;
-        KeInitializeEvent(&object->exited, NotificationEvent, FALSE);
-        object->exited.Header.WaitListHead.what = "thread";
-        object->id = nextThreadId.fetch_add(4);
-        object->running = true;
-        return object;
+MachineServices::State::ThreadRecord& MachineServices::State::current(std::unique_lock<std::mutex>& held) {
+    ThreadRecord& record = threads[machine::Scheduler::currentThread()];
+    if (record.object == nullptr) {
+        held.unlock();
+        ThreadObject* object = newThreadObject();
+        held.lock();
+        if (record.object == nullptr) record.object = object;
+        else if (object != nullptr) ObDereferenceObject(object);
     }
+    return record;
+}
 
-    // The calling thread's record, with its thread object made on first use.
-    ThreadRecord& current(std::unique_lock<std::mutex>& held) {
-        ThreadRecord& record = threads[machine::Scheduler::currentThread()];
-        if (record.object == nullptr) {
-            held.unlock();
-            ThreadObject* object = newThreadObject();
-            held.lock();
-            if (record.object == nullptr) record.object = object;
-            else if (object != nullptr) ObDereferenceObject(object);
-        }
-        return record;
-    }
+ThreadObject* MachineServices::State::referenceThread(sys::Handle handle) {
+    PVOID body;
+    if (!NT_SUCCESS(ObReferenceObjectByHandle(AsHandle(handle), 0, &g_thread_type, UserMode, &body, nullptr))) return nullptr;
+    return static_cast<ThreadObject*>(body);
+}
 
-    ThreadObject* referenceThread(sys::Handle handle) {
-        PVOID body;
-        if (!NT_SUCCESS(ObReferenceObjectByHandle(AsHandle(handle), 0, &g_thread_type, UserMode, &body, nullptr)))
-            return nullptr;
-        return static_cast<ThreadObject*>(body);
-    }
-};
+void MachineServices::State::queueApcTo(MachineThread* thread, std::function<void()> routine) {
+    auto& s = Sched();
+    std::lock_guard lock(s.dispatcherLock());
+    auto it = threads.find(thread);
+    if (it == threads.end()) return;
+    it->second.apcs.push_back(std::move(routine));
+    s.wakeAll(it->second.apcQueue);
+}
 
 MachineServices::MachineServices() : state_(std::make_unique<State>()) {}
 
@@ -122,13 +98,19 @@ MachineServices::~MachineServices() {
     }
     for (auto& [thread, record] : threads)
         if (record.object != nullptr) ObDereferenceObject(record.object);
+    state_->releaseFinished();
+    if (state_->interfaceListener != 0) nt::RemoveInterfaceListener(state_->interfaceListener);
 }
 
 // ---- objects and files -----------------------------------------------------------------------
 
-sys::Status MachineServices::close(sys::Handle handle) { return ZwClose(AsHandle(handle)); }
+sys::Status MachineServices::close(sys::Handle handle) {
+    state_->releaseFinished();
+    return ZwClose(AsHandle(handle));
+}
 
 sys::Status MachineServices::open(const std::string& path, uint32_t access, uint32_t, sys::Handle* handle) {
+    if (IsPipePath(path)) return OpenPipeClient(path, access, handle);
     HANDLE opened = nullptr;
     NTSTATUS status = nt::OpenInterface(path, access, &opened);
     if (NT_SUCCESS(status)) *handle = FromHandle(opened);
@@ -273,7 +255,14 @@ sys::Status MachineServices::createThread(std::string name, std::function<uint32
         object->running = false;
         object->exited.Header.SignalState = 1;
         sched.wakeAll(object->exited.Header.WaitListHead);
-        state->threads.erase(machine::Scheduler::currentThread());
+        MachineThread* self = machine::Scheduler::currentThread();
+        state->threads.erase(self);
+        // Its windows go with it.
+        std::erase_if(state->notices, [&](const auto& entry) {
+            auto window = state->windows.find(entry.second.window);
+            return window != state->windows.end() && window->second.owner == self;
+        });
+        std::erase_if(state->windows, [&](const auto& entry) { return entry.second.owner == self; });
         held.unlock();
         ObDereferenceObject(object);  // the record's reference
     });
@@ -336,7 +325,7 @@ sys::Status MachineServices::queueApc(sys::Handle thread, std::function<void()> 
     {
         auto& s = Sched();
         std::lock_guard lock(s.dispatcherLock());
-        for (auto& [machine_thread, record] : state_->threads) {
+            for (auto& [machine_thread, record] : state_->threads) {
             if (record.object != object) continue;
             record.apcs.push_back(std::move(routine));
             s.wakeAll(record.apcQueue);

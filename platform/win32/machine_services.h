@@ -18,6 +18,28 @@ public:
     sys::Status open(const std::string& path, uint32_t access, uint32_t share, sys::Handle* handle) override;
     sys::Status deviceControl(sys::Handle file, uint32_t code, uint64_t input, uint32_t input_bytes, uint64_t output,
                               uint32_t output_bytes, uint64_t* information) override;
+    sys::Status transfer(sys::Handle file, const Transfer& request, uint64_t* moved) override;
+    int cancel(sys::Handle file, uint64_t tag, bool thread_only) override;
+    // Cancels every request of a process that is ending, and waits until they are done.
+    void endProcessIo(const void* process);
+
+    sys::Status createPipe(const std::string& name, const PipeOptions& options, sys::Handle* server) override;
+    sys::Status connectPipe(sys::Handle server) override;
+    sys::Status disconnectPipe(sys::Handle server) override;
+
+    uint16_t registerClass(const std::string& name, uint64_t procedure) override;
+    bool unregisterClass(const std::string& name) override;
+    uint64_t classProcedure(const std::string& name) override;
+    uint64_t createWindow(uint64_t procedure) override;
+    sys::Status destroyWindow(uint64_t window) override;
+    bool windowProcedure(uint64_t window, uint64_t* procedure) override;
+    bool exchangeUserData(uint64_t window, bool set, int64_t* value) override;
+    bool postMessage(const WindowMessage& message) override;
+    bool getMessage(uint64_t window, uint32_t min, uint32_t max, bool wait, bool remove, WindowMessage* message) override;
+    uint64_t registerNotices(uint64_t window, bool all_classes, const sys::Guid& interface_class) override;
+    bool unregisterNotices(uint64_t registration) override;
+    // The system's power notices to every window: before sleeping and after resuming.
+    void broadcastPower(bool resumed);
 
     std::vector<std::string> enabledInterfaces(const sys::Guid& interface_class) override;
     int subscribeInterfaces(std::function<void(const sys::Guid&, const std::string&, bool)> notice) override;
@@ -51,8 +73,9 @@ public:
     // Programs ShellExecute may start, by file name; each runs on a thread of its own.
     void registerProgram(const std::string& file, std::function<void(const std::string& parameters)> program);
 
+    struct State;  // machine_services_state.h
+
 private:
-    struct State;
     std::unique_ptr<State> state_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/win32/user_process.h"
 
 #include "platform/nt/object.h"
+#include "platform/win32/machine_services.h"
 
 namespace win32 {
 
@@ -15,7 +16,10 @@ struct UserProcess::Scope::Impl {
 };
 
 UserProcess::UserProcess(std::string name) : impl_(std::make_unique<Impl>(std::move(name))) {}
-UserProcess::~UserProcess() = default;
+UserProcess::~UserProcess() {
+    // Requests still in flight are cancelled first: they hold the files the handles name.
+    if (auto* services = dynamic_cast<MachineServices*>(&sys::Services())) services->endProcessIo(&impl_->process);
+}
 size_t UserProcess::handleCount() const { return impl_->process.handleCount(); }
 size_t UserProcess::viewCount() const { return impl_->process.viewCount(); }
 
