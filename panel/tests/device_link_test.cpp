@@ -133,13 +133,12 @@ TEST_F(DeviceLink, SettersChangeOneFieldOfTheDevicesState) {
     EXPECT_EQ(link.getInputLoop(), 0);
 }
 
-TEST_F(DeviceLink, SampleRateTheDeviceRefusesIsReportedAsFalse) {
+TEST_F(DeviceLink, ARateTheCoreDoesNotTakeIsReportedAsFalse) {
     start();
     ASSERT_TRUE(link.setSampleRate(96000));
     EXPECT_EQ(link.getSampleRate(), 96000);
-    host->device().faults().failControlRequests(2);  // both rate requests stall
-    EXPECT_FALSE(link.setSampleRate(88200));
-    EXPECT_EQ(link.getSampleRate(), 96000);
+    EXPECT_FALSE(link.setSampleRate(50000));  // not a device rate: the core puts its default instead
+    EXPECT_EQ(link.getSampleRate(), 48000);
 }
 
 }  // namespace

@@ -36,9 +36,8 @@ TEST_F(MenuCommands, SampleRateChangesTheDeviceAndTellsTheHostTheRateReadBack) {
     EXPECT_EQ(state().sampleRate, 96000u);
     EXPECT_EQ(host->device().sampleRateHz(), 96000u);
 
-    host->device().faults().failControlRequests(2);  // the device refuses the next rate
-    EXPECT_EQ(commands.changeSampleRate(44100), 96000u);
-    EXPECT_EQ(piped, (std::vector<std::string>{"sr96000", "sr96000"}));
+    EXPECT_EQ(commands.changeSampleRate(50000), 48000u);  // the core takes its default instead
+    EXPECT_EQ(piped, (std::vector<std::string>{"sr96000", "sr48000"}));
 }
 
 TEST_F(MenuCommands, BufferSizeChangesUnlessAStreamRunsAndTheHostIsAlwaysTold) {
@@ -126,6 +125,43 @@ TEST(PipeCommand, RecordIsTheTextThenZeros) {
         EXPECT_EQ(std::string(record.data(), kept), text.substr(0, kept));
         for (size_t i = kept; i < kPipeCommandBytes; ++i) EXPECT_EQ(record[i], 0) << text << " byte " << i;
     }
+}
+
+// A stand-in for the ASIO driver's pipe server: takes `expected` records, one connection each.
+struct PipeServer {
+    int expected = 0;
+    std::vector<std::string> records;  // the 20 bytes of each
+    static DWORD Run(LPVOID self) {
+        auto& server = *static_cast<PipeServer*>(self);
+        HANDLE pipe = CreateNamedPipe(kPipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 20, 20, 120000, nullptr);
+        if (pipe == INVALID_HANDLE_VALUE) return 1;
+        for (int i = 0; i < server.expected; ++i) {
+            ConnectNamedPipe(pipe, nullptr);
+            char record[kPipeCommandBytes] = {};
+            DWORD got = 0;
+            if (ReadFile(pipe, record, sizeof record, &got, nullptr)) server.records.emplace_back(record, got);
+            DisconnectNamedPipe(pipe);
+        }
+        CloseHandle(pipe);
+        return 0;
+    }
+};
+
+TEST_F(MenuCommands, TheRunningHostReceivesOneRecordPerCommand) {
+    PipeServer server{2, {}};
+    HANDLE thread = CreateThread(nullptr, 0, &PipeServer::Run, &server, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    settle();
+    MixerCommands piping(link);  // the real pipe
+    piping.changeSampleRate(96000);
+    piping.requestBufferSizeAndNotify(512);
+    EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    const auto record = [](const char* text) {
+        const auto bytes = MakePipeCommand(text);
+        return std::string(bytes.data(), bytes.size());
+    };
+    EXPECT_EQ(server.records, (std::vector<std::string>{record("sr96000"), record("lc512")}));
 }
 
 TEST_F(MenuCommands, PipeCommandsWithoutAnAsioHostAreDropped) {

@@ -11,22 +11,16 @@
 
 #include "panel/link/device_link.h"
 #include "platform/machine/scheduler.h"
-#include "platform/nt/verifier.h"
 #include "platform/win32/user_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 
 namespace pellor::panel::testing {
 
-inline uint64_t TestSeed() {
-    const char* text = std::getenv("PELLOR_SEED");
-    return text != nullptr ? std::strtoull(text, nullptr, 0) : 1;
-}
-
 class PanelMachineTest : public ::testing::Test {
 protected:
-    explicit PanelMachineTest(bool plugged = true) : seed(TestSeed()) {
-        nt::SetVerifierHandler([this](const std::string& text) { ADD_FAILURE() << "verifier: " << text; });
-        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{false, plugged, seed, {}});
+    explicit PanelMachineTest(bool plugged = true) : seed(SeedFromEnvironment(1)) {
+        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{
+            false, plugged, seed, {}, [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
         process = std::make_unique<win32::UserProcess>("Pellorp3Pan");
         scope = std::make_unique<win32::UserProcess::Scope>(*process);
     }
@@ -35,7 +29,6 @@ protected:
         scope.reset();
         process.reset();
         host.reset();
-        nt::SetVerifierHandler(nullptr);
     }
 
     // Lets the machine run, then handles the window messages that arrived meanwhile.

@@ -9,11 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "USBCoreDrv/driver.h"
-#include "WaveRTDrv/driver.h"
 #include "platform/device/generators.h"
-#include "platform/machine/machine.h"
-#include "shared/core_link.h"
 #include "tools/asio-loop/asio_loop_host.h"
 
 namespace pellor::launcher {
@@ -62,17 +58,13 @@ void FeedInputs(device::PellorP3& device) {
 
 }  // namespace
 
-struct PanelMachine::Parts {
-    explicit Parts(const PanelMachineOptions& options)
-        : pc(machine::MachineOptions{options.seed, options.realtime, options.folder}) {}
-    machine::Machine pc;
-    std::unique_ptr<tools::AsioLoopHost> asio;
+struct PanelMachine::AsioHost {
+    tools::AsioLoopHost host;
 };
 
-PanelMachine::PanelMachine(const PanelMachineOptions& options) : parts_(std::make_unique<Parts>(options)) {
-    parts_->pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
-    parts_->pc.installDriver(kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
-    FeedInputs(parts_->pc.device());
+PanelMachine::PanelMachine(const PanelMachineOptions& options)
+    : system_(SystemOptions{options.seed, options.realtime, options.folder, 1, true, options.onViolation}) {
+    FeedInputs(system_.device());
     if (options.plugged) act("plug");
 }
 
@@ -81,10 +73,6 @@ PanelMachine::~PanelMachine() {
     if (plugged_) act("unplug");
 }
 
-machine::Scheduler& PanelMachine::scheduler() { return parts_->pc.scheduler(); }
-
-device::PellorP3& PanelMachine::device() { return parts_->pc.device(); }
-
 bool PanelMachine::IsAction(const std::string& word) {
     for (const char* action : {"plug", "unplug", "sleep", "resume", "asio-start", "asio-stop"})
         if (word == action) return true;
@@ -92,25 +80,24 @@ bool PanelMachine::IsAction(const std::string& word) {
 }
 
 bool PanelMachine::act(const std::string& action) {
-    auto& pc = parts_->pc;
     if (action == "plug" && !plugged_) {
-        pc.plug();
+        system_.plug();
         plugged_ = true;
     } else if (action == "unplug" && plugged_) {
         act("asio-stop");
-        pc.unplug();
+        system_.unplug();
         plugged_ = false;
     } else if (action == "sleep") {
-        pc.sleep();
+        system_.sleep();
     } else if (action == "resume") {
-        pc.resume();
-    } else if (action == "asio-start" && plugged_ && parts_->asio == nullptr) {
+        system_.resume();
+    } else if (action == "asio-start" && plugged_ && asio_ == nullptr) {
         // An ASIO-style host that streams until stopped: the core then refuses buffer-size changes.
-        auto host = std::make_unique<tools::AsioLoopHost>();
-        if (!host->start()) return false;
-        parts_->asio = std::move(host);
-    } else if (action == "asio-stop" && parts_->asio != nullptr) {
-        parts_->asio.reset();
+        auto asio = std::make_unique<AsioHost>();
+        if (!asio->host.start()) return false;
+        asio_ = std::move(asio);
+    } else if (action == "asio-stop" && asio_ != nullptr) {
+        asio_.reset();
     } else {
         return false;
     }

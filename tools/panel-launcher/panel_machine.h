@@ -1,21 +1,17 @@
-// The machine the panel program runs on: a PC with the core and endpoint drivers installed and
-// the Pellor p3 on its USB port, its two inputs fed by sines whose levels swell and fade so the
-// meters have something to show. Actions by name (plug, unplug, sleep, resume, and an ASIO-style
+// The machine the panel program runs on: the product's composition (system/pellor_system.h)
+// with the Pellor p3 on its USB port, its two inputs fed by sines whose levels swell and fade so
+// the meters have something to show. Actions by name (plug, unplug, sleep, resume, and an ASIO-style
 // host streaming or not) let a user or a test act on it while the panel runs.
 //
 // The header names no kernel type, so user-mode code (the panel, its tests) can include it
 // beside <windows.h>.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/device/pellor_p3.h"
-#include "platform/machine/scheduler.h"
-
-namespace machine {
-class Machine;
-}
+#include "system/pellor_system.h"
 
 namespace pellor::launcher {
 
@@ -24,6 +20,8 @@ struct PanelMachineOptions {
     bool plugged = true;  // the device is plugged in at boot
     uint64_t seed = 1;
     std::string folder;   // keeps the machine's registry; empty: nothing survives
+    // Called for each kernel rule the verifier sees broken; null: the run stops.
+    std::function<void(const std::string&)> onViolation;
 };
 
 class PanelMachine {
@@ -38,8 +36,8 @@ public:
     PanelMachine(const PanelMachine&) = delete;
     PanelMachine& operator=(const PanelMachine&) = delete;
 
-    machine::Scheduler& scheduler();
-    device::PellorP3& device();
+    machine::Scheduler& scheduler() { return system_.scheduler(); }
+    device::PellorP3& device() { return system_.device(); }
     bool plugged() const { return plugged_; }
 
     // One of kActions; false (and nothing done) for any other word or an action that does not
@@ -48,8 +46,9 @@ public:
     static bool IsAction(const std::string& word);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct AsioHost;
+    PellorSystem system_;
+    std::unique_ptr<AsioHost> asio_;
     bool plugged_ = false;
 };
 

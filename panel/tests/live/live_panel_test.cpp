@@ -7,7 +7,6 @@
 #include "panel/app/application.h"
 #include "panel/tests/live/live_support.h"
 #include "panel/tests/test_support.h"
-#include "platform/nt/verifier.h"
 #include "platform/win32/user_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 
@@ -23,8 +22,8 @@ constexpr int kArrivalMs = 5000;
 class LivePanel : public ::testing::Test {
 protected:
     LivePanel() {
-        nt::SetVerifierHandler([](const std::string& text) { ADD_FAILURE() << "verifier: " << text; });
-        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{true, true, 1, {}});
+        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{
+            true, true, 1, {}, [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
         process = std::make_unique<win32::UserProcess>("Pellorp3Pan");
         scope = std::make_unique<win32::UserProcess::Scope>(*process);
     }
@@ -33,7 +32,6 @@ protected:
         scope.reset();
         process.reset();
         host.reset();
-        nt::SetVerifierHandler(nullptr);
     }
 
     void open(bool reset = false) {
