@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -38,11 +39,11 @@ bool WriteAll(int fd, const void* data, size_t bytes) {
     return true;
 }
 
-bool ReadAll(int fd, void* data, size_t bytes) {
+bool ReadAll(int fd, void* data, size_t bytes, int timeoutMs = kReadTimeoutMs) {
     auto* p = static_cast<char*>(data);
     while (bytes > 0) {
         pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, kReadTimeoutMs) <= 0) return false;
+        if (::poll(&ready, 1, timeoutMs) <= 0) return false;
         const ssize_t n = ::recv(fd, p, bytes, 0);
         if (n <= 0) return false;
         p += n;
@@ -137,8 +138,10 @@ bool InstanceChannel::forward(const std::string& commandLine, int waitMs) {
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             const auto length = static_cast<uint32_t>(commandLine.size());
             const bool sent = WriteAll(fd, &length, sizeof length) && WriteAll(fd, commandLine.data(), length);
+            // The first instance confirms once it has taken the line; it may still be starting.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             char done = 0;
-            const bool confirmed = sent && ReadAll(fd, &done, 1);  // the first instance has taken it
+            const bool confirmed = sent && ReadAll(fd, &done, 1, std::max<int>(static_cast<int>(left.count()), 1));
             ::close(fd);
             return confirmed || fail("the running instance did not take the command line");
         }

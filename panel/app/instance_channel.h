@@ -27,9 +27,10 @@ public:
     ~InstanceChannel();
 
     enum class Role { first, forwarded, failed };
-    // Becomes the first instance, or passes `commandLine` to the running one (waiting up to
-    // `waitMs` for it to listen). `failed`: the folder or socket could not be used.
-    Role claim(const std::string& commandLine, int waitMs = 3000);
+    // Becomes the first instance, or passes `commandLine` to the running one, waiting up to
+    // `waitMs` for it to take the line (it may still be starting). `failed`: the folder or
+    // socket could not be used, or the running instance did not answer in time.
+    Role claim(const std::string& commandLine, int waitMs = 20000);
 
     // First instance only: serves later starts on a thread of its own; each command line read
     // is handed to `received` on that thread. Stops when the channel is destroyed.

@@ -72,10 +72,25 @@ TEST_F(LivePanel, ConnectedWindowFollowsTheDeviceAndShowsItsMenus) {
     for (int i = 0; i < 4; ++i) {
         content().getMenuBar().showMenu(i);
         PumpFor(400);
-        Screenshot(*window, menuShots[i]);
+        Screenshot(*window, menuShots[i], true);
         juce::PopupMenu::dismissAllActiveMenus();
         PumpFor(200);
     }
+
+    // The sample-rate submenu, reached with the keyboard, ticks the device's rate.
+    content().getMenuBar().showMenu(1);
+    PumpFor(400);
+    for (int key : {juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::rightKey}) {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* c = desktop.getComponent(i); c->isVisible() && dynamic_cast<juce::TopLevelWindow*>(c) == nullptr &&
+                                                   c->keyPressed(juce::KeyPress(key)))
+                break;
+        PumpFor(200);
+    }
+    Screenshot(*window, "panel_menu_config_sample_rate.png", true);
+    juce::PopupMenu::dismissAllActiveMenus();
+    PumpFor(200);
 
     juce::Timer::callAfterDelay(600, [this] {
         Screenshot(content().getAboutWindow(), "panel_about.png");

@@ -27,15 +27,18 @@ inline juce::File ArtifactsFolder() {
     return folder;
 }
 
-// The picture of `window` with every other visible desktop window that overlaps it (popup
-// menus, alerts) drawn over it at its place, written as a PNG named `name`.
-inline juce::File Screenshot(juce::Component& window, const juce::String& name) {
+// The picture of `window`, written as a PNG named `name`; with `popupsOver`, every popup menu
+// that overlaps it is drawn over it at its place.
+inline juce::File Screenshot(juce::Component& window, const juce::String& name, bool popupsOver = false) {
     const auto area = window.getScreenBounds();
     juce::Rectangle<int> whole = area;
     auto& desktop = juce::Desktop::getInstance();
+    const auto over = [&](juce::Component* c) {
+        return popupsOver && c != &window && c->isVisible() && c->getScreenBounds().intersects(area) &&
+               dynamic_cast<juce::TopLevelWindow*>(c) == nullptr;  // popup menus are plain components
+    };
     for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* c = desktop.getComponent(i); c != &window && c->isVisible() && c->getScreenBounds().intersects(area))
-            whole = whole.getUnion(c->getScreenBounds());
+        if (auto* c = desktop.getComponent(i); over(c)) whole = whole.getUnion(c->getScreenBounds());
     juce::Image image(juce::Image::RGB, whole.getWidth(), whole.getHeight(), true);
     {
         juce::Graphics g(image);
@@ -46,8 +49,7 @@ inline juce::File Screenshot(juce::Component& window, const juce::String& name) 
         };
         draw(window);
         for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* c = desktop.getComponent(i); c != &window && c->isVisible() && c->getScreenBounds().intersects(area))
-                draw(*c);
+            if (auto* c = desktop.getComponent(i); over(c)) draw(*c);
     }
     const auto file = ArtifactsFolder().getChildFile(name);
     file.deleteFile();

@@ -83,13 +83,14 @@ protected:
 
     // Whether a window with the panel's title is mapped and viewable.
     bool windowViewable(Window window) {
-        char* name = nullptr;
+        XTextProperty name{};
         bool found = false;
-        if (XFetchName(display, window, &name) && name != nullptr) {
+        // The name may be of any text type (the framework writes UTF-8), so compare its bytes.
+        if (XGetWMName(display, window, &name) && name.value != nullptr) {
             XWindowAttributes attributes{};
-            found = std::string(name) == kTitle && XGetWindowAttributes(display, window, &attributes) &&
-                    attributes.map_state == IsViewable;
-            XFree(name);
+            found = std::string(reinterpret_cast<const char*>(name.value), name.nitems) == kTitle &&
+                    XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+            XFree(name.value);
         }
         if (found) return true;
         Window rootWindow, parent, *children = nullptr;
