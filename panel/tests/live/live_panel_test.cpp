@@ -39,6 +39,13 @@ protected:
     }
     MainComponent& content() { return window->content(); }
     bool connected() { return content().getStatusView() != nullptr && content().hasTrayIcon(); }
+    // The input buttons appear once the saved input settings are restored, 2.8 s after arrival;
+    // the device's answer to the query that follows then sets them once more.
+    bool restored() {
+        const bool shown = PumpUntil([&] { return content().getImageButtons()[0]->isVisible(); }, 8000);
+        PumpFor(500);
+        return shown;
+    }
     MixerState deviceState() {
         MixerState state{};
         content().deviceLink().readWholeState(state);
@@ -55,8 +62,7 @@ protected:
 TEST_F(LivePanel, ConnectedWindowFollowsTheDeviceAndShowsItsMenus) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
-    // The input buttons appear once the saved input settings are restored, 2.8 s after arrival.
-    ASSERT_TRUE(PumpUntil([&] { return content().getImageButtons()[0]->isVisible(); }, 4000));
+    ASSERT_TRUE(restored());
     EXPECT_EQ(content().getSampleRateLabel().getText(), "48 kHz");
 
     std::set<int> levels;
@@ -103,7 +109,7 @@ TEST_F(LivePanel, ConnectedWindowFollowsTheDeviceAndShowsItsMenus) {
 TEST_F(LivePanel, ControlsChangeTheDevice) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected() && content().hidOpen(); }, kArrivalMs));
-    PumpFor(3000);  // past the restore of the input settings
+    ASSERT_TRUE(restored());
 
     content().getLeftFader().setValue(-45, juce::sendNotificationSync);
     content().getRightFader().setValue(-12, juce::sendNotificationSync);
@@ -207,7 +213,7 @@ TEST_F(LivePanel, ResizingKeepsTheSkinAspectAndLimits) {
 TEST_F(LivePanel, WindowPositionAndInputSettingsSurviveARestart) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
-    PumpFor(3000);
+    ASSERT_TRUE(restored());
     content().getImageButtons()[3]->triggerClick();  // HIZ
     PumpFor(200);
     window->setTopLeftPosition(123, 77);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,6 +37,8 @@ protected:
         std::filesystem::create_directories(root / "run");
         std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
         display = XOpenDisplay(nullptr);
+        // Windows of other programs on the display may go while they are looked at.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     ~PanelProcesses() override {
         for (pid_t pid : running) {
@@ -47,10 +50,15 @@ protected:
     }
 
     pid_t start(const std::vector<std::string>& arguments) {
+        // This test's environment (display, sanitizer options) with a home and runtime folder
+        // of its own.
         std::vector<std::string> env = {"HOME=" + (root / "home").string(), "XDG_RUNTIME_DIR=" + (root / "run").string(),
                                         "XDG_CONFIG_HOME=" + (root / "home" / ".config").string()};
-        if (const char* d = std::getenv("DISPLAY")) env.push_back(std::string("DISPLAY=") + d);
-        if (const char* x = std::getenv("XAUTHORITY")) env.push_back(std::string("XAUTHORITY=") + x);
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            const auto name = entry.substr(0, entry.find('='));
+            if (name != "HOME" && name != "XDG_RUNTIME_DIR" && name != "XDG_CONFIG_HOME") env.push_back(entry);
+        }
         std::vector<std::string> args{PELLOR_PANEL_PROGRAM};
         args.insert(args.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv, envp;
@@ -60,7 +68,11 @@ protected:
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        // The programs' output goes to a log of their own: a program left running must not keep
+        // the test's output open.
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root / "panel.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         pid_t pid = -1;
         EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -81,28 +93,50 @@ protected:
         return std::nullopt;
     }
 
-    // Whether a window with the panel's title is mapped and viewable.
-    bool windowViewable(Window window) {
+    // The process that owns a window, as the framework records it (0 when not recorded).
+    pid_t ownerOf(Window window) {
+        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        pid_t pid = 0;
+        if (pidAtom != None &&
+            XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+                Success &&
+            data != nullptr && count == 1 && format == 32)
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        if (data != nullptr) XFree(data);
+        return pid;
+    }
+
+    enum class Panel { absent, hidden, shown };
+
+    // The main window of process `owner` below `window` (other programs on the same display
+    // may show panels of their own).
+    Panel panelOf(Window window, pid_t owner) {
         XTextProperty name{};
-        bool found = false;
+        Panel found = Panel::absent;
         // The name may be of any text type (the framework writes UTF-8), so compare its bytes.
         if (XGetWMName(display, window, &name) && name.value != nullptr) {
             XWindowAttributes attributes{};
-            found = std::string(reinterpret_cast<const char*>(name.value), name.nitems) == kTitle &&
-                    XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+            if (std::string(reinterpret_cast<const char*>(name.value), name.nitems) == kTitle &&
+                ownerOf(window) == owner && XGetWindowAttributes(display, window, &attributes))
+                found = attributes.map_state == IsViewable ? Panel::shown : Panel::hidden;
             XFree(name.value);
         }
-        if (found) return true;
+        if (found != Panel::absent) return found;
         Window rootWindow, parent, *children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(display, window, &rootWindow, &parent, &children, &count)) return false;
-        for (unsigned i = 0; i < count && !found; ++i) found = windowViewable(children[i]);
+        if (!XQueryTree(display, window, &rootWindow, &parent, &children, &count)) return Panel::absent;
+        for (unsigned i = 0; i < count && found == Panel::absent; ++i) found = panelOf(children[i], owner);
         if (children != nullptr) XFree(children);
         return found;
     }
-    bool panelShown(int timeoutMs) {
+    // Whether the main window of `owner` is (or within `timeoutMs` becomes) `wanted`.
+    bool panelBecomes(pid_t owner, Panel wanted, int timeoutMs) {
         for (int waited = 0; waited <= timeoutMs; waited += 100) {
-            if (windowViewable(DefaultRootWindow(display))) return true;
+            if (panelOf(DefaultRootWindow(display), owner) == wanted) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
@@ -128,14 +162,15 @@ TEST_F(PanelProcesses, ASecondStartShowsTheFirstsWindowAndShutdownEndsIt) {
     ASSERT_NE(display, nullptr);
     const pid_t first = start({});
     ASSERT_TRUE(socketReady(10000));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_FALSE(panelShown(0)) << "started without a switch, the window stays hidden";
+    // Started without a switch, the window is created and hidden (and stays so).
+    ASSERT_TRUE(panelBecomes(first, Panel::hidden, 20000));
+    EXPECT_FALSE(panelBecomes(first, Panel::shown, 500));
 
     for (const std::vector<std::string>& notASwitch : {std::vector<std::string>{" /default"},
                                                        std::vector<std::string>{"/DEFAULT"}, std::vector<std::string>{}}) {
         EXPECT_EQ(waitExit(start(notASwitch), 10000), 0);
     }
-    EXPECT_TRUE(panelShown(5000));
+    EXPECT_TRUE(panelBecomes(first, Panel::shown, 5000));
     EXPECT_FALSE(waitExit(first, 0).has_value()) << "the first instance keeps running";
 
     EXPECT_EQ(waitExit(start({"/shutdown"}), 10000), 0);
