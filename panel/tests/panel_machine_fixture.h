@@ -11,6 +11,7 @@
 
 #include "panel/link/device_link.h"
 #include "platform/machine/scheduler.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/win32/user_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 
@@ -18,7 +19,7 @@ namespace pellor::panel::testing {
 
 class PanelMachineTest : public ::testing::Test {
 protected:
-    explicit PanelMachineTest(bool plugged = true) : seed(SeedFromEnvironment(1)) {
+    explicit PanelMachineTest(bool plugged = true) : seed(machine::testing::Seed(1)) {
         host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{
             false, plugged, seed, {}, [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
         process = std::make_unique<win32::UserProcess>("Pellorp3Pan");
