@@ -80,6 +80,10 @@ public:
     // a malformed request or a device that is gone completes the IRP at once with its status.
     NTSTATUS submitIsochronous(uint64_t connection, IRP* irp, URB* urb, const IsoEndpoint& endpoint);
 
+    // Called on the frame thread each time it wakes to run a frame, before the frame runs, with
+    // how late it woke after the frame's end (ns). For measurements; nullptr removes it.
+    void setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context);
+
     ULONG currentFrame() const;  // the bus frame in progress
     HostControllerCounters counters() const;
 
@@ -116,6 +120,8 @@ private:
     bool stopping_ = false;
     void (*portChange_)(void*) = nullptr;
     void* portChangeContext_ = nullptr;
+    void (*wakeObserver_)(void*, machine::TimeNs) = nullptr;
+    void* wakeObserverContext_ = nullptr;
     machine::ThreadHandle thread_;
 };
 

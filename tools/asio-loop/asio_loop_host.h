@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/machine/scheduler.h"
 #include "platform/nt/object.h"
@@ -14,8 +15,10 @@
 namespace tools {
 
 struct AsioLoopStats {
-    uint64_t periods = 0;         // period events seen
-    uint64_t framesLooped = 0;    // frames copied from capture to playback
+    uint64_t periods = 0;             // period events seen
+    uint64_t framesLooped = 0;        // frames copied from capture to playback
+    uint64_t captureShortfalls = 0;   // woken with less than a period in capture channel 1's ring
+    uint64_t playbackShortfalls = 0;  // woken to find playback channel 1's ring run dry
 };
 
 class AsioLoopHost {
@@ -26,6 +29,10 @@ public:
     // Opens the core and sets everything up; false (with nothing left behind) when it cannot.
     bool start();
     void stop();
+
+    // Called on the buffer-switch thread each time a period event wakes it, before its work.
+    // Set it before start().
+    void setPeriodObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
     const AsioLoopStats& stats() const { return stats_; }
     const pellor::SharedStatus* status() const { return status_; }
@@ -43,6 +50,7 @@ private:
     pellor::SharedRing* playback_[2] = {};
     bool running_ = false;
     machine::ThreadHandle thread_;
+    std::function<void()> observer_;
     AsioLoopStats stats_;
 };
 
