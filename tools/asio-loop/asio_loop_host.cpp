@@ -111,11 +111,8 @@ void AsioLoopHost::bufferSwitchThread() {
         if (status_ != nullptr) status_->asioHeartbeat = 20;
         uint32_t period = status_ != nullptr ? status_->bufferFrames : 0;
         const SharedRing* in = capture_[0];
-        const SharedRing* out = playback_[0];
         uint32_t captured = (std::atomic_ref<const uint32_t>(in->writeIndex).load(std::memory_order_acquire) - in->readIndex) & in->indexMask;
         if (captured < period) ++stats_.captureShortfalls;
-        if (out->writeIndex == std::atomic_ref<const uint32_t>(out->readIndex).load(std::memory_order_acquire) && stats_.framesLooped != 0)
-            ++stats_.playbackShortfalls;
         for (int ch = 0; ch < 2; ++ch) {
             SharedRing* in = capture_[ch];
             SharedRing* out = playback_[ch];

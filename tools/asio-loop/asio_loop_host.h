@@ -18,7 +18,6 @@ struct AsioLoopStats {
     uint64_t periods = 0;             // period events seen
     uint64_t framesLooped = 0;        // frames copied from capture to playback
     uint64_t captureShortfalls = 0;   // woken with less than a period in capture channel 1's ring
-    uint64_t playbackShortfalls = 0;  // woken to find playback channel 1's ring run dry
 };
 
 class AsioLoopHost {

@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdio>
@@ -168,7 +169,7 @@ int Run(const machine::MachineOptions& options, int64_t seconds) {
     audioengine::PlayAndRecordResult played;
     auto application = pc.scheduler().spawn("endpoint application", [&] {
         audioengine::PlayAndRecordRequest request;
-        request.seconds = static_cast<double>(seconds);
+        request.seconds = static_cast<double>(std::min<int64_t>(seconds + 1, 3600));  // still streaming at the end
         played = audioengine::PlayAndRecord(request);
     });
     // A second to settle: streams started, rings filled, pool at its working size.
@@ -189,8 +190,8 @@ int Run(const machine::MachineOptions& options, int64_t seconds) {
     const uint64_t resident_end = ResidentBytes();
     const PoolByTag core_end = PoolOf(drivers.core), endpoint_end = PoolOf(drivers.endpoint);
     const auto device_end = pc.device().counters();
-    pc.scheduler().join(application);
     host.stop();
+    pc.scheduler().join(application);
     const tools::AsioLoopStats& asio = host.stats();
 
     std::printf("\nWake-up lateness\n");
@@ -204,9 +205,8 @@ int Run(const machine::MachineOptions& options, int64_t seconds) {
                 static_cast<unsigned long long>(device_end.adc_overruns.events - device_start.adc_overruns.events),
                 static_cast<unsigned long long>(device_end.dac_underruns.events - device_start.dac_underruns.events),
                 static_cast<unsigned long long>(device_end.dac_overruns.events - device_start.dac_overruns.events));
-    std::printf("  ASIO host: %llu periods, woken with less than a period captured %llu times, playback ring run dry %llu times\n",
-                static_cast<unsigned long long>(asio.periods), static_cast<unsigned long long>(asio.captureShortfalls),
-                static_cast<unsigned long long>(asio.playbackShortfalls));
+    std::printf("  ASIO host: %llu periods, woken with less than a period captured %llu times\n",
+                static_cast<unsigned long long>(asio.periods), static_cast<unsigned long long>(asio.captureShortfalls));
     std::printf("  endpoint application: %llu frames played, %llu glitches%s%s\n",
                 static_cast<unsigned long long>(played.playback.frames), static_cast<unsigned long long>(played.playback.glitches),
                 played.error.empty() ? "" : ", error: ", played.error.c_str());
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     options.realtime = true;
     int64_t seconds = 600;
     bool simulated = false;
-    app.add_option("--seconds", seconds, "how long to run, in machine seconds (default 600)")->check(CLI::Range(2, 3600));
+    app.add_option("--seconds", seconds, "how long to run, in machine seconds (default 600)")->check(CLI::Range(2, 3599));
     app.add_flag("--simulated", simulated, "simulated time instead of real time (for memory over long runs)");
     app.add_option("--seed", options.seed, "seed of the machine's choices");
     CLI11_PARSE(app, argc, argv);
