@@ -29,29 +29,6 @@ bool OpenAsioRing(const StreamEngine* engine, pellor::SharedRing* header, AsioRi
     return true;
 }
 
-RingView AsioReadView(const AsioRing& ring, uint32_t wanted) {
-    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
-    return MakeView(ring.readIndex, std::min(fill, wanted), ring.capacity, ring.slotMask);
-}
-
-RingView AsioWriteView(const AsioRing& ring, uint32_t wanted) {
-    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
-    return MakeView(ring.writeIndex, std::min(ring.capacity - fill, wanted), ring.capacity, ring.slotMask);
-}
-
-ChannelSpans AsioSpans(const AsioRing& ring, const RingView& view) {
-    auto* start = reinterpret_cast<int32_t*>(ring.data);
-    return {start + (view.index & ring.slotMask), start, view.first, view.total(), 1};
-}
-
-void AsioCommitRead(const AsioRing& ring, uint32_t frames) {
-    std::atomic_ref<uint32_t>(ring.header->readIndex).store((ring.readIndex + frames) & ring.indexMask, std::memory_order_release);
-}
-
-void AsioCommitWrite(const AsioRing& ring, uint32_t frames) {
-    std::atomic_ref<uint32_t>(ring.header->writeIndex).store((ring.writeIndex + frames) & ring.indexMask, std::memory_order_release);
-}
-
 void ResetAsioRing(const StreamEngine* engine, pellor::SharedRing* header) {
     AsioRing ring;
     if (!OpenAsioRing(engine, header, &ring)) return;

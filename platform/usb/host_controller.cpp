@@ -33,6 +33,14 @@ void HostController::runFrames() {
             frame_end_ns = static_cast<machine::TimeNs>(frame_ + 1) * kFrameNs;
         }
         scheduler.sleepUntil(frame_end_ns);
+        void (*observer)(void*, machine::TimeNs);
+        void* observer_context;
+        {
+            std::lock_guard hold(lock_);
+            observer = wakeObserver_;
+            observer_context = wakeObserverContext_;
+        }
+        if (observer != nullptr) observer(observer_context, scheduler.now() - frame_end_ns);
         IRP* finished;
         {
             std::lock_guard hold(lock_);
@@ -40,6 +48,12 @@ void HostController::runFrames() {
         }
         CompleteFinished(finished);
     }
+}
+
+void HostController::setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context) {
+    std::lock_guard hold(lock_);
+    wakeObserver_ = observer;
+    wakeObserverContext_ = context;
 }
 
 void HostController::plug(pellor::device::PellorP3& device) {
