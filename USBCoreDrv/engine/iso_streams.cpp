@@ -336,10 +336,9 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
 
 void StopUsbStream(StreamEngine* engine, UsbStream* stream) {
     StoreShared(engine->stopping, BOOLEAN{TRUE});
+    // No fixed pause after cancelling: the wait below ends as soon as the stack has given every
+    // transfer back, so a restart (a rate change) leaves the outputs silent no longer than needed.
     for (ULONG i = 0; i < stream->transferCount; ++i) IoCancelIrp(stream->transfers[i]->irp);
-    LARGE_INTEGER stall;
-    stall.QuadPart = -10 * 1000 * 10;  // 10 ms, in 100 ns units
-    KeDelayExecutionThread(KernelMode, FALSE, &stall);
     LARGE_INTEGER slice;
     slice.QuadPart = -static_cast<LONGLONG>(kWaitSliceMs) * 10 * 1000;
     for (ULONG waited = 0; LoadShared(stream->outstanding) > 0; ++waited) {

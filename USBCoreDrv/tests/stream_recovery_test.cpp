@@ -66,3 +66,81 @@ TEST_F(StreamRecovery, CrcErrorsCostOnlyTheirPacketsAndEveryTransferStaysInFligh
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+// Watches one output channel through a rate change: the longest run of frames that do not
+// continue the client's ramp, in device time.
+struct OutputGapMeter {
+    explicit OutputGapMeter(machine::Machine& m) : machine(m) {}
+    void feed(std::span<const pellor::device::Frame> frames) {
+        for (const auto& frame : frames) {
+            checker.feed(frame[0]);
+            bool broken = checker.errors() != errorsSeen;
+            errorsSeen = checker.errors();
+            machine::TimeNs now = machine.scheduler().now();
+            if (broken && gapStart < 0) gapStart = now;
+            if (!broken && gapStart >= 0) {
+                longestGap = std::max(longestGap, now - gapStart);
+                lastGapEnd = now;
+                gapStart = -1;
+            }
+        }
+    }
+    machine::Machine& machine;
+    pellor::device::RampChecker checker{0};
+    uint64_t errorsSeen = 0;
+    machine::TimeNs gapStart = -1;
+    machine::TimeNs longestGap = 0;
+    machine::TimeNs lastGapEnd = 0;
+};
+
+// An endpoint client streams while the rate changes under it: the outputs fall silent only for
+// as long as the streams need to stop, the device to take the new rate and the streams to start
+// again, and carry the ramp unbroken from then on.
+TEST_F(StreamRecovery, ARateChangeWhileStreamingLeavesOnlyAShortGapOnTheOutputs) {
+    SCOPED_TRACE("seed " + std::to_string(seed_) + " (PELLOR_SEED replays it)");
+    startClient(48000, 256);
+    machine().scheduler().runFor(machine::Milliseconds(300));
+    OutputGapMeter meter(machine());
+    machine().device().setOutputTap([&](std::span<const pellor::device::Frame> frames) { meter.feed(frames); });
+    machine().scheduler().runFor(machine::Milliseconds(20));
+    const machine::TimeNs changed = machine().scheduler().now();
+    ASSERT_EQ(SetSampleRate(engine(), 96000, false), STATUS_SUCCESS);
+    machine().scheduler().runFor(machine::Milliseconds(500));
+    stopClient();
+    std::printf("[ rate gap ] 48000 -> 96000 Hz: longest gap %.2f ms, settled %.2f ms after the change\n",
+                meter.longestGap / 1e6, (meter.lastGapEnd - changed) / 1e6);
+    EXPECT_LE(meter.longestGap, machine::Milliseconds(10));
+    EXPECT_LE(meter.lastGapEnd - changed, machine::Milliseconds(15));
+    machine().unplug();
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// A client attaches the moment the device has started, as the demo's does: at 48 kHz the first
+// capture packet drains the converter FIFO before it fills (48 frames a frame, 52 held), start-up
+// included, and nothing is lost after. A pipe reset that flushed the FIFO as of the last frame
+// boundary instead of the moment it ran once cost a whole frame here.
+TEST_F(StreamRecovery, AClientStartingAtPlugLosesNoInputFrame) {
+    SCOPED_TRACE("seed " + std::to_string(seed_) + " (PELLOR_SEED replays it)");
+    machine().plug();
+    ASSERT_NE(fdo(), nullptr);
+    const auto before = machine().device().counters();
+    attachClient();
+    machine().scheduler().runFor(machine::Seconds(2));
+    stopClient();
+    const auto after = machine().device().counters();
+    EXPECT_EQ(after.adc_overruns.events, before.adc_overruns.events);
+    EXPECT_EQ(after.dac_underruns.events, before.dac_underruns.events);
+    for (uint32_t ch = 0; ch < 4; ++ch) EXPECT_TRUE(report.capture[ch].ok()) << "capture " << ch << ": " << report.capture[ch].firstError();
+    machine().unplug();
+}
+
+}  // namespace
+}  // namespace core
