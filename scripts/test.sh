@@ -23,5 +23,12 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   run_suite asan
 
+# ThreadSanitizer over the streaming engine, its lock-free rings and the processes sharing them.
+echo "== tsan build"
+scripts/build.sh tsan core_engine_tests core_asio_tests core_stream_tests
+echo "== tsan tests"
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
+  -R 'EngineUnit|AsioRouting|ClientDeath|StreamFaults|StreamRecovery'
+
 # Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
 scripts/fuzz.sh --runs 2000
