@@ -29,3 +29,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   run_suite asan
+
+# Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
+scripts/fuzz.sh --runs 2000

@@ -19,6 +19,7 @@ bool OpenAsioRing(const StreamEngine* engine, pellor::SharedRing* header, AsioRi
     uint32_t capacity = ReadOnce(header->capacity);
     uint32_t data_offset = ReadOnce(header->dataOffset);
     if (capacity == 0 || capacity > kMaxCapacity || (capacity & (capacity - 1)) != 0) return false;
+    if (data_offset % kSampleBytes != 0) return false;  // samples are read as aligned 32-bit words
     uint64_t header_at = static_cast<uint64_t>(reinterpret_cast<uint8_t*>(header) - engine->asioBlock);
     uint64_t data_end = header_at + uint64_t{data_offset} + uint64_t{capacity} * kSampleBytes;
     if (header_at + sizeof(pellor::SharedRing) > engine->asioBlockBytes || data_end > engine->asioBlockBytes) return false;

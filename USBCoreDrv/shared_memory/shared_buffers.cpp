@@ -190,8 +190,9 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     if (address != 0) {
         // The ring's place in the caller's view, checked in 64 bits against the block.
         uint64_t view = shared != nullptr ? reinterpret_cast<uint64_t>(shared->view) : 0;
+        // A header out of its alignment would be read through misaligned fields and atomics.
         if (shared == nullptr || address < view || address - view > shared->bytes - sizeof(pellor::SharedRing) ||
-            shared->bytes < sizeof(pellor::SharedRing))
+            shared->bytes < sizeof(pellor::SharedRing) || (address - view) % alignof(pellor::SharedRing) != 0)
             return STATUS_INVALID_PARAMETER;
         ring = reinterpret_cast<pellor::SharedRing*>(shared->kernel + (address - view));
     }

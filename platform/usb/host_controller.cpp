@@ -118,6 +118,10 @@ ControlTransferResult HostController::runControl(uint64_t connection, const pell
     std::lock_guard hold(lock_);
     if (device_ == nullptr || connection != connection_) return {USBD_STATUS_DEVICE_GONE, 0};
     ++counters_.controlTransfers;
+    // The device's converters run in bus time: bring them up to now first, so that what the
+    // request changes (a FIFO flushed by a pipe reset or a new alternate setting) takes effect
+    // between the frames converted before it and those after.
+    device_->onMicroframe(static_cast<uint64_t>(machine::Scheduler::current().now() / kMicroframeNs));
     const pellor::device::ControlResult result = device_->control(setup, data);
     switch (result.outcome) {
         case ControlOutcome::Ack: return {USBD_STATUS_SUCCESS, result.length};
