@@ -17,6 +17,7 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "platform/machine/machine.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace {
 

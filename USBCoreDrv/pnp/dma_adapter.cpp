@@ -43,19 +43,35 @@ void FreeAdapterChannel(DMA_ADAPTER*) { FreeMapRegisterBase(); }
 void FreeMapRegisters(DMA_ADAPTER*, PVOID, ULONG) { FreeMapRegisterBase(); }
 PHYSICAL_ADDRESS MapTransfer(DMA_ADAPTER*, MDL*, PVOID, PVOID, ULONG*, BOOLEAN) { return PHYSICAL_ADDRESS{}; }
 ULONG ReturnZero(DMA_ADAPTER*) { return 0; }
-NTSTATUS GetScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN) { return 0; }
-void PutScatterGatherList(DMA_ADAPTER*, PVOID, BOOLEAN) {}
-NTSTATUS CalculateScatterGatherList(DMA_ADAPTER*, MDL*, PVOID, ULONG, ULONG*, ULONG*) { return 0; }
-NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN, PVOID, ULONG) {
+NTSTATUS GetScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID, BOOLEAN) {
     return 0;
 }
-NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, PVOID, MDL*, MDL**) { return 0; }
+void PutScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, BOOLEAN) {}
+NTSTATUS CalculateScatterGatherList(DMA_ADAPTER*, MDL*, PVOID, ULONG, ULONG*, ULONG*) { return 0; }
+NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID, BOOLEAN,
+                                PVOID, ULONG) {
+    return 0;
+}
+NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, MDL*, MDL**) { return 0; }
 
+// Named members: the operations added in later versions of the table stay null.
 DMA_OPERATIONS g_operations = {
-    sizeof(DMA_OPERATIONS), PutDmaAdapter, AllocateCommonBuffer, FreeCommonBuffer, AllocateAdapterChannel,
-    FlushAdapterBuffers, FreeAdapterChannel, FreeMapRegisters, MapTransfer, ReturnZero, ReturnZero,
-    GetScatterGatherList, PutScatterGatherList, CalculateScatterGatherList, BuildScatterGatherList,
-    BuildMdlFromScatterGatherList, {},
+    .Size = sizeof(DMA_OPERATIONS),
+    .PutDmaAdapter = PutDmaAdapter,
+    .AllocateCommonBuffer = AllocateCommonBuffer,
+    .FreeCommonBuffer = FreeCommonBuffer,
+    .AllocateAdapterChannel = AllocateAdapterChannel,
+    .FlushAdapterBuffers = FlushAdapterBuffers,
+    .FreeAdapterChannel = FreeAdapterChannel,
+    .FreeMapRegisters = FreeMapRegisters,
+    .MapTransfer = MapTransfer,
+    .GetDmaAlignment = ReturnZero,
+    .ReadDmaCounter = ReturnZero,
+    .GetScatterGatherList = GetScatterGatherList,
+    .PutScatterGatherList = PutScatterGatherList,
+    .CalculateScatterGatherList = CalculateScatterGatherList,
+    .BuildScatterGatherList = BuildScatterGatherList,
+    .BuildMdlFromScatterGatherList = BuildMdlFromScatterGatherList,
 };
 DMA_ADAPTER g_adapter = {1, 16, &g_operations};
 

@@ -177,6 +177,7 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
 }  // namespace core
 
 #include "USBCoreDrv/engine/routing.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 namespace {

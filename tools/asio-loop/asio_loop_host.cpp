@@ -101,7 +101,7 @@ bool AsioLoopHost::start() {
 void AsioLoopHost::bufferSwitchThread() {
     nt::ProcessScope in_host(process_);
     PVOID event = nullptr;
-    ObReferenceObjectByHandle(periodEvent_, SYNCHRONIZE, ExEventObjectType, UserMode, &event, nullptr);
+    ObReferenceObjectByHandle(periodEvent_, SYNCHRONIZE, *ExEventObjectType, UserMode, &event, nullptr);
     LARGE_INTEGER timeout;
     timeout.QuadPart = -100 * 10'000;  // 100 ms
     while (running_) {
