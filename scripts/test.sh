@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
+echo "== Windows headers check"
+scripts/windows_headers_check.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1

@@ -4,15 +4,17 @@
 # scripts/windows_headers/ that includes the real ones, so a name our platform declares
 # differently from Windows, or a helper Windows does not have, fails here.
 # Prints each file's result; exits non-zero when any file fails.
-#   scripts/windows_headers_check.sh [-v] [driver folder…]   (default: USBCoreDrv WaveRTDrv)
+#   scripts/windows_headers_check.sh [-v] [driver folder…]   (default: USBCoreDrv)
 #   -v  print the compiler's errors of each failing file
+# WaveRTDrv is not checked by default: each of its sources reaches port class through its
+# headers, and mingw-w64's portcls.h (punknown.h) and ksmedia.h do not compile as C++.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 verbose=0
 if [ "${1:-}" = "-v" ]; then verbose=1; shift; fi
 if [ "${1:-}" = "-h" ] || [ "${1:-}" = "--help" ]; then
-  sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
   exit 0
 fi
 drivers=("$@")
