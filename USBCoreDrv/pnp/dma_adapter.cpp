@@ -54,25 +54,29 @@ NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG
 }
 NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, MDL*, MDL**) { return 0; }
 
-// Named members: the operations added in later versions of the table stay null.
-DMA_OPERATIONS g_operations = {
-    .Size = sizeof(DMA_OPERATIONS),
-    .PutDmaAdapter = PutDmaAdapter,
-    .AllocateCommonBuffer = AllocateCommonBuffer,
-    .FreeCommonBuffer = FreeCommonBuffer,
-    .AllocateAdapterChannel = AllocateAdapterChannel,
-    .FlushAdapterBuffers = FlushAdapterBuffers,
-    .FreeAdapterChannel = FreeAdapterChannel,
-    .FreeMapRegisters = FreeMapRegisters,
-    .MapTransfer = MapTransfer,
-    .GetDmaAlignment = ReturnZero,
-    .ReadDmaCounter = ReturnZero,
-    .GetScatterGatherList = GetScatterGatherList,
-    .PutScatterGatherList = PutScatterGatherList,
-    .CalculateScatterGatherList = CalculateScatterGatherList,
-    .BuildScatterGatherList = BuildScatterGatherList,
-    .BuildMdlFromScatterGatherList = BuildMdlFromScatterGatherList,
-};
+// Filled by member name: the operations added in later versions of the table stay null.
+DMA_OPERATIONS MakeOperations() {
+    DMA_OPERATIONS operations{};
+    operations.Size = sizeof operations;
+    operations.PutDmaAdapter = PutDmaAdapter;
+    operations.AllocateCommonBuffer = AllocateCommonBuffer;
+    operations.FreeCommonBuffer = FreeCommonBuffer;
+    operations.AllocateAdapterChannel = AllocateAdapterChannel;
+    operations.FlushAdapterBuffers = FlushAdapterBuffers;
+    operations.FreeAdapterChannel = FreeAdapterChannel;
+    operations.FreeMapRegisters = FreeMapRegisters;
+    operations.MapTransfer = MapTransfer;
+    operations.GetDmaAlignment = ReturnZero;
+    operations.ReadDmaCounter = ReturnZero;
+    operations.GetScatterGatherList = GetScatterGatherList;
+    operations.PutScatterGatherList = PutScatterGatherList;
+    operations.CalculateScatterGatherList = CalculateScatterGatherList;
+    operations.BuildScatterGatherList = BuildScatterGatherList;
+    operations.BuildMdlFromScatterGatherList = BuildMdlFromScatterGatherList;
+    return operations;
+}
+
+DMA_OPERATIONS g_operations = MakeOperations();
 DMA_ADAPTER g_adapter = {1, 16, &g_operations};
 
 }  // namespace

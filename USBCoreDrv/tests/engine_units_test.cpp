@@ -10,6 +10,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/sample_format.h"
 #include "platform/machine/scheduler.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 namespace {
@@ -177,7 +178,6 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
 }  // namespace core
 
 #include "USBCoreDrv/engine/routing.h"
-#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 namespace {
