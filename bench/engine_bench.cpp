@@ -18,6 +18,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace {
 

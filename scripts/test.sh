@@ -8,6 +8,10 @@ scripts/setup.sh
 echo "== user-mode code against the real Windows headers"
 scripts/check-windows-build.sh
 
+# Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
+echo "== Windows headers check"
+scripts/windows_headers_check.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1

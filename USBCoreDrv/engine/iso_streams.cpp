@@ -11,6 +11,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/device/usb_requests.h"
 #include "platform/nt/pool.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 
@@ -317,7 +318,7 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     }
     if (playback != nullptr) {
         NTSTATUS status =
-            StartStream(engine, pellor::DIR_PLAYBACK, *playback, std::min(engine->mixer.usbBufferCount, kMaxTransfers),
+            StartStream(engine, pellor::DIR_PLAYBACK, *playback, std::min<ULONG>(engine->mixer.usbBufferCount, kMaxTransfers),
                         &engine->playbackStream);
         if (!NT_SUCCESS(status)) return status;
         if (engine->playbackStream != nullptr) {

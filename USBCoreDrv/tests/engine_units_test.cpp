@@ -11,6 +11,7 @@
 #include "USBCoreDrv/engine/sample_format.h"
 #include "platform/machine/scheduler.h"
 #include "platform/machine/testing/seed.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 namespace {
