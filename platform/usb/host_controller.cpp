@@ -1,5 +1,7 @@
 #include "platform/usb/host_controller.h"
 
+#include "platform/nt/sync.h"
+
 #include <stdexcept>
 
 namespace usb {
@@ -33,6 +35,9 @@ void HostController::runFrames() {
             frame_end_ns = static_cast<machine::TimeNs>(frame_ + 1) * kFrameNs;
         }
         scheduler.sleepUntil(frame_end_ns);
+        // The frame's interrupt work and its completions are one DPC: KeFlushQueuedDpcs
+        // waits for it.
+        nt::DpcScope dpc;
         IRP* finished;
         {
             std::lock_guard hold(lock_);
