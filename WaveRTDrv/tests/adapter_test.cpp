@@ -11,6 +11,7 @@
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/object.h"
+#include "platform/nt/pnp_manager.h"
 #include "platform/portcls/ks_client.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
@@ -131,6 +132,29 @@ TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNot
     EXPECT_EQ(pin->setState(KSSTATE_STOP), STATUS_DEVICE_REMOVED);
     EXPECT_TRUE(pcl::RegisteredFilters().empty());
     EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+}
+
+// The endpoint driver takes the core link's reference at start and gives it back at stop, so a
+// rebalance of the endpoint device (query-stop, stop, start) leaves the core as it was: once
+// the endpoint device is disabled, the core accepts query-remove (it refuses while its child
+// holds the link, so a reference kept across a stop would block it for good).
+TEST_F(EndpointMachineTest, AStopStartCycleOfTheEndpointLeavesTheCoreAcceptingQueryRemove) {
+    DEVICE_OBJECT* child = nullptr;
+    for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree())
+        for (const std::string& id : node.hardwareIds)
+            if (id == pellor::kChildHardwareId) child = node.pdo;
+    ASSERT_NE(child, nullptr);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_EQ(nt::PnpRebalanceDevice(child), STATUS_SUCCESS) << "cycle " << cycle;
+        EXPECT_EQ(filterNames().size(), 12u) << "cycle " << cycle;
+    }
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);  // the child holds the link
+    ASSERT_EQ(nt::PnpDisableDevice(child), STATUS_SUCCESS);
+    EXPECT_TRUE(pcl::RegisteredFilters().empty());
+    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(nt::PnpEnableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(filterNames().size(), 12u);
 }
 
 // The port-class library turns the system's sleep and wake into device power requests, so the
