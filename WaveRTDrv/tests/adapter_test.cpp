@@ -134,6 +134,31 @@ TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNot
     EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
 }
 
+// Pin creation honours the pin factories' instance counts: the streaming pin once per filter
+// and once over every instance of the filter, the bridge pin never; a closed pin frees its
+// count.
+TEST_F(EndpointMachineTest, PinsAreCreatedOnlyWithinTheirFactoriesInstanceCounts) {
+    DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
+    std::unique_ptr<pcl::KsFilter> first, second;
+    ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &first), STATUS_SUCCESS);
+    ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &second), STATUS_SUCCESS);
+    KSDATAFORMAT_WAVEFORMATEXTENSIBLE format{};
+    ULONG written = 0;
+    KSDATARANGE any = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
+                       KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
+    ASSERT_EQ(first->intersect(0, &any, &format, sizeof format, &written), STATUS_SUCCESS);
+    std::unique_ptr<pcl::KsPin> pin, refused;
+    ASSERT_EQ(first->createPin(0, &format.DataFormat, &pin), STATUS_SUCCESS);
+    EXPECT_EQ(first->createPin(0, &format.DataFormat, &refused), STATUS_INSUFFICIENT_RESOURCES);   // per filter
+    EXPECT_EQ(second->createPin(0, &format.DataFormat, &refused), STATUS_INSUFFICIENT_RESOURCES);  // global
+    KSDATAFORMAT analog = {sizeof(KSDATAFORMAT), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_ANALOG,
+                           KSDATAFORMAT_SPECIFIER_NONE};
+    EXPECT_NE(first->createPin(1, &analog, &refused), STATUS_SUCCESS);  // the bridge pin
+    EXPECT_EQ(refused, nullptr);
+    pin.reset();
+    EXPECT_EQ(second->createPin(0, &format.DataFormat, &pin), STATUS_SUCCESS);
+}
+
 // The endpoint driver takes the core link's reference at start and gives it back at stop, so a
 // rebalance of the endpoint device (query-stop, stop, start) leaves the core as it was: once
 // the endpoint device is disabled, the core accepts query-remove (it refuses while its child
