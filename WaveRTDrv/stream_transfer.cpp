@@ -101,7 +101,7 @@ bool WaveRtStream::transferStep() {
     }
     ULONG bytes = stepBytes_;
     if (!packetMode()) {
-        if (ring_.capacity - fill < stepFrames_ || fill > fillLimit_) return false;
+        if (ring_.capacity - fill < stepFrames_ || fill > pollingFillLimit()) return false;
         extraUsed_ = fill < fillTarget_ ? extraBytes_ : 0;
         bytes += extraUsed_;
     }
@@ -109,6 +109,12 @@ bool WaveRtStream::transferStep() {
     advance(bytes);
     return true;
 }
+
+// Polling mode: a query moves a block only while the ring holds at most the fill target (and
+// at least one step's worth is kept), so however often the engine asks, the data moved runs
+// ahead of what the device has played by no more than the FIFO GetHWLatency reports. A limit
+// of several blocks would let a burst of queries take audio the engine has yet to write.
+ULONG WaveRtStream::pollingFillLimit() const { return std::max(fillTarget_, stepFrames_); }
 
 // A position query moves a block in polling mode only. In packet mode the periods alone move
 // packets, one each, so the data never runs ahead of the packet counter: a query between the

@@ -1,5 +1,7 @@
 #include "platform/usb/host_controller.h"
 
+#include "platform/nt/sync.h"
+
 #include <stdexcept>
 
 namespace usb {
@@ -41,6 +43,9 @@ void HostController::runFrames() {
             observer_context = wakeObserverContext_;
         }
         if (observer != nullptr) observer(observer_context, scheduler.now() - frame_end_ns);
+        // The frame's interrupt work and its completions are one DPC: KeFlushQueuedDpcs
+        // waits for it.
+        nt::DpcScope dpc;
         IRP* finished;
         {
             std::lock_guard hold(lock_);
