@@ -1,7 +1,7 @@
 #include "system/pellor_system.h"
 
 
-#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
 #include "platform/machine/machine.h"
 #include "platform/nt/debug.h"
