@@ -10,6 +10,7 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "fuzz/core_harness.h"
 #include "platform/machine/scheduler.h"
+#include "platform/usb/usbd_helpers.h"
 #include "shared/rings.h"
 
 namespace {
