@@ -114,7 +114,7 @@ TEST_F(AsioDriver, StopFromTheBufferSwitchCallbackEndsStreamingWithoutWaitingFor
     IASIO* driver = host->driver();
     uint64_t callbacks = 0;
     ASSERT_TRUE(host->start([&](const asio_tool::Period&) {
-        if (++callbacks == 20) EXPECT_EQ(driver->stop(), ASE_OK);
+        if (++callbacks == 20) { EXPECT_EQ(driver->stop(), ASE_OK); }
     }, &error)) << error;
     machine().runFor(200);
     EXPECT_EQ(callbacks, 20u) << "no callback after the stop";
