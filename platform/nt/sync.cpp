@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/verifier.h"
 
 namespace {
@@ -165,6 +166,7 @@ std::vector<uint64_t> g_running_dpcs;
 uint64_t g_last_dpc_ticket = 0;
 machine::WaitQueue g_dpc_finished{nullptr, "KeFlushQueuedDpcs"};
 thread_local bool t_in_dpc = false;
+const machine::ThreadLocalSlot in_dpc_slot([]() -> void* { return &t_in_dpc; }, sizeof t_in_dpc);
 
 bool AnyRunningUpTo(uint64_t ticket) {
     for (uint64_t running : g_running_dpcs)
