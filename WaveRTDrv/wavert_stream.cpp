@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "WaveRTDrv/ring_index.h"
 #include "WaveRTDrv/wavert_miniport.h"
 
 namespace wavert {
@@ -346,8 +347,8 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
             KeFlushQueuedDpcs();
         }
         KeAcquireSpinLock(&streamLock_, &irql);
-        __atomic_store_n(&ring_.writeIndex, 0u, __ATOMIC_RELEASE);
-        __atomic_store_n(&ring_.readIndex, 0u, __ATOMIC_RELEASE);
+        StoreIndex(ring_.writeIndex, 0);
+        StoreIndex(ring_.readIndex, 0);
         if (state_ == KSSTATE_RUN && buffer_ != nullptr && !packetMode()) transferStep();
         KeReleaseSpinLock(&streamLock_, irql);
         break;
