@@ -16,6 +16,8 @@
 #include "platform/nt/io_manager.h"
 #include "platform/nt/root_bus.h"
 #include "platform/nt/verifier.h"
+#include "shared/control_message.h"
+#include "shared/mixer_state.h"
 
 namespace fuzz {
 
@@ -100,6 +102,15 @@ public:
         nt::ProcessScope in_app(app_);
         ULONG_PTR information = 0;
         return nt::DeviceIoControl(handle_, code, in, in_bytes, out, out_bytes, &information);
+    }
+
+    // One mixer command carrying a pointer to `state`, through the control code as user mode
+    // sends it.
+    NTSTATUS mixer(uint32_t command, pellor::MixerState* state) {
+        pellor::ControlMessage m = pellor::ControlMessage::make(pellor::GROUP_MIXER, command);
+        m.setU64(pellor::msg::kStatePtr, reinterpret_cast<uint64_t>(state));
+        auto address = reinterpret_cast<uint64_t>(&m);
+        return control(pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m);
     }
 
     core::FdoExtension* extension() { return ext_; }

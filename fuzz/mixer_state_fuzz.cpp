@@ -17,13 +17,6 @@ fuzz::CoreHarness& Harness() {
     return *harness;
 }
 
-NTSTATUS Send(fuzz::CoreHarness& harness, uint32_t command, pellor::MixerState* state) {
-    pellor::ControlMessage m = pellor::ControlMessage::make(pellor::GROUP_MIXER, command);
-    m.setU64(pellor::msg::kStatePtr, reinterpret_cast<uint64_t>(state));
-    auto address = reinterpret_cast<uint64_t>(&m);
-    return harness.control(pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,15 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool save = in.u8() & 1;
     pellor::MixerState offered{};
     in.take(&offered, sizeof offered);
-    Send(harness, save ? pellor::MIXER_APPLY_AND_SAVE : pellor::MIXER_SET_STATE, &offered);
+    harness.mixer(save ? pellor::MIXER_APPLY_AND_SAVE : pellor::MIXER_SET_STATE, &offered);
 
     // What the core now holds is a state it accepts as it stands.
     pellor::MixerState held{};
-    if (!NT_SUCCESS(Send(harness, pellor::MIXER_GET_STATE, &held))) std::abort();
+    if (!NT_SUCCESS(harness.mixer(pellor::MIXER_GET_STATE, &held))) std::abort();
     pellor::MixerState again = held;
-    if (!NT_SUCCESS(Send(harness, pellor::MIXER_SET_STATE, &again))) std::abort();
+    if (!NT_SUCCESS(harness.mixer(pellor::MIXER_SET_STATE, &again))) std::abort();
     pellor::MixerState after{};
-    Send(harness, pellor::MIXER_GET_STATE, &after);
+    harness.mixer(pellor::MIXER_GET_STATE, &after);
     if (std::memcmp(&held, &after, sizeof held) != 0) std::abort();
 
     // Now and then the core restarts from what it saved.

@@ -16,13 +16,6 @@ fuzz::CoreHarness& Harness() {
     return *harness;
 }
 
-NTSTATUS Send(fuzz::CoreHarness& harness, uint32_t command, pellor::MixerState* state) {
-    pellor::ControlMessage m = pellor::ControlMessage::make(pellor::GROUP_MIXER, command);
-    m.setU64(pellor::msg::kStatePtr, reinterpret_cast<uint64_t>(state));
-    auto address = reinterpret_cast<uint64_t>(&m);
-    return harness.control(pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (!harness.start()) std::abort();
     pellor::MixerState held{};
-    if (!NT_SUCCESS(Send(harness, pellor::MIXER_GET_STATE, &held))) std::abort();
+    if (!NT_SUCCESS(harness.mixer(pellor::MIXER_GET_STATE, &held))) std::abort();
     pellor::MixerState again = held;
-    if (!NT_SUCCESS(Send(harness, pellor::MIXER_SET_STATE, &again))) std::abort();
+    if (!NT_SUCCESS(harness.mixer(pellor::MIXER_SET_STATE, &again))) std::abort();
     harness.stop();
     return 0;
 }
