@@ -132,8 +132,9 @@ TEST_F(MainWindow, AnArrivalWithin50MsOfAWriteKeepsTheFaders) {
         open();
         panel->getLeftFader().setValue(-12, juce::sendNotificationSync);
         panel->getRightFader().setValue(-21, juce::sendNotificationSync);
+        // On the desktop for the whole case, as in its window: the clicked button keeps the focus.
+        testing::RealMouse mouse(*panel);
         if (c.click) {
-            testing::RealMouse mouse(*panel);
             mouse.press(mouse.centreOf(button(kMuteOut)));
             mouse.release(mouse.centreOf(button(kMuteOut)));
             EXPECT_TRUE(host->device().outputLevels().muted());
@@ -151,7 +152,6 @@ TEST_F(MainWindow, AnArrivalWithin50MsOfAWriteKeepsTheFaders) {
         replug();
         EXPECT_EQ(panel->getLeftFader().getValue(), -30);
         EXPECT_EQ(panel->getRightFader().getValue(), -33);
-        panel.reset();
     }
 }
 
