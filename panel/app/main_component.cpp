@@ -491,6 +491,8 @@ void MainComponent::deviceArrived() {
 
 void MainComponent::deviceRemoved() {
     saveInputSettings();
+    // A restore still due would show the controls of a device that is gone.
+    stopTimer(kRestoreInputTimer);
     setControlsConnected(false);
     hidThread.reset();
     if (hidDevice != nullptr) hidDevice->close();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "panel/link/device_link.h"
+#include "panel/tests/endpoint_notice_monitor.h"
 #include "panel/tests/panel_machine_fixture.h"
 
 namespace pellor::panel {
@@ -133,12 +134,39 @@ TEST_F(DeviceLink, SettersChangeOneFieldOfTheDevicesState) {
     EXPECT_EQ(link.getInputLoop(), 0);
 }
 
-TEST_F(DeviceLink, ARateTheCoreDoesNotTakeIsReportedAsFalse) {
+// The endpoint driver hears "changing" before every attempt and "changed" only after a rate the
+// core now runs at: a refused rate must not make it renegotiate its streams for a rate that
+// never came.
+TEST_F(DeviceLink, ARefusedRateIsReportedAsFalseAndSendsNoChangedNotice) {
+    using Notice = testing::EndpointNoticeMonitor::Notice;
+    constexpr uint32_t kChanging = testing::EndpointNoticeMonitor::kRateChanging;
+    constexpr uint32_t kChanged = testing::EndpointNoticeMonitor::kRateChanged;
+    struct Case {
+        const char* what;
+        uint32_t rate;
+        bool deviceStalls;  // the device stalls every control request, its rate requests included
+        bool taken;
+        uint32_t readBack;
+    };
+    const Case cases[] = {
+        {"a device rate", 96000, false, true, 96000},
+        {"the device refuses the rate", 88200, true, false, 96000},
+        {"not a device rate: the core puts its default", 50000, false, false, 48000},
+        {"the default again", 48000, false, true, 48000},
+    };
     start();
-    ASSERT_TRUE(link.setSampleRate(96000));
-    EXPECT_EQ(link.getSampleRate(), 96000);
-    EXPECT_FALSE(link.setSampleRate(50000));  // not a device rate: the core puts its default instead
-    EXPECT_EQ(link.getSampleRate(), 48000);
+    testing::EndpointNoticeMonitor monitor;
+    for (const Case& c : cases) {
+        const uint32_t before = static_cast<uint32_t>(link.getSampleRate());
+        host->device().faults().failControlRequests(c.deviceStalls ? 1000 : 0);
+        EXPECT_EQ(link.setSampleRate(c.rate), c.taken) << c.what;
+        host->device().faults().failControlRequests(0);
+        settle();
+        EXPECT_EQ(link.getSampleRate(), c.readBack) << c.what;
+        std::vector<Notice> expected{{kChanging, c.rate, before}};
+        if (c.taken) expected.push_back({kChanged, c.rate, 0});
+        EXPECT_EQ(monitor.take(), expected) << c.what;
+    }
 }
 
 }  // namespace

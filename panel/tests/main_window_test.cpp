@@ -1,0 +1,218 @@
+// The main window on a machine in simulated time, for what happens at the edges of its timers:
+// the framework's timers run on the real clock, so the test never lets the message loop run
+// and is itself the clock, firing each timer the window started once it checked the interval.
+// The X server is needed only because the window and its editors are windows of their own.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "panel/app/application.h"
+#include "panel/app/main_component.h"
+#include "panel/tests/fake_dialogs.h"
+#include "panel/tests/panel_machine_fixture.h"
+#include "panel/tests/test_support.h"
+
+namespace pellor::panel {
+namespace {
+
+enum Button { kLine, kMic, kPhantom, kHiz, kMicHiz, kMuteOut };  // MainComponent::getImageButtons
+
+class MainWindow : public testing::PanelMachineTest {
+protected:
+    explicit MainWindow(bool plugged = true) : PanelMachineTest(plugged) {}
+    ~MainWindow() override { panel.reset(); }  // while the machine still runs
+
+    void open() {
+        panel = std::make_unique<MainComponent>(std::make_unique<testing::FakeDialogs>(dialogs), data.getFile(),
+                                                [](std::string_view) {});
+        settle();
+    }
+    // What the framework does when timer `id` of the panel expires; fails unless the panel
+    // started it with `intervalMs`.
+    void expire(int id, int intervalMs) {
+        ASSERT_TRUE(panel->isTimerRunning(id)) << "timer " << id;
+        EXPECT_EQ(panel->getTimerInterval(id), intervalMs) << "timer " << id;
+        panel->stopTimer(id);
+        panel->timerCallback(id);
+        settle();
+    }
+    void replug() {
+        host->act("unplug");
+        settle();
+        host->act("plug");
+        settle();
+    }
+    ZARVImageButton& button(Button b) { return *panel->getImageButtons()[b]; }
+    bool fadersShown() { return panel->getLeftFader().getParentComponent()->isVisible(); }
+    bool inputButtonsVisible() {
+        for (Button b : {kLine, kMic, kPhantom, kHiz, kMicHiz})
+            if (!button(b).isVisible()) return false;
+        return true;
+    }
+
+    testing::TempFolder data;
+    testing::FakeDialogs::Shared dialogs;
+    std::unique_ptr<MainComponent> panel;
+};
+
+class MainWindowUnplugged : public MainWindow {
+protected:
+    MainWindowUnplugged() : MainWindow(false) {}
+};
+
+// For 2.8 s after an arrival the input buttons stay hidden, so the user cannot change an input
+// stage the panel is about to overwrite with the saved one; the device's reports already move
+// them meanwhile. Then the saved stage is restored, sent to the device, and they appear.
+TEST_F(MainWindowUnplugged, InputButtonsAppearWithTheSavedInputStage2800MsAfterArrival) {
+    open();
+    settings::SaveInputSettings(panel->settingsFile(), 3, true, 0);  // MicHIZ, phantom on, first loop button
+    host->act("plug");
+    settle();
+    ASSERT_TRUE(panel->hidOpen());
+    EXPECT_TRUE(fadersShown());
+    EXPECT_TRUE(button(kMuteOut).isVisible());
+    EXPECT_FALSE(button(kLine).isVisible() || button(kMic).isVisible() || button(kPhantom).isVisible() ||
+                 button(kHiz).isVisible() || button(kMicHiz).isVisible());
+
+    // Another program sets the device to Mic with phantom power; the panel's query brings it back.
+    CHidApp other;
+    ASSERT_TRUE(other.find());
+    other.write(hid_report::SetState(1, 1, 1));
+    settle();
+    expire(MainComponent::kQueryStateTimer, 100);
+    expire(MainComponent::kHidStateTimer, 100);
+    EXPECT_TRUE(button(kMic).getToggleState());
+    EXPECT_TRUE(button(kPhantom).getToggleState());
+    EXPECT_FALSE(inputButtonsVisible());
+
+    expire(MainComponent::kRestoreInputTimer, 2800);
+    EXPECT_TRUE(inputButtonsVisible());
+    EXPECT_TRUE(button(kMicHiz).getToggleState());
+    EXPECT_FALSE(button(kMic).getToggleState());
+    EXPECT_TRUE(button(kPhantom).getToggleState());
+    const auto& stage = host->device().hid().state();
+    EXPECT_EQ(stage.input_select, device::InputSelect::MicrophoneHighImpedance);
+    EXPECT_TRUE(stage.phantom);
+    EXPECT_EQ(stage.loop, 0);
+    EXPECT_EQ(panel->deviceLink().getInputLoop(), 0);
+    EXPECT_TRUE(panel->isTimerRunning(MainComponent::kQueryStateTimer));
+    EXPECT_EQ(panel->getTimerInterval(MainComponent::kQueryStateTimer), 50);
+    EXPECT_FALSE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));  // once per arrival
+}
+
+// A device pulled out within the 2.8 s leaves a disconnected window: the restore that was due
+// must not bring back the controls of a device that is gone.
+TEST_F(MainWindow, ARemovalWithinTheDelayCancelsTheRestore) {
+    open();
+    ASSERT_TRUE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));
+    host->act("unplug");
+    settle();
+    ASSERT_FALSE(panel->hasTrayIcon());
+    EXPECT_FALSE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));
+    EXPECT_FALSE(fadersShown());
+    EXPECT_FALSE(button(kMuteOut).isVisible());
+
+    host->act("plug");  // the next arrival starts the delay afresh
+    settle();
+    EXPECT_FALSE(inputButtonsVisible());
+    expire(MainComponent::kRestoreInputTimer, 2800);
+    EXPECT_TRUE(inputButtonsVisible());
+}
+
+// A value the user just wrote is not read back over the faders: an arrival within 50 ms of a
+// mute click or a "volume_update" keeps the faders where the user put them, even when the
+// device reports other levels; once the guard has expired an arrival shows the device's.
+TEST_F(MainWindow, AnArrivalWithin50MsOfAWriteKeepsTheFaders) {
+    struct Case {
+        const char* trigger;
+        bool click;  // a real click on the mute button, else the "volume_update" message
+    };
+    for (const Case c : {Case{"mute click", true}, Case{"volume_update", false}}) {
+        SCOPED_TRACE(c.trigger);
+        open();
+        panel->getLeftFader().setValue(-12, juce::sendNotificationSync);
+        panel->getRightFader().setValue(-21, juce::sendNotificationSync);
+        // On the desktop for the whole case, as in its window: the clicked button keeps the focus.
+        testing::RealMouse mouse(*panel);
+        if (c.click) {
+            mouse.press(mouse.centreOf(button(kMuteOut)));
+            mouse.release(mouse.centreOf(button(kMuteOut)));
+            EXPECT_TRUE(host->device().outputLevels().muted());
+        } else {
+            panel->actionListenerCallback("volume_update");
+        }
+        // Meanwhile the device's levels change (another program), then it comes back.
+        panel->deviceLink().setAttenuation(0, 30);
+        panel->deviceLink().setAttenuation(1, 33);
+        replug();
+        EXPECT_EQ(panel->getLeftFader().getValue(), -12);
+        EXPECT_EQ(panel->getRightFader().getValue(), -21);
+
+        expire(MainComponent::kWriteGuardTimer, 50);
+        replug();
+        EXPECT_EQ(panel->getLeftFader().getValue(), -30);
+        EXPECT_EQ(panel->getRightFader().getValue(), -33);
+    }
+}
+
+class MainWindowAlwaysOnTop : public testing::PanelMachineTest {
+protected:
+    ~MainWindowAlwaysOnTop() override { window.reset(); }
+
+    static bool ticked(MainComponent& content) {
+        const auto file = content.getMenuForIndex(0, "File");
+        for (juce::PopupMenu::MenuItemIterator item(file); item.next();)
+            if (item.getItem().itemID == MainComponent::kAlwaysOnTop) return item.getItem().isTicked;
+        ADD_FAILURE() << "no \"Always on top\" item";
+        return false;
+    }
+    // The menu's tick and the flag of both windows, which the framework hands to the window
+    // system whenever it makes their native windows.
+    void expectState(bool onTop, const char* when) {
+        auto& content = window->content();
+        EXPECT_EQ(ticked(content), onTop) << when;
+        EXPECT_EQ(window->isAlwaysOnTop(), onTop) << when;
+        EXPECT_EQ(content.getRoutingWindow().isAlwaysOnTop(), onTop) << when;
+        EXPECT_NE(window->getPeer(), nullptr) << when;
+    }
+
+    testing::TempFolder data;
+    std::unique_ptr<Pellorp3Application::MainWindow> window;
+};
+
+// "Always on top" ticks, the main and the routing window keep above the others, and the choice
+// outlives what a session goes through (hiding and showing the window, the routing window
+// shown beside it, the device leaving and coming back) until it is chosen again.
+TEST_F(MainWindowAlwaysOnTop, TheMenuChoiceKeepsBothWindowsAboveUntilChosenAgain) {
+    window = std::make_unique<Pellorp3Application::MainWindow>("Pellor p3 v1.1.0.0", false, data.getFile());
+    auto& content = window->content();
+    settle();
+    expectState(false, "at start");
+
+    content.menuItemSelected(MainComponent::kAlwaysOnTop, 0);
+    expectState(true, "chosen");
+
+    content.menuItemSelected(MainComponent::kClose, 0);
+    EXPECT_FALSE(window->isVisible());
+    content.actionListenerCallback(ZARVSystemTrayIconComponent::kClickedMessage);
+    EXPECT_TRUE(window->isVisible());
+    expectState(true, "closed and shown again");
+
+    content.menuItemSelected(MainComponent::kRouting, 0);  // shown beside, briefly on top of its own
+    EXPECT_TRUE(content.getRoutingWindow().isVisible());
+    expectState(true, "routing window shown");
+
+    host->act("unplug");
+    settle();
+    host->act("plug");
+    settle();
+    expectState(true, "device unplugged and plugged in");
+
+    content.menuItemSelected(MainComponent::kAlwaysOnTop, 0);
+    expectState(false, "chosen again");
+    content.menuItemSelected(MainComponent::kRouting, 0);
+    expectState(false, "routing window shown again");
+}
+
+}  // namespace
+}  // namespace pellor::panel
