@@ -15,14 +15,17 @@ constexpr double kLongestStreamS = 3600;  // the audio engine's limit for one re
 
 EndpointApplication::EndpointApplication(machine::Scheduler& scheduler, double seconds) : scheduler_(scheduler) {
     wavert::RegisterEndpointNames();  // the names the installation gives the endpoints, by which it finds them
-    thread_ = scheduler_.spawn("endpoint application", [this, seconds] {
-        for (double left = seconds; left > 0 && totals_.error.empty() && !stop_.load(); left -= kLongestStreamS) {
-            audioengine::PlayAndRecordRequest request;  // a tone on "Speakers 1", nothing recorded
-            request.seconds = std::min(left, kLongestStreamS);
+    const machine::TimeNs end = scheduler_.now() + static_cast<machine::TimeNs>(seconds * 1e9);
+    thread_ = scheduler_.spawn("endpoint application", [this, end] {
+        while (!stop_.load() && scheduler_.now() < end) {
+            audioengine::PlayAndRecordRequest request;  // a tone on "Speakers 1"
+            request.seconds = std::min(static_cast<double>(end - scheduler_.now()) / 1e9, kLongestStreamS);
             const audioengine::PlayAndRecordResult played = audioengine::PlayAndRecord(request);
             totals_.frames += played.playback.frames;
             totals_.glitches += played.playback.glitches;
-            totals_.error = played.error;
+            if (played.error.empty()) continue;
+            if (totals_.failures++ == 0) totals_.firstError = played.error;
+            if (played.playback.frames == 0 && played.recording.frames == 0) break;  // it cannot stream at all
         }
     });
 }

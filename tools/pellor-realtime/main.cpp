@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <numeric>
+#include <optional>
 
 #include "platform/device/pellor_p3.h"
 #include "platform/device/ramp.h"
@@ -115,10 +116,8 @@ int Run(const Options& options) {
     pc.plug();
     asio_tool::AsioMachine asio(pc.machine());  // the ASIO driver's registration
 
-    // The endpoint application plays past the end of the measured time.
-    realtime::EndpointApplication application(pc.scheduler(), static_cast<double>(kSettleMs) / 1000 + static_cast<double>(options.seconds) + 1);
-
     int result = 0;
+    std::optional<realtime::EndpointApplication> application;
     {
         win32::UserProcess process("asio host");
         win32::UserProcess::Scope in_host(process);
@@ -139,6 +138,8 @@ int Run(const Options& options) {
             std::fprintf(stderr, "pellor-realtime: the ASIO host could not start: %s\n", error.empty() ? "no driver registered" : error.c_str());
             result = 1;
         } else {
+            // The application starts once the host has set the period, and plays past the end.
+            application.emplace(pc.scheduler(), static_cast<double>(kSettleMs) / 1000 + static_cast<double>(options.seconds) + 1);
             pc.runFor(machine::Milliseconds(kSettleMs));
             const realtime::MemorySnapshot memory_start = realtime::TakeMemorySnapshot(pc.machine());
             const pellor::device::StreamCounters device_start = pc.device().counters();
@@ -158,6 +159,7 @@ int Run(const Options& options) {
             const pellor::device::StreamCounters device_end = pc.device().counters();
             const uint64_t periods = host.events().periods.load() - periods_start;
             host.stop();
+            const realtime::PlayedTotals played = application->finish();
 
             std::printf("\nWake-up lateness\n");
             PrintLateness("USB frame clock", m.frameClock);
@@ -175,13 +177,15 @@ int Run(const Options& options) {
                         static_cast<unsigned long long>(periods), static_cast<unsigned long long>(m.hostInput.checked()),
                         static_cast<unsigned long long>(m.hostInput.errors()), m.hostInput.firstError().empty() ? "" : "; first: ",
                         m.hostInput.firstError().c_str());
+            std::printf("  endpoint application: %llu frames played, %llu glitches, %llu streams failed and opened again%s%s\n",
+                        static_cast<unsigned long long>(played.frames), static_cast<unsigned long long>(played.glitches),
+                        static_cast<unsigned long long>(played.failures), played.firstError.empty() ? "" : "; first: ",
+                        played.firstError.c_str());
             std::printf("\nMemory (the device, both kernel drivers, the ASIO driver and both streams running)\n");
             if (realtime::PrintMemory(memory_start, memory_end)) result = 2;
+            if (played.frames == 0) result = 1;  // no endpoint stream ran beside the host
         }
     }
-    const realtime::PlayedTotals played = application.finish();
-    std::printf("  endpoint application: %llu frames played, %llu glitches%s%s\n", static_cast<unsigned long long>(played.frames),
-                static_cast<unsigned long long>(played.glitches), played.error.empty() ? "" : ", error: ", played.error.c_str());
     pc.unplug();
     return result;
 }
@@ -193,7 +197,8 @@ int main(int argc, char** argv) {
                  "every channel) and an application on \"Speakers 1\", and reports the USB frame clock's and the ASIO\n"
                  "buffer-switch thread's wake-up lateness (p50, p99, p99.9, max), xruns and ring shortfalls, whether\n"
                  "real-time priority was granted, and the resident size and each driver's nonpaged pool by tag at the\n"
-                 "start and the end. Exits 2 when a driver's pool grew over the run."};
+                 "start and the end. Exits 1 when the host or the application could not stream, 2 when a driver's pool\n"
+                 "grew over the run."};
     Options options;
     if (const char* seed = std::getenv("PELLOR_SEED"); seed != nullptr) options.seed = std::strtoull(seed, nullptr, 0);
     app.add_option("--seconds", options.seconds, "how long to measure, in machine seconds, after 1 s of settling (default 600)")
