@@ -35,7 +35,10 @@ public:
         for (uint32_t i = 0; i < 2 * kChannels; ++i) {
             auto* ring = reinterpret_cast<SharedRing*>(base + i * kRingBytes);
             asiodrv::ringInit(ring, kRingCapacityFrames);
-            (i < kChannels ? inputRings_ : outputRings_)[i % kChannels] = ring;
+            if (i < kChannels)
+                inputRings_[i] = ring;
+            else
+                outputRings_[i - kChannels] = ring;
             host_[i].assign(2 * static_cast<size_t>(frames), static_cast<int32_t>(i));
         }
         // The core has delivered a period of capture when the thread wakes.
