@@ -9,7 +9,9 @@ namespace realtime {
 
 namespace {
 
-constexpr double kLongestStreamS = 3600;  // the audio engine's limit for one request
+// Each stream plays at most this long (the audio engine's own limit is an hour): the engine ends
+// a render stream whose packet came late, and a shorter stream brings it back sooner.
+constexpr double kStreamS = 60;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ EndpointApplication::EndpointApplication(machine::Scheduler& scheduler, double s
     thread_ = scheduler_.spawn("endpoint application", [this, end] {
         while (!stop_.load() && scheduler_.now() < end) {
             audioengine::PlayAndRecordRequest request;  // a tone on "Speakers 1"
-            request.seconds = std::min(static_cast<double>(end - scheduler_.now()) / 1e9, kLongestStreamS);
+            request.seconds = std::min(static_cast<double>(end - scheduler_.now()) / 1e9, kStreamS);
             const audioengine::PlayAndRecordResult played = audioengine::PlayAndRecord(request);
             totals_.frames += played.playback.frames;
             totals_.glitches += played.playback.glitches;

@@ -14,15 +14,15 @@ namespace realtime {
 struct PlayedTotals {
     uint64_t frames = 0;    // moved between the application and the endpoint's buffer
     uint64_t glitches = 0;  // packets missed, or buffer the engine fell behind on
-    uint64_t failures = 0;  // streams that failed (each was opened again)
+    uint64_t failures = 0;  // streams that failed
     std::string firstError; // the first failure; empty when none
 };
 
 class EndpointApplication {
 public:
-    // Starts playing for `seconds` of machine time. The audio engine plays at most an hour per
-    // stream, so a longer time is played as consecutive streams; a stream that fails (the
-    // engine ends one whose data came late) is opened again, as players do, and counted.
+    // Starts playing for `seconds` of machine time, as consecutive streams of at most a minute;
+    // a stream that failed (the engine ends a render stream whose packet came late) is counted,
+    // and the next one opens as planned.
     EndpointApplication(machine::Scheduler& scheduler, double seconds);
     ~EndpointApplication();  // joins
     EndpointApplication(const EndpointApplication&) = delete;

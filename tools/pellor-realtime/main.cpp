@@ -177,7 +177,7 @@ int Run(const Options& options) {
                         static_cast<unsigned long long>(periods), static_cast<unsigned long long>(m.hostInput.checked()),
                         static_cast<unsigned long long>(m.hostInput.errors()), m.hostInput.firstError().empty() ? "" : "; first: ",
                         m.hostInput.firstError().c_str());
-            std::printf("  endpoint application: %llu frames played, %llu glitches, %llu streams failed and opened again%s%s\n",
+            std::printf("  endpoint application: %llu frames played, %llu glitches, %llu streams failed%s%s\n",
                         static_cast<unsigned long long>(played.frames), static_cast<unsigned long long>(played.glitches),
                         static_cast<unsigned long long>(played.failures), played.firstError.empty() ? "" : "; first: ",
                         played.firstError.c_str());
