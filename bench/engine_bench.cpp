@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "USBCoreDrv/control/core_link.h"
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
+#include "bench/ratio_reporter.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
 #include "platform/usb/usbd_helpers.h"
@@ -186,39 +186,15 @@ void FullDuplexMachine48k(benchmark::State& state) {
 }
 BENCHMARK(FullDuplexMachine48k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Collects the runs so the ratio of the two side-by-side measurements can be printed. Processor
-// time, not wall time: on a machine shared with other work, wall time also counts the time the
-// process waited for a processor. With repetitions the medians are taken.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            ns_[run.run_name.str()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (ns_.count("CompletionWork192k") && ns_.count("MemcpyOfTheSameBytes"))
-            std::printf("completion work / memcpy of the same bytes: %.2f\n",
-                        ns_["CompletionWork192k"] / ns_["MemcpyOfTheSameBytes"]);
-        if (ns_.count("CompletionWork192k"))
-            std::printf("completion work per ms at 192 kHz: %.3f us (%.3f%% of the millisecond)\n",
-                        ns_["CompletionWork192k"] / 1000, ns_["CompletionWork192k"] / 1e4);
-    }
-
-private:
-    std::map<std::string, double> ns_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("data path loops: %s\n", core::ChooseSampleBlocks().name);
-    RatioReporter reporter;
+    bench::RatioReporter reporter({{"completion work / memcpy of the same bytes", "CompletionWork192k", "MemcpyOfTheSameBytes"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double ns = reporter.cpuNs("CompletionWork192k"); ns > 0)
+        std::printf("completion work per ms at 192 kHz: %.3f us (%.3f%% of the millisecond)\n", ns / 1000, ns / 1e4);
     benchmark::Shutdown();
     return 0;
 }
