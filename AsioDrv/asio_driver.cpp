@@ -120,11 +120,9 @@ double AsioDirectSound::readRate() {
 }
 
 LatencySchedule AsioDirectSound::currentSchedule() const {
-    const uint32_t slack = slackFrames_.load();
     return {std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed),
             std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed),
-            std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed),
-            slack != kSlackUnknown ? slack : std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed)};
+            std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed)};
 }
 
 // ---- IASIO: the queries ----

@@ -94,7 +94,6 @@ private:
     void processAvailable();
     void processPeriod();
     void reportScheduleChange();
-    void observeSlack(uint32_t frames);
     LatencySchedule currentSchedule() const;  // requires the status view
 
     bool running() const { return std::atomic_ref<int32_t>(const_cast<int32_t&>(running_)).load(std::memory_order_relaxed) != 0; }
@@ -136,13 +135,6 @@ private:
     LatencySchedule reportedSchedule_{};  // what getLatencies last told the host (host thread)
     LatencySchedule noticedSchedule_{};   // the same as the buffer-switch thread knows it: copied
                                           // by start(), then moved by its own notices
-    // What the first playback ring holds when a period is queued: the most seen over each
-    // window of kSlackWindow periods, once streaming has settled (buffer-switch thread).
-    static constexpr uint32_t kSlackUnknown = UINT32_MAX;
-    static constexpr int kSlackWindow = 32;
-    std::atomic<uint32_t> slackFrames_{kSlackUnknown};
-    uint32_t slackWindowMax_ = 0;
-    int slackWindowPeriods_ = 0;
     HWND listenerWindow_ = nullptr;
     HDEVNOTIFY listenerNotification_ = nullptr;
     HANDLE stopLock_ = nullptr;  // auto-reset event, signalled while free

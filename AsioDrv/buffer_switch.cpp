@@ -45,9 +45,6 @@ ASIOError AsioDirectSound::start() {
     reapBufferThread();  // a thread that stop() could not wait for, or that stopped itself
     setRunning(false);
     endThread_.store(false);
-    slackFrames_.store(kSlackUnknown);
-    slackWindowMax_ = 0;
-    slackWindowPeriods_ = -kSlackWindow;  // the first window settles the start
     noticedSchedule_ = reportedSchedule_;
     samplePosition_ = 0;
     bufferIndex_ = 0;
@@ -205,7 +202,6 @@ void AsioDirectSound::processAvailable() {
         available = std::atomic_ref<uint32_t>(statusView->asioFrameCount).exchange(0, std::memory_order_relaxed);
     }
     const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / periodFrames)) : 0;
-    if (periods > 0 && outputCount_ > 0 && outputRings_[0] != nullptr) observeSlack(ringFill(outputRings_[0]));
     for (int32_t p = 0; p < periods; ++p) processPeriod();
 }
 
@@ -230,20 +226,8 @@ void AsioDirectSound::processPeriod() {
     bufferIndex_ = 1 - bufferIndex_;
 }
 
-// The slack the core leaves in the playback ring when a period is queued is part of the output
-// latency; how much of the silence queued at start it keeps depends on how its mixes fall
-// against the wake-ups, so it is measured: the most seen in each window of periods.
-void AsioDirectSound::observeSlack(uint32_t frames) {
-    if (slackWindowPeriods_ >= 0) slackWindowMax_ = std::max(slackWindowMax_, frames);
-    if (++slackWindowPeriods_ < kSlackWindow) return;
-    slackFrames_.store(slackWindowMax_);
-    slackWindowMax_ = 0;
-    slackWindowPeriods_ = 0;
-}
-
 // A schedule that no longer gives the latencies the host was told (the panel changed the USB
-// buffer count, the rate or period moved, or the slack settled elsewhere) is announced once, to
-// hosts that take the notice.
+// buffer count, or the rate or period moved) is announced once, to hosts that take the notice.
 void AsioDirectSound::reportScheduleChange() {
     if (!hostTakesLatencyNotices_ || statusView == nullptr || noticedSchedule_.rateHz == 0) return;
     const LatencySchedule now = currentSchedule();

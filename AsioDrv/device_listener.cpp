@@ -50,6 +50,8 @@ void createDeviceListener(HWND* window, HDEVNOTIFY* notification) {
     *notification = RegisterDeviceNotificationA(*window, &filter, DEVICE_NOTIFY_WINDOW_HANDLE);
 }
 
+void unregisterDeviceListenerClass() { UnregisterClassA(kListenerClassName, moduleInstance); }
+
 void destroyDeviceListener(HWND& window, HDEVNOTIFY& notification) {
     if (notification != nullptr) UnregisterDeviceNotification(notification);
     if (window != nullptr) DestroyWindow(window);

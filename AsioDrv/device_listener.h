@@ -12,6 +12,9 @@ inline constexpr char kListenerClassName[] = "ZARVASIODeviceListener";
 // core interface's notices. Failures leave *window or *notification null; init goes on.
 void createDeviceListener(HWND* window, HDEVNOTIFY* notification);
 void destroyDeviceListener(HWND& window, HDEVNOTIFY& notification);
+// The library's unload: the class goes with the procedure it names. A class left registered
+// would have a reloaded library's windows call into the unloaded image.
+void unregisterDeviceListenerClass();
 
 // The window procedure (exposed for tests of its message handling).
 LRESULT CALLBACK listenerProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,10 +1,11 @@
 // The library's entry point: on load it remembers its module handle (also the first client key
 // of the shared-memory messages); on unload it ends the command-pipe server, which never blocks
-// the unload for long (command_pipe.cpp).
+// the unload for long (command_pipe.cpp), and unregisters the listener's window class.
 #include <windows.h>
 
 #include "AsioDrv/asio_driver.h"
 #include "AsioDrv/command_pipe.h"
+#include "AsioDrv/device_listener.h"
 
 #ifndef DLL_PROCESS_ATTACH
 #define DLL_PROCESS_DETACH 0
@@ -20,6 +21,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
         asiodrv::clientKey = reinterpret_cast<uint64_t>(instance);
     } else if (reason == DLL_PROCESS_DETACH) {
         asiodrv::stopPipeServer();
+        asiodrv::unregisterDeviceListenerClass();
     }
     return TRUE;
 }

@@ -8,13 +8,11 @@
 
 namespace asiodrv {
 
-// The schedule in force: from the core's status block, and the slack the driver keeps in its
-// playback rings (one period until streaming shows what the core leaves there).
+// The schedule in force, from the core's status block.
 struct LatencySchedule {
     uint32_t rateHz = 0;
     uint32_t bufferFrames = 0;    // one ASIO period
     uint32_t usbBufferCount = 0;  // playback transfers of 1 ms in flight
-    uint32_t ringSlackFrames = 0;  // what the playback rings hold when the driver queues a period
     friend bool operator==(const LatencySchedule&, const LatencySchedule&) = default;
 };
 
@@ -27,9 +25,6 @@ struct AsioLatencies {
 // input jack to digital output.
 inline constexpr uint32_t kDeviceDacDelayFrames = 20;
 inline constexpr uint32_t kDeviceAdcDelayFrames = 12;
-// The device's ADC FIFO. The capture stream fills it at start-up and then collects one
-// microframe's frames per packet, so it stands one microframe short of full from then on.
-inline constexpr uint32_t kDeviceAdcFifoFrames = 52;
 
 AsioLatencies computeLatencies(const LatencySchedule& schedule);
 

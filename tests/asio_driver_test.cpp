@@ -134,46 +134,65 @@ TEST_F(AsioDriver, TheLibraryUnloadsWhileItsPipeServerWaits) {
 }
 
 struct Schedule {
+    uint32_t rate;
     int32_t period;
     uint32_t usbBuffers;
 };
 
-class AsioLatency : public AsioHostTest, public ::testing::WithParamInterface<Schedule> {};
+class AsioLatency : public AsioHostTest, public ::testing::WithParamInterface<Schedule> {
+protected:
+    // A host at `period` frames measures the round trip through a cable from output 1 to input 2.
+    asio_tool::RoundTrip measure(int32_t period) {
+        asio_tool::HostOptions options;
+        options.bufferFrames = period;
+        auto host = OpenHost(options);
+        std::string error;
+        const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine(), *host, &error);
+        EXPECT_GE(trip.measured, 0) << error;
+        EXPECT_TRUE(trip.consistent) << "every click came back after the same time";
+        host->close();
+        return trip;
+    }
+};
 
 // Hosts shift every recording by input + output latency: it must be the round trip a cable
-// from output 1 to input 2 measures.
+// measures, to the frame.
 TEST_P(AsioLatency, ReportedLatenciesAddUpToTheMeasuredRoundTrip) {
     const Schedule s = GetParam();
-    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, s.usbBuffers));
-    asio_tool::HostOptions options;
-    options.bufferFrames = s.period;
-    auto host = OpenHost(options);
-    std::string error;
-    const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine(), *host, &error);
-    ASSERT_GE(trip.measured, 0) << error;
+    ASSERT_TRUE(asio_tool::setCoreSchedule(s.rate, s.usbBuffers));
+    const asio_tool::RoundTrip trip = measure(s.period);
     const int64_t reported = trip.reportedInput + trip.reportedOutput;
-    std::printf("[ latency ] 48000 Hz, period %4d, %u USB buffers: input %d + output %d = %lld; measured %lld; difference %lld\n",
-                s.period, s.usbBuffers, trip.reportedInput, trip.reportedOutput, static_cast<long long>(reported),
+    std::printf("[ latency ] %u Hz, period %4d, %u USB buffers: input %d + output %d = %lld; measured %lld; difference %lld\n",
+                s.rate, s.period, s.usbBuffers, trip.reportedInput, trip.reportedOutput, static_cast<long long>(reported),
                 static_cast<long long>(trip.measured), static_cast<long long>(trip.measured - reported));
-    EXPECT_TRUE(trip.consistent) << "every click came back after the same time";
-    EXPECT_NEAR(static_cast<double>(trip.measured), static_cast<double>(reported), 24.0);
+    // Where a millisecond holds a fraction of a frame (44100 Hz) the transfers in flight and
+    // the one collecting a frame hold 44 or 45: the figures are rounded, within two frames.
+    EXPECT_NEAR(static_cast<double>(trip.measured), static_cast<double>(reported), s.rate % 1000 == 0 ? 0.0 : 2.0);
 }
 
 std::string ScheduleName(const ::testing::TestParamInfo<Schedule>& info) {
-    return std::to_string(info.param.period) + "frames_" + std::to_string(info.param.usbBuffers) + "buffers";
+    return std::to_string(info.param.rate) + "Hz_" + std::to_string(info.param.period) + "frames_" +
+           std::to_string(info.param.usbBuffers) + "buffers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, AsioLatency,
-                         ::testing::Values(Schedule{32, 2}, Schedule{32, 4}, Schedule{64, 2}, Schedule{256, 2},
-                                           Schedule{2048, 2}, Schedule{2048, 4}),
+                         ::testing::Values(Schedule{48000, 32, 2}, Schedule{48000, 32, 4}, Schedule{48000, 64, 2},
+                                           Schedule{48000, 64, 4}, Schedule{48000, 256, 2}, Schedule{48000, 256, 4},
+                                           Schedule{48000, 2048, 2}, Schedule{48000, 2048, 4}, Schedule{44100, 32, 2},
+                                           Schedule{44100, 32, 4}, Schedule{96000, 64, 3}),
                          ScheduleName);
-// Open: since the capture stream no longer overruns the ADC FIFO at start, the round trip with
-// 256-frame periods and 4 USB buffers measures 34 frames less than reported (1320 against 1354):
-// the driver's figure for the FIFO's standing level is still the old one in this schedule.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StandingLevelChanged, AsioLatency, ::testing::Values(Schedule{256, 4}), ScheduleName);
-// Open: with 64-frame periods at 48000 Hz and 3 to 5 or 9 USB buffers the core keeps one more
-// period than the driver can see in its rings, and the round trip is one period longer than
-// reported.
-INSTANTIATE_TEST_SUITE_P(DISABLED_CoreHoldsAnExtraPeriod, AsioLatency, ::testing::Values(Schedule{64, 4}), ScheduleName);
+
+// Restarting the streams (a new rate, a new period) starts the schedule over: the round trip
+// comes back the same, and the figures reported still add up to it.
+TEST_F(AsioLatency, ARestartLeavesTheRoundTripWhereItWas) {
+    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 4));
+    const asio_tool::RoundTrip before = measure(64);
+    ASSERT_TRUE(asio_tool::setCoreSchedule(44100, 4));
+    measure(256);
+    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 4));
+    const asio_tool::RoundTrip after = measure(64);
+    EXPECT_EQ(after.measured, before.measured);
+    EXPECT_EQ(after.reportedInput + after.reportedOutput, after.measured);
+}
 
 }  // namespace

@@ -1,9 +1,12 @@
 // What reaches a running host from outside: the panel's pipe records and the device going away.
 #include <gtest/gtest.h>
 
+#include <dbt.h>
+
 #include <cstring>
 
 #include "devaccess/core_device_set.h"
+#include "shared/core_codes.h"
 #include "tests/asio_host_fixture.h"
 
 namespace {
@@ -79,18 +82,53 @@ TEST_F(AsioOutside, ThePanelsBufferSizeResetsTheHostWhichComesBackAtIt) {
     EXPECT_GT(host->events().periods.load(), periods + 20) << "streaming again";
 }
 
-// Open: at removal the core unmaps the ASIO status view from the host's process while the
-// buffer-switch thread may still read it (woken by the core's last period), and the host
-// crashes before the listener's notice can reach it.
-TEST_F(AsioOutside, DISABLED_UnpluggingWhileStreamingResetsTheHostAndReplugLetsItStreamAgain) {
+// The listener's window procedure, reached through a window of its class in the host's process:
+// a removal notice of another interface class changes nothing; the core's asks for a reset.
+TEST_F(AsioOutside, TheListenerActsOnlyOnTheCoresRemovalNotice) {
+    auto host = OpenHost();
+    std::string error;
+    ASSERT_TRUE(host->start(nullptr, &error)) << error;
+    machine().runFor(50);
+    HWND listener = CreateWindowExA(0, "ZARVASIODeviceListener", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(listener, nullptr) << "the driver registered the class in init";
+
+    DEV_BROADCAST_DEVICEINTERFACE other{};
+    other.dbcc_size = sizeof(other);
+    other.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+    std::memcpy(&other.dbcc_classguid, &pellor::kEndpointControlGuid, sizeof(other.dbcc_classguid));
+    DEV_BROADCAST_DEVICEINTERFACE core = other;
+    std::memcpy(&core.dbcc_classguid, &pellor::kCoreInterfaceGuid, sizeof(core.dbcc_classguid));
+
+    ASSERT_TRUE(PostMessageA(listener, WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, reinterpret_cast<LPARAM>(&other)));
+    EXPECT_FALSE(host->service()) << "another class's removal asks for nothing";
+    EXPECT_EQ(host->events().resetRequests.load(), 0u);
+    const uint64_t periods = host->events().periods.load();
+    machine().runFor(100);
+    EXPECT_GT(host->events().periods.load(), periods + 10) << "and streaming goes on";
+
+    ASSERT_TRUE(PostMessageA(listener, WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, reinterpret_cast<LPARAM>(&core)));
+    EXPECT_TRUE(host->service());
+    EXPECT_EQ(host->events().resetRequests.load(), 1u);
+    DestroyWindow(listener);
+}
+
+// The core keeps the host's views and shared block until the host lets go of its handle, so
+// the buffer-switch thread never reads unmapped memory; the listener's notice resets the host.
+TEST_F(AsioOutside, UnpluggingWhileStreamingResetsTheHostAndReplugLetsItStreamAgain) {
     auto host = OpenHost();
     std::string error;
     ASSERT_TRUE(host->start(nullptr, &error)) << error;
     machine().runFor(100);
+    machine().takeLog();
     machine().unplug();
+    machine().runFor(20);  // the buffer-switch thread goes on reading its views meanwhile
+    EXPECT_EQ(machine().takeLog().find("DRV DriverUnload"), std::string::npos) << "the core waits for the host's handle";
     EXPECT_TRUE(host->service()) << "the listener's notice, pumped on the init thread, asks for a reset";
     EXPECT_EQ(host->events().resetRequests.load(), 1u);
     EXPECT_NE(host->lastError().find("no hardware!?"), std::string::npos) << host->lastError();
+    machine().runFor(20);
+    EXPECT_NE(machine().takeLog().find("DRV DriverUnload"), std::string::npos)
+        << "the host let go: the core was removed and unloaded with no pool left";
 
     machine().plug();
     ASSERT_TRUE(host->init(&error)) << error;

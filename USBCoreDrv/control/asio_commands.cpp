@@ -46,17 +46,27 @@ NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
 
 }  // namespace
 
-NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message) {
+void StopAsioClient(CoreObject* core) {
+    if (StreamEngine* engine = core->engine) {
+        for (ULONG direction : {DIR_PLAYBACK, DIR_CAPTURE}) {
+            SwitchAsioChannels(engine, direction, LoadShared(engine->channelMask[CLIENT_ASIO][direction]), false);
+            StoreShared(engine->channelMask[CLIENT_ASIO][direction], ULONG{0});
+        }
+    }
+    core->status->asioHeartbeat = 0;
+}
+
+NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     StreamEngine* engine = core->engine;
     switch (message->command()) {
     case ASIO_SET_PERIOD_EVENT:
-        return SetEventSlot(core, EVENT_ASIO_PERIOD, message->u64(msg::kPeriodEvent));
+        return SetEventSlot(core, EVENT_ASIO_PERIOD, message->u64(msg::kPeriodEvent), caller);
     case ASIO_SET_SAMPLE_RATE:
         return engine != nullptr ? SetSampleRate(engine, message->u32(msg::kAsioRate), true) : STATUS_SUCCESS;
     case ASIO_SWITCH_CHANNELS_WIDE:
         return SwitchChannelsWide(core, message);
     case ASIO_ALLOCATE_SHARED:
-        return AsioAllocateShared(core, message);
+        return AsioAllocateShared(core, message, caller);
     case ASIO_SWITCH_CHANNELS:
         return SwitchChannels(core, message);
     case ASIO_RESET_PERIODS:
@@ -70,7 +80,7 @@ NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message) {
         message->setU32(msg::kRunFlag, 0);
         return STATUS_SUCCESS;
     case ASIO_MAP_STATUS:
-        return MapStatus(core, STATUS_SLOT_ASIO, message);
+        return MapStatus(core, STATUS_SLOT_ASIO, message, caller);
     case ASIO_SET_CHANNEL_RING:
         return AsioSetChannelRing(core, message);
     case 3: case 10:  // accepted, no effect

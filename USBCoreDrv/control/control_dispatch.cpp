@@ -1,6 +1,8 @@
 #include "USBCoreDrv/control/control_dispatch.h"
 
+#include "USBCoreDrv/pnp/driver.h"
 #include "USBCoreDrv/pnp/forward.h"
+#include "USBCoreDrv/shared_memory/shared_buffers.h"
 
 namespace core {
 
@@ -54,7 +56,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
             !(fdo->pnpState == PNP_SURPRISE_REMOVED && AllowedWhenSurpriseRemoved(*message))) {
             status = STATUS_INVALID_DEVICE_REQUEST;
         } else {
-            status = DispatchCoreMessage(fdo->core, message);
+            status = DispatchCoreMessage(fdo->core, message, IoGetCurrentIrpStackLocation(irp)->FileObject);
             information = params.OutputBufferLength;
         }
     }
@@ -63,12 +65,29 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
     return CompleteRequest(irp, status, information);
 }
 
-NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message) {
+NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsChildDevice(device)) return DispatchPassDown(device, irp);
+    auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
+    // Once removal has begun the core object's teardown releases everything instead.
+    if (NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) {
+        {
+            ControlLockScope control(&fdo->controlLock);
+            FILE_OBJECT* file = IoGetCurrentIrpStackLocation(irp)->FileObject;
+            CoreObject* core = fdo->core;
+            if (ReleaseMemoryOf(core, file) && core != nullptr) StopAsioClient(core);
+            if (core != nullptr) ClearEventSlotsOf(core, file);
+        }
+        ReleaseRemoveLock(&fdo->removeLock);
+    }
+    return DispatchPassDown(device, irp);
+}
+
+NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     if (core == nullptr) return STATUS_INVALID_PARAMETER;
     switch (message->group()) {
     case pellor::GROUP_GENERAL: return HandleGeneralCommand(core, message);
-    case pellor::GROUP_ASIO: return HandleAsioCommand(core, message);
-    case pellor::GROUP_MIXER: return HandleMixerCommand(core, message);
+    case pellor::GROUP_ASIO: return HandleAsioCommand(core, message, caller);
+    case pellor::GROUP_MIXER: return HandleMixerCommand(core, message, caller);
     default: return STATUS_INVALID_PARAMETER;
     }
 }

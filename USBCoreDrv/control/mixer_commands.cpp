@@ -52,21 +52,21 @@ ULONG QueryStreaming(const StreamEngine* engine, ULONG client, LONG direction) {
 
 }  // namespace
 
-NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message) {
+NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     switch (message->command()) {
     case MIXER_GET_STATE:
         return GetState(core, message);
     case MIXER_SET_STATE:
         return SetState(core, message);
     case MIXER_MAP_STATUS:
-        return MapStatus(core, STATUS_SLOT_PANEL, message);
+        return MapStatus(core, STATUS_SLOT_PANEL, message, caller);
     case MIXER_SET_BUFFER_SIZE:
         return SetBufferSizeCommand(core, message);
     case MIXER_GET_BUFFER_SIZE:
         message->setU32(msg::kBufferFrames, core->engine != nullptr ? core->engine->periodFrames : kBufferFramesDefault);
         return STATUS_SUCCESS;
     case MIXER_SET_RATE_EVENT:
-        return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent));
+        return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent), caller);
     case MIXER_APPLY_AND_SAVE: {
         NTSTATUS status = SetState(core, message);
         if (NT_SUCCESS(status) && core->engine != nullptr) SaveMixerState(core, core->engine->mixer);
@@ -77,7 +77,7 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message) {
                         QueryStreaming(core->engine, message->u32(msg::kQueryClient), message->i32(msg::kQueryDirection)));
         return STATUS_SUCCESS;
     case MIXER_SET_REMOVAL_EVENT:
-        return SetEventSlot(core, EVENT_DEVICE_REMOVED, message->u64(msg::kMixerEvent));
+        return SetEventSlot(core, EVENT_DEVICE_REMOVED, message->u64(msg::kMixerEvent), caller);
     case MIXER_STOP_STREAMING:
         if (core->engine != nullptr) StopStreaming(core->engine);
         return STATUS_SUCCESS;

@@ -87,7 +87,7 @@ void DestroyCoreObject(CoreObject* core) {
     ExFreePoolWithTag(core, kCoreTag);
 }
 
-NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle) {
+NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner) {
     KEVENT* event = nullptr;
     if (handle != 0) {
         PVOID object;
@@ -99,6 +99,7 @@ NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle) {
     KIRQL irql;
     KeAcquireSpinLock(&core->eventSlotLock, &irql);
     KEVENT* previous = std::exchange(core->eventSlots[slot], event);
+    core->eventSlotOwners[slot] = event != nullptr ? owner : nullptr;
     KeReleaseSpinLock(&core->eventSlotLock, irql);
     if (previous != nullptr) ObDereferenceObject(previous);  // no signal of it can be in progress now
     return STATUS_SUCCESS;
@@ -113,6 +114,11 @@ void SignalEventSlot(CoreObject* core, ULONG slot) {
 
 void ClearEventSlots(CoreObject* core) {
     for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot) SetEventSlot(core, slot, 0);
+}
+
+void ClearEventSlotsOf(CoreObject* core, FILE_OBJECT* owner) {
+    for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot)
+        if (core->eventSlotOwners[slot] == owner) SetEventSlot(core, slot, 0);
 }
 
 }  // namespace core

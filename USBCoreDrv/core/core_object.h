@@ -28,10 +28,11 @@ struct PositionCallback {
 inline constexpr ULONG kPositionCallbacks = 16;
 inline constexpr ULONG kServicedPositionCallbacks = 3;  // entries the completions run
 
-// A view of the status block in a user process.
+// A view of the status block in a user process, made through the handle `owner`.
 struct StatusMapping {
     MDL* mdl;
     PVOID view;
+    FILE_OBJECT* owner;  // released at that handle's cleanup at the latest
 };
 inline constexpr ULONG kStatusMappingSlots = 2;  // the panel's and the ASIO driver's
 
@@ -44,6 +45,7 @@ struct CoreObject {
     // signals a slot while a control path replaces it, and the replaced event is released
     // only after the lock shows no signal of it is in progress.
     KEVENT* eventSlots[pellor::kEventSlotCount];
+    FILE_OBJECT* eventSlotOwners[pellor::kEventSlotCount];  // the handle that set each slot
     KSPIN_LOCK eventSlotLock;
     StatusMapping statusMappings[kStatusMappingSlots];
     // Panel views replaced in their slot, still mapped: the panel may go on reading one. Kept
@@ -72,9 +74,12 @@ void NotifyGone(CoreObject* core);
 void DestroyCoreObject(CoreObject* core);
 
 // Takes the event behind a handle of the calling process (user access) into a slot, releasing
-// what the slot held; a null handle only clears it. A bad handle changes nothing.
-NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle);
+// what the slot held; a null handle only clears it. A bad handle changes nothing. `owner` is
+// the file the request came through: its cleanup clears the slot.
+NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner = nullptr);
 void SignalEventSlot(CoreObject* core, ULONG slot);  // at any IRQL up to DISPATCH_LEVEL
 void ClearEventSlots(CoreObject* core);
+// Cleanup of a handle: the slots it set are cleared.
+void ClearEventSlotsOf(CoreObject* core, FILE_OBJECT* owner);
 
 }  // namespace core

@@ -276,11 +276,10 @@ NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG co
     return result;
 }
 
-// Starts one direction: pipe reset, stream, transfers. Null when it could not run.
+// Starts one direction on its reset pipe: stream, transfers. Null when it could not run.
 NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
                      UsbStream** started) {
     *started = nullptr;
-    ResetPipe(engine, pipe);
     UsbStream* stream = CreateStream(engine, direction, pipe);
     if (stream == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     NTSTATUS status = SubmitStreamTransfers(engine, stream, transfers);
@@ -304,6 +303,7 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     engine->capturePeriodReady = FALSE;
     engine->playbackPeriodNeeded = FALSE;
     engine->captureFill = 0;
+    engine->captureStarting = TRUE;
     engine->playbackPos = 0;
     engine->status->asioHeartbeat = 0;
     ZeroMeters(engine);
@@ -311,6 +311,11 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     const USBD_PIPE_INFORMATION* capture;
     const USBD_PIPE_INFORMATION* playback;
     ChoosePipes(engine, &capture, &playback);
+    // Both pipes are reset before either stream is sent, so that the two start in the same bus
+    // frame: a reset between them could push playback a frame later, and the capture periods
+    // would fall a millisecond later against the playback ones (the round trip with them).
+    if (capture != nullptr) ResetPipe(engine, *capture);
+    if (playback != nullptr) ResetPipe(engine, *playback);
     if (capture != nullptr) {
         NTSTATUS status = StartStream(engine, pellor::DIR_CAPTURE, *capture, kCaptureTransfers, &engine->captureStream);
         if (engine->captureStream == nullptr) return status;

@@ -1,6 +1,7 @@
 // Between the transfers and the period rings: capture packets widened to 32-bit samples,
 // playback periods narrowed to 3-byte samples into the packets.
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 #include "USBCoreDrv/engine/engine_internal.h"
@@ -48,12 +49,38 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // without moving the bytes. A packet's bytes past its last whole frame are left out, so a
     // short frame cannot shift the channels after it. Once the period ring is full the rest of
     // the transfer is dropped.
+    // The stream's first transfer carries whatever the ADC gathered between its start and the
+    // first packet, more or less than nominal depending on when the stream began. Mirrored into
+    // playback a backlog would raise the DAC's standing level, and kept as it came it would move
+    // the capture periods against the playback ones: the round trip would change from one start
+    // to the next. So the transfer counts as nominal: its packets feed the playback plan nominal
+    // counts, its oldest frames beyond that are dropped, and a shortfall is made up with silence
+    // ahead of its frames.
+    ULONG stale = 0;
+    ULONG planned[kPacketsPerTransfer];
+    const bool starting = std::exchange(engine->captureStarting, FALSE);
+    if (starting) {
+        ULONG gathered = 0;
+        ULONG nominal = 0;
+        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+            gathered += std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
+            planned[i] = NominalStep(engine);
+            nominal += planned[i];
+        }
+        stale = gathered > nominal ? gathered - nominal : 0;
+        static constexpr uint8_t kSilence[kTransferBytes] = {};
+        const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
+        WidenIntoPeriods(engine, kSilence, missing);
+        t->frames += missing;
+    }
     bool room = true;
     for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
         ULONG frames = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-        PushPacketFrames(engine, frames != 0 ? frames : NominalStep(engine));
-        if (room) room = WidenIntoPeriods(engine, t->buffer + kCaptureSlotBytes * i, frames);
-        t->frames += frames;
+        PushPacketFrames(engine, starting ? planned[i] : frames != 0 ? frames : NominalStep(engine));
+        const ULONG skip = std::min(frames, stale);
+        stale -= skip;
+        if (room) room = WidenIntoPeriods(engine, t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip);
+        t->frames += frames - skip;
     }
     // The received bytes are cleared with the rest of the buffer: one call, which the library
     // does with its widest stores (eight small ones would be inlined as string stores).

@@ -138,6 +138,7 @@ struct StreamEngine {
     // Data path, each under its direction's spin lock (control takes the lock to reset them).
     PeriodRing capturePeriods;     // captureLock
     ULONG captureFill;             // captureLock: frames written into the capture period being filled
+    BOOLEAN captureStarting;       // captureLock: the stream's first capture transfer is still to come
     ULONG captureEventFrames;      // captureLock
     BOOLEAN capturePeriodReady;    // captureLock
     PeriodRing playbackPeriods;    // playbackLock

@@ -27,7 +27,7 @@ NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
     driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] = DispatchDeviceControl;
     driver->MajorFunction[IRP_MJ_INTERNAL_DEVICE_CONTROL] = DispatchInternalDeviceControl;
     driver->MajorFunction[IRP_MJ_SYSTEM_CONTROL] = DispatchPassDown;
-    driver->MajorFunction[IRP_MJ_CLEANUP] = DispatchPassDown;
+    driver->MajorFunction[IRP_MJ_CLEANUP] = DispatchCleanup;
     return STATUS_SUCCESS;
 }
 

@@ -28,6 +28,7 @@ struct SharedAllocation {
     uint64_t key;
     uint64_t bytes;
     StreamEngine* engine;  // whose ring table points into it, if any
+    FILE_OBJECT* owner;    // the handle it was allocated through; freed at its cleanup at the latest
 };
 SharedAllocation* g_shared = nullptr;
 
@@ -109,7 +110,7 @@ SharedAllocation* FindShared(uint64_t key) {
 
 }  // namespace
 
-NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* message) {
+NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* message, FILE_OBJECT* caller) {
     StatusMapping& recorded = core->statusMappings[slot];
     bool map = message->u32(msg::kMapRequest) == 1;
     if (slot == STATUS_SLOT_ASIO || !map) ReleaseMapping(recorded);
@@ -119,7 +120,7 @@ NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* mes
         NTSTATUS room = MakeRoomToKeep(core);
         if (!NT_SUCCESS(room)) return room;
     }
-    StatusMapping mapping{};
+    StatusMapping mapping{nullptr, nullptr, caller};
     NTSTATUS status = MapIntoCaller(core->status, sizeof(pellor::SharedStatus), &mapping.mdl, &mapping.view);
     if (!NT_SUCCESS(status)) return status;
     // The panel's earlier view stays mapped: it may still read it.
@@ -132,7 +133,7 @@ NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* mes
 
 // A failure leaves the block there was, with its rings: the result pointer is checked and the new
 // block made and mapped before the old one goes.
-NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
+NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     if (message->u32(msg::kMapRequest) == 0 && message->u64(msg::kMapView) != 0 && message->u64(msg::kMapKey) != 0)
         ReleaseMapping(core->statusMappings[STATUS_SLOT_ASIO]);
     uint32_t size = message->u32(msg::kSharedSize);
@@ -156,7 +157,7 @@ NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
 
     auto* shared = static_cast<SharedAllocation*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(SharedAllocation), kSharedTag));
     if (shared == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    *shared = SharedAllocation{nullptr, nullptr, nullptr, key, size, nullptr};
+    *shared = SharedAllocation{nullptr, nullptr, nullptr, key, size, nullptr, caller};
     shared->kernel = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, size, kSharedTag));
     status = shared->kernel != nullptr ? MapIntoCaller(shared->kernel, size, &shared->mdl, &shared->view)
                                        : STATUS_INSUFFICIENT_RESOURCES;
@@ -206,6 +207,23 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
 }
 
 void FreeSharedAllocation() { FreeShared(); }
+
+bool ReleaseMemoryOf(CoreObject* core, FILE_OBJECT* caller) {
+    if (core != nullptr) {
+        for (StatusMapping& mapping : core->statusMappings)
+            if (mapping.mdl != nullptr && mapping.owner == caller) ReleaseMapping(mapping);
+        ULONG live = 0;
+        for (ULONG i = 0; i < core->keptCount; ++i) {
+            StatusMapping& kept = core->keptMappings[i];
+            if (kept.owner == caller) ReleaseMapping(kept);
+            else core->keptMappings[live++] = kept;
+        }
+        core->keptCount = live;
+    }
+    if (g_shared == nullptr || g_shared->owner != caller) return false;
+    FreeShared();
+    return true;
+}
 
 void ReleaseSharedBuffers(CoreObject* core) {
     for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(mapping);

@@ -9,15 +9,20 @@ namespace core {
 
 enum StatusMappingSlot : ULONG { STATUS_SLOT_PANEL = 0, STATUS_SLOT_ASIO = 1 };
 
-// MIXER_MAP_STATUS and ASIO_MAP_STATUS.
-NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, pellor::ControlMessage* message);
+// MIXER_MAP_STATUS and ASIO_MAP_STATUS; `caller` is the file the request came through.
+NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, pellor::ControlMessage* message, FILE_OBJECT* caller);
 // ASIO_ALLOCATE_SHARED.
-NTSTATUS AsioAllocateShared(CoreObject* core, pellor::ControlMessage* message);
+NTSTATUS AsioAllocateShared(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
 // ASIO_SET_CHANNEL_RING.
 NTSTATUS AsioSetChannelRing(CoreObject* core, pellor::ControlMessage* message);
 
 // Driver unload: the shared block, if a host left it, goes too.
 void FreeSharedAllocation();
+
+// Cleanup of a handle (its process closed it or ended): the status views made through it are
+// released, and the shared block if it was allocated through it. `core` may be null (the device
+// stopped; the shared block outlives it). Returns whether the shared block went.
+bool ReleaseMemoryOf(CoreObject* core, FILE_OBJECT* caller);
 
 // Teardown: every status view of the core is released, and the shared block forgets the engine.
 void ReleaseSharedBuffers(CoreObject* core);

@@ -1,7 +1,8 @@
 // A client process that ends mid-stream without a word to the core: an ASIO-style host killed
-// between any two of its calls. The endpoint client streams on sample-exact, the core and the
-// device keep running, and the driver's unload at the end finds no pool left (the verifier
-// fails the test otherwise).
+// between any two of its calls. Its handle's cleanup frees what it was given and switches its
+// channels off; the endpoint client streams on sample-exact, the core and the device keep
+// running, the next host is served, and the driver's unload at the end finds no pool left (the
+// verifier fails the test otherwise).
 #include "USBCoreDrv/tests/asio_fixture.h"
 
 namespace core {
@@ -42,10 +43,36 @@ TEST_P(ClientDeath, AHostKilledBetweenTwoCallsLeavesTheOtherClientStreamingSampl
             if (HasFatalFailure()) return;
         }
     }  // the process ends: its handles close, its views go
+    // Its handle's cleanup took its shared block, its rings and its channels along.
+    for (uint32_t direction : {DIR_PLAYBACK, DIR_CAPTURE}) {
+        EXPECT_EQ(LoadShared(engine()->channelMask[CLIENT_ASIO][direction]), 0u) << "direction " << direction;
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch)
+            EXPECT_EQ(LoadShared(engine()->asioRings[direction][ch]), nullptr) << "direction " << direction << " channel " << ch;
+    }
     sim.runFor(machine::Milliseconds(300));
     EXPECT_TRUE(engine()->streaming);
     EXPECT_TRUE(LoadShared(engine()->captureAlive));
     EXPECT_TRUE(LoadShared(engine()->playbackAlive));
+
+    // The next host is served: it records through a ring of its own.
+    {
+        AsioHost next("next asio host");
+        uint8_t* view = nullptr;
+        ASSERT_TRUE(next.open());
+        ASSERT_EQ(next.allocate(1 << 16, kKey + 1, &view), STATUS_SUCCESS);
+        SharedRing* ring = nullptr;
+        {
+            nt::ProcessScope in_next(next.process());
+            ring = AsioHost::layOutRing(view, 0, kRingFrames);
+        }
+        ASSERT_EQ(next.attach(DIR_CAPTURE, 0, ring, kKey + 1), STATUS_SUCCESS);
+        ASSERT_EQ(next.switchChannels(0, 1, true), STATUS_SUCCESS);
+        sim.runFor(machine::Milliseconds(30));
+        nt::ProcessScope in_next(next.process());
+        EXPECT_GT(std::atomic_ref<uint32_t>(ring->writeIndex).load(), 0u) << "captured frames reach the new host";
+    }  // it closes its handle without freeing: the cleanup does
+    EXPECT_EQ(LoadShared(engine()->channelMask[CLIENT_ASIO][DIR_CAPTURE]), 0u);
+
     stopClient();
     for (uint32_t ch = 0; ch < 4; ++ch) {
         EXPECT_TRUE(report.capture[ch].ok()) << "capture " << ch << ": " << report.capture[ch].firstError();

@@ -132,6 +132,57 @@ TEST_F(EngineUnitTest, CapturePacketsAreGatheredWidenedAndTheirFrameCountsFedBac
     EXPECT_EQ(buffer[0], 0);
 }
 
+// A stream's first capture transfer carries what the ADC gathered before its first packet: it
+// feeds the playback plan nominal counts and delivers exactly a nominal transfer's frames, the
+// newest of a backlog or a shortfall behind silence.
+TEST_F(EngineUnitTest, TheFirstCaptureTransferOfAStreamCountsAsNominalAndDropsItsBacklog) {
+    configure(48000, 32);
+    ULONG ignored;
+    while (PopPacketFrames(engine, &ignored)) {}
+    engine->captureStarting = TRUE;
+    std::vector<UCHAR> buffer(kTransferBytes);
+    std::vector<UCHAR> urb_storage(GET_ISO_URB_SIZE(8));
+    auto* urb = reinterpret_cast<URB*>(urb_storage.data());
+    urb->UrbIsochronousTransfer.NumberOfPackets = 8;
+    const ULONG frames[8] = {26, 26, 18, 6, 6, 6, 6, 6};  // 100 frames: 52 of backlog
+    UCHAR value = 0;
+    for (ULONG i = 0; i < 8; ++i) {
+        urb->UrbIsochronousTransfer.IsoPacket[i].Length = frames[i] * 12;
+        for (ULONG f = 0; f < frames[i]; ++f, ++value) buffer[312 * i + 12 * f + 2] = value;  // top byte of channel 1
+    }
+    UsbStream stream{};
+    stream.direction = DIR_CAPTURE;
+    IsoTransfer transfer{};
+    transfer.buffer = buffer.data();
+    transfer.urb = urb;
+    transfer.stream = &stream;
+    UnpackCapture(engine, &transfer);
+
+    EXPECT_EQ(transfer.frames, 48u);
+    std::vector<ULONG> pushed;
+    for (ULONG f; PopPacketFrames(engine, &f);) pushed.push_back(f);
+    EXPECT_EQ(pushed, (std::vector<ULONG>(8, 6)));
+    auto* period = reinterpret_cast<const int32_t*>(engine->capturePeriods.storage);
+    EXPECT_EQ(period[0] >> 24, 52) << "the oldest 52 frames were dropped";
+    EXPECT_EQ(period[31 * 4] >> 24, 83);
+    EXPECT_FALSE(engine->captureStarting);
+
+    // A first transfer short of nominal is made up with silence ahead of its frames.
+    configure(48000, 32);
+    engine->captureStarting = TRUE;
+    for (ULONG i = 0; i < 8; ++i) urb->UrbIsochronousTransfer.IsoPacket[i].Length = i < 2 ? 72 : 0;
+    for (ULONG f = 0; f < 6; ++f) buffer[12 * f + 2] = buffer[312 + 12 * f + 2] = 7;
+    transfer.frames = 0;
+    UnpackCapture(engine, &transfer);
+    EXPECT_EQ(transfer.frames, 48u);
+    period = reinterpret_cast<const int32_t*>(engine->capturePeriods.storage);
+    EXPECT_EQ(period[0], 0);
+    EXPECT_EQ(period[31 * 4], 0);
+    EXPECT_EQ(engine->captureFill, 16u);
+    const auto* second = period + 32 * 4;  // the next period holds the 12 frames that came
+    EXPECT_EQ(second[4 * 4] >> 24, 7);
+}
+
 TEST_F(EngineUnitTest, SamplesConvertSaturateAndMeterAsTheWireAndMetersExpect) {
     const uint8_t wire_in[3] = {0x12, 0x34, 0x56};
     EXPECT_EQ(WireToSample(wire_in), 0x56341200);

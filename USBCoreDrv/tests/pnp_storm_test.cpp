@@ -32,7 +32,7 @@ protected:
     }
 
     // A panel request that is inside the driver (eight level requests to the device, each taking
-    // bus time) when the device is pulled out.
+    // bus time) when the device is pulled out; the panel closes its handle after it returns.
     void unplugDuringARequest() {
         nt::Process panel("Pellorp3Pan");
         HANDLE device = nullptr;
@@ -56,8 +56,11 @@ protected:
         sim.sleepFor(machine::Microseconds(std::uniform_int_distribution<int>(1, 900)(random_)));
         machine().unplug();
         sim.join(request);
-        nt::ProcessScope in_panel(panel);
-        nt::CloseHandle(device);
+        {
+            nt::ProcessScope in_panel(panel);
+            nt::CloseHandle(device);
+        }
+        nt::PnpWaitIdle();  // the removal follows the last close
     }
 
     uint64_t seed_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
+#include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/user_memory.h"
 #include "platform/nt/verifier.h"
@@ -12,6 +15,19 @@ namespace nt {
 namespace {
 
 constexpr ULONG kSystemBufferTag = 'fbSM';  // "MSbf"
+
+// Open files per device they were opened on.
+std::mutex g_open_files_lock;
+std::map<DEVICE_OBJECT*, size_t> g_open_files;
+
+// Counts a file closed; true when it was the device's last.
+bool CountFileClosed(DEVICE_OBJECT* device) {
+    std::lock_guard lock(g_open_files_lock);
+    auto it = g_open_files.find(device);
+    if (it == g_open_files.end() || --it->second != 0) return false;
+    g_open_files.erase(it);
+    return true;
+}
 
 // An IRP of the I/O manager for the stack whose top is `top`, with its first location set up.
 IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file) {
@@ -75,7 +91,14 @@ void DeleteFileObject(PVOID body) {
     if (file->DeviceObject == nullptr) return;  // the open never succeeded
     SendSimple(file->DeviceObject, IRP_MJ_CLEANUP, file);
     SendSimple(file->DeviceObject, IRP_MJ_CLOSE, file);
+    if (CountFileClosed(file->DeviceObject)) PnpLastFileClosed(file->DeviceObject);
     ObDereferenceObject(file->DeviceObject);
+}
+
+size_t OpenFileCount(DEVICE_OBJECT* device) {
+    std::lock_guard lock(g_open_files_lock);
+    auto it = g_open_files.find(device);
+    return it != g_open_files.end() ? it->second : 0;
 }
 
 NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
@@ -91,6 +114,10 @@ NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, c
     if (NT_SUCCESS(status)) {
         ObReferenceObject(device);  // the device object outlives its deletion while files are open
         file->DeviceObject = device;
+        {
+            std::lock_guard lock(g_open_files_lock);
+            ++g_open_files[device];
+        }
         *handle = CurrentProcess().insertHandle(file, MapFileAccess(access));
     }
     ObDereferenceObject(file);

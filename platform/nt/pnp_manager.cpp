@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/nt/debug.h"
+#include "platform/nt/io_manager.h"
 #include "platform/nt/irp_send.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
@@ -47,6 +48,9 @@ std::mutex g_lock;
 std::map<std::string, std::string> g_service_by_id;
 std::map<std::string, InstalledDriver> g_drivers;
 std::vector<std::unique_ptr<DeviceNode>> g_roots;
+// Surprise-removed devices (with what is below them) that files were still open on: out of the
+// tree, each waits for IRP_MN_REMOVE_DEVICE until the last of those files closes.
+std::vector<std::unique_ptr<DeviceNode>> g_awaiting_close;
 
 // The manager's thread and its queue.
 std::deque<std::function<void()>> g_queue;
@@ -177,9 +181,28 @@ NTSTATUS StartNode(DeviceNode* node) {
     return STATUS_SUCCESS;
 }
 
+// Whether any file is open on a device of the subtree that has a driver stack.
+bool FilesOpenBelow(DeviceNode* node) {
+    if (node->stackBuilt && OpenFileCount(node->pdo) != 0) return true;
+    return std::any_of(node->children.begin(), node->children.end(), [](const auto& c) { return FilesOpenBelow(c.get()); });
+}
+
+// IRP_MN_SURPRISE_REMOVAL to a subtree, children first, each device once.
+void SurpriseRemoveSubtree(DeviceNode* node) {
+    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) SurpriseRemoveSubtree(it->get());
+    if (node->stackBuilt && !node->surpriseRemoved) SendPnp(node, IRP_MN_SURPRISE_REMOVAL);
+    node->surpriseRemoved = true;
+}
+
 // Tears down a node's descendants and then its own stack, as for removal (surprise first when
-// the device is gone).
-void RemoveNode(DeviceNode* node, bool gone) {
+// the device is gone). A device that is gone while files are open on it or below it only gets
+// the surprise removal: its removal follows the last close, as on Windows. Returns whether the
+// subtree was removed.
+bool RemoveNode(DeviceNode* node, bool gone) {
+    if (gone && FilesOpenBelow(node)) {
+        SurpriseRemoveSubtree(node);
+        return false;
+    }
     for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) RemoveNode(it->get(), gone);
     std::vector<std::unique_ptr<DeviceNode>> children;
     {
@@ -200,6 +223,27 @@ void RemoveNode(DeviceNode* node, bool gone) {
     node->surpriseRemoved = gone;
     node->started = false;
     ReleaseDriver(driver);
+    return true;
+}
+
+// Removes the waiting devices whose files have all closed (all of them with `force`, at
+// shutdown).
+void FinishAwaitedRemovals(bool force) {
+    std::vector<std::unique_ptr<DeviceNode>> waiting;
+    {
+        std::lock_guard lock(g_lock);
+        waiting.swap(g_awaiting_close);
+    }
+    for (auto& node : waiting) {
+        if (!node) continue;
+        if (!force && FilesOpenBelow(node.get())) continue;
+        RemoveNode(node.get(), !force);
+        ObDereferenceObject(node->pdo);
+        node.reset();
+    }
+    std::lock_guard lock(g_lock);
+    for (auto& node : waiting)
+        if (node) g_awaiting_close.push_back(std::move(node));
 }
 
 void QueryBusRelations(DeviceNode* node) {
@@ -220,14 +264,15 @@ void QueryBusRelations(DeviceNode* node) {
             continue;
         }
         PNP_LOG("PnP: %s is gone\n", child->deviceId.c_str());
-        RemoveNode(child, true);
+        const bool removed_now = RemoveNode(child, true);
         std::unique_ptr<DeviceNode> removed;
         {
             std::lock_guard lock(g_lock);
             removed = std::move(node->children[i]);
             node->children.erase(node->children.begin() + static_cast<long>(i));
+            if (!removed_now) g_awaiting_close.push_back(std::move(removed));
         }
-        ObDereferenceObject(removed->pdo);
+        if (removed_now) ObDereferenceObject(removed->pdo);
     }
 
     for (DEVICE_OBJECT* pdo : reported) {
@@ -320,6 +365,7 @@ void PnpStop() {
         std::lock_guard lock(g_lock);
         for (auto& root : g_roots) roots.push_back(root->pdo);
     }
+    RunAndWait([] { FinishAwaitedRemovals(true); });  // files left open at shutdown
     for (DEVICE_OBJECT* pdo : roots) PnpRemoveRootDevice(pdo);
     {
         std::lock_guard lock(g_lock);
@@ -461,6 +507,16 @@ std::string PnpInstancePath(DEVICE_OBJECT* pdo) {
 }
 
 }  // namespace nt
+
+void nt::PnpLastFileClosed(DEVICE_OBJECT*) {
+    {
+        std::lock_guard lock(nt::g_lock);
+        if (!nt::g_running || nt::g_awaiting_close.empty()) return;
+        nt::g_queue.push_back([] { nt::FinishAwaitedRemovals(false); });
+    }
+    KeClearEvent(&nt::g_idle);
+    KeSetEvent(&nt::g_work, IO_NO_INCREMENT, FALSE);
+}
 
 void IoInvalidateDeviceRelations(DEVICE_OBJECT* device, DEVICE_RELATION_TYPE type) {
     if (type != BusRelations) return;

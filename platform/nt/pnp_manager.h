@@ -28,6 +28,9 @@ void PnpStart();
 void PnpStop();
 // Waits until the manager has nothing left to do.
 void PnpWaitIdle();
+// From the I/O manager: the last file open on `device` has closed. A surprise-removed device
+// whose removal waited for it is removed now (on the manager's thread; this does not wait).
+void PnpLastFileClosed(DEVICE_OBJECT* device);
 
 // What a user does in the device manager, each run to the end before it returns:
 // disabling asks the device and everything below it whether it may be removed (a veto gives
