@@ -17,7 +17,7 @@ std::unique_ptr<Scheduler> MakeScheduler(const MachineOptions& options) {
 }  // namespace
 
 Machine::Machine(MachineOptions options)
-    : scheduler_(MakeScheduler(options)), device_(std::make_unique<pellor::device::PellorP3>()) {
+    : scheduler_(MakeScheduler(options)), kernel_(std::make_unique<nt::Kernel>()), device_(std::make_unique<pellor::device::PellorP3>()) {
     if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     nt::RegistryAttachFile(options.folder.empty() ? "" : options.folder + "/registry.txt");
     nt::PnpStart();

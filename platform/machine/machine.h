@@ -9,6 +9,7 @@
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
 #include "platform/nt/io.h"
+#include "platform/nt/kernel.h"
 
 namespace usb {
 class HostController;
@@ -53,6 +54,8 @@ public:
 
 private:
     std::unique_ptr<Scheduler> scheduler_;
+    // The kernel's state, this machine's alone: built after the scheduler and torn down before it.
+    std::unique_ptr<nt::Kernel> kernel_;
     std::unique_ptr<pellor::device::PellorP3> device_;
     std::unique_ptr<usb::HostController> host_;
     DEVICE_OBJECT* rootHub_ = nullptr;

@@ -12,23 +12,16 @@
 
 #include "platform/nt/io.h"
 #include "platform/nt/irql.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/verifier.h"
 
 namespace {
 
-struct Allocation {
-    ULONG tag;
-    SIZE_T bytes;
-    const DRIVER_OBJECT* owner;
-};
+nt::PoolState& State() { return nt::CurrentKernel().pool; }
 
 constexpr unsigned char kFreshFill = 0xA5;  // fresh pool is not zeroed; this makes reliance visible
 constexpr size_t kPageBytes = 4096;
 constexpr size_t kArenaBytes = size_t{1} << 30;  // reserved, not committed
-
-std::mutex g_pool_lock;
-std::map<uintptr_t, Allocation> g_blocks;  // by start address
-int g_fail_next = 0;
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" void __asan_poison_memory_region(void const volatile* address, size_t bytes);
@@ -114,18 +107,18 @@ PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
     if (type == PagedPool && KeGetCurrentIrql() > APC_LEVEL)
         nt::VerifierViolation("paged pool allocation (tag %s) at IRQL %u", nt::TagText(tag).c_str(), KeGetCurrentIrql());
     {
-        std::lock_guard lock(g_pool_lock);
-        if (g_fail_next > 0) {
-            --g_fail_next;
+        std::lock_guard lock(State().lock);
+        if (State().failNext > 0) {
+            --State().failNext;
             return nullptr;
         }
     }
-    std::lock_guard lock(g_pool_lock);
+    std::lock_guard lock(State().lock);
     void* block = TheArena().take(bytes);
     if (block == nullptr) return nullptr;
     UNPOISON(block, bytes);
     std::memset(block, kFreshFill, bytes);
-    g_blocks[reinterpret_cast<uintptr_t>(block)] = {tag, bytes, nt::CurrentDriver()};
+    State().blocks[reinterpret_cast<uintptr_t>(block)] = {tag, bytes, nt::CurrentDriver()};
     return block;
 }
 
@@ -135,9 +128,9 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
         return;
     }
     {
-        std::lock_guard lock(g_pool_lock);
-        auto it = g_blocks.find(reinterpret_cast<uintptr_t>(block));
-        if (it == g_blocks.end()) {
+        std::lock_guard lock(State().lock);
+        auto it = State().blocks.find(reinterpret_cast<uintptr_t>(block));
+        if (it == State().blocks.end()) {
             nt::VerifierViolation("ExFreePool of %p, which is not a pool block (freed twice?)", block);
             return;
         }
@@ -147,7 +140,7 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
         }
         POISON(block, it->second.bytes);
         TheArena().give(block, it->second.bytes);
-        g_blocks.erase(it);
+        State().blocks.erase(it);
     }
 }
 
@@ -157,9 +150,9 @@ void ExFreePool(PVOID block) { FreeBlock(block, nullptr); }
 namespace nt {
 
 std::vector<PoolBlock> PoolHeldBy(const DRIVER_OBJECT* driver) {
-    std::lock_guard lock(g_pool_lock);
+    std::lock_guard lock(State().lock);
     std::vector<PoolBlock> held;
-    for (const auto& [address, a] : g_blocks)
+    for (const auto& [address, a] : State().blocks)
         if (a.owner == driver) held.push_back({reinterpret_cast<PVOID>(address), a.tag, a.bytes});
     return held;
 }
@@ -171,18 +164,18 @@ std::string TagText(ULONG tag) {
 }
 
 bool OverlapsPool(uintptr_t address, size_t bytes) {
-    std::lock_guard lock(g_pool_lock);
-    auto it = g_blocks.upper_bound(address);
-    if (it != g_blocks.end() && it->first < address + bytes) return true;
-    if (it == g_blocks.begin()) return false;
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it != State().blocks.end() && it->first < address + bytes) return true;
+    if (it == State().blocks.begin()) return false;
     --it;
     return it->first + it->second.bytes > address;
 }
 
 bool PoolCovers(uintptr_t address, size_t bytes) {
-    std::lock_guard lock(g_pool_lock);
-    auto it = g_blocks.upper_bound(address);
-    if (it == g_blocks.begin()) return false;
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it == State().blocks.begin()) return false;
     --it;
     return address + bytes <= it->first + it->second.bytes;
 }
@@ -197,8 +190,8 @@ int64_t PoolFileOffset(uintptr_t address) {
 int PoolFile() { return TheArena().file; }
 
 void FailNextPoolAllocations(int count) {
-    std::lock_guard lock(g_pool_lock);
-    g_fail_next = count;
+    std::lock_guard lock(State().lock);
+    State().failNext = count;
 }
 
 }  // namespace nt
