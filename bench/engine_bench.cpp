@@ -16,7 +16,7 @@
 #include "USBCoreDrv/pnp/driver.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/object.h"

@@ -9,7 +9,7 @@
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/engine/mixer_apply.h"
 #include "platform/device/ramp.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/nt/verifier.h"
 #include "tools/asio-loop/asio_loop_host.h"

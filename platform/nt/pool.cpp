@@ -10,7 +10,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/nt/io.h"
+#include "platform/nt/driver_context.h"
 #include "platform/nt/irql.h"
 #include "platform/nt/kernel.h"
 #include "platform/nt/verifier.h"

@@ -12,7 +12,7 @@
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
 #include "shared/core_link.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
