@@ -13,10 +13,10 @@
 
 #include "USBCoreDrv/control/core_link.h"
 #include "USBCoreDrv/core/core_object.h"
-#include "USBCoreDrv/pnp/driver.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
-#include "platform/pc/machine.h"
+#include "system/pellor_system.h"
+#include "tools/asio-loop/asio_loop_host.h"
 
 namespace {
 
@@ -132,43 +132,26 @@ void MemcpyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(MemcpyOfTheSameBytes);
 
-// One simulated second of the whole machine: device, controller, core and a client that keeps
-// its rings fed and drained once per period.
+// One simulated second of the whole machine: device, controller, core and an ASIO-style host
+// process that loops its capture to its playback once per 256-frame period, reaching the core
+// only through the device access library.
 void FullDuplexMachine48k(benchmark::State& state) {
-    machine::Machine pc(machine::MachineOptions{7, false, ""});
-    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", DriverEntry);
+    pellor::PellorSystem pc(pellor::SystemOptions{7, false, "", 1, false, nullptr});
     pc.device().setInputGenerator(0, pellor::device::InputGenerator::sine(1000, 0.5));
     pc.plug();
-    auto* fdo_ext = static_cast<FdoExtension*>(pc.devicePdo()->AttachedDevice->DeviceExtension);
-    CoreObject* core_object = fdo_ext->core;
-    std::vector<int32_t> data[2];
-    ClientRing rings[2];
-    for (uint32_t dir = 0; dir < 2; ++dir) {
-        data[dir].assign(kRingFrames * 4, 0);
-        InitRing(&rings[dir], kRingFrames, 16, data[dir].data(), 4);
-        CoreMessage attach{dir, 0, 0, 4, reinterpret_cast<uint64_t>(&rings[dir]), 0, 0};
-        MessageDisPatch(core_object, MSG_SET_CHANNEL_RING, &attach);
-        CoreMessage start{dir, 0, 0, 4, 0, 0, 0};
-        MessageDisPatch(core_object, MSG_START_CHANNELS, &start);
+    tools::AsioLoopHost host;
+    if (!host.start(tools::AsioLoopSettings{256, 0})) {
+        state.SkipWithError("the ASIO-style host could not open the core");
+        return;
     }
-    bool running = true;
-    auto client = pc.scheduler().spawn("client", [&] {
-        while (running) {
-            rings[DIR_CAPTURE].readIndex = LoadIndex(rings[DIR_CAPTURE], &ClientRing::writeIndex);
-            ClientRing& out = rings[DIR_PLAYBACK];
-            PublishIndex(out, &ClientRing::writeIndex, (LoadIndex(out, &ClientRing::readIndex) + 1024) & out.indexMask);
-            pc.scheduler().sleepFor(machine::Microseconds(5333));  // one 256-frame period
-        }
-    });
     double simulated_s = 0, wall_s = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        pc.scheduler().runFor(machine::Seconds(1));
+        pc.runFor(machine::Seconds(1));
         wall_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated_s += 1;
     }
-    running = false;
-    pc.scheduler().join(client);
+    host.stop();
     pc.unplug();
     state.counters["simulated_per_wall"] = simulated_s / wall_s;
 }

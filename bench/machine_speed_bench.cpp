@@ -16,15 +16,10 @@
 #include <cstdio>
 #include <map>
 
-#include "USBCoreDrv/pnp/driver.h"
-#include "WaveRTDrv/driver.h"
-#include "platform/pc/machine.h"
-#include "platform/nt/device_interface.h"
-#include "platform/nt/io_manager.h"
-#include "platform/nt/object.h"
-#include "shared/control_message.h"
-#include "shared/core_link.h"
+#include "devaccess/core_device_set.h"
+#include "platform/win32/user_process.h"
 #include "shared/mixer_state.h"
+#include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
 
 namespace {
@@ -47,33 +42,22 @@ ProcessUsage Usage() {
 
 // Sets the core's rate and period the way the panel does: read the state, change it, write it.
 bool SetRate(uint32_t rate_hz, uint32_t period_frames) {
-    nt::Process panel("bench panel");
-    nt::ProcessScope in_panel(panel);
-    auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
-    HANDLE device = nullptr;
-    if (paths.empty() || !NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_ALL, &device))) return false;
+    win32::UserProcess panel("bench panel");
+    win32::UserProcess::Scope in_panel(panel);
+    CoreDeviceSet devices;
+    if (devices.openAll() <= 0) return false;
     MixerState state{};
-    ULONG_PTR information;
-    auto send = [&](ControlMessage& message) {
-        auto address = reinterpret_cast<uint64_t>(&message);
-        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, ControlMessage::kSize, address,
-                                   ControlMessage::kSize, &information);
-    };
-    auto get = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    get.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    bool ok = NT_SUCCESS(send(get));
+    bool ok = devices.getMixerState(&state);
     state.sampleRate = rate_hz;
     state.bufferFrames = period_frames;
-    auto set = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    set.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    ok = ok && NT_SUCCESS(send(set));
-    nt::CloseHandle(device);
+    ok = ok && devices.setMixerState(state);
+    devices.closeAll();
     return ok;
 }
 
 // Runs the machine for kSpan per iteration and reports simulated seconds per wall second and
 // per CPU second of the whole process (the steadier figure on a shared machine).
-void Measure(benchmark::State& state, machine::Machine& pc) {
+void Measure(benchmark::State& state, PellorSystem& pc) {
     double wall_s = 0;
     double cpu_s = 0;
     int64_t switches = 0;
@@ -92,14 +76,11 @@ void Measure(benchmark::State& state, machine::Machine& pc) {
     state.counters["os_switches_per_simulated_s"] = static_cast<double>(switches) / simulated_s;
 }
 
+// The product on the machine with the device plugged in.
 struct PluggedMachine {
-    PluggedMachine() : pc(machine::MachineOptions{7, false, ""}) {
-        pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
-        pc.installDriver(kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
-        pc.plug();
-    }
+    PluggedMachine() : pc(SystemOptions{7, false, "", 1, true, nullptr}) { pc.plug(); }
     ~PluggedMachine() { pc.unplug(); }
-    machine::Machine pc;
+    PellorSystem pc;
 };
 
 void Idle(benchmark::State& state) {

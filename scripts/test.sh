@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/include_cycles.sh
 scripts/setup.sh
 
+echo "== user-mode code against the real Windows headers"
+scripts/check-windows-build.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1
@@ -16,6 +19,10 @@ run_suite() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }
+
+# The ASIO driver as a Windows DLL against the real Win32 headers, with its two exports.
+echo "== windows ASIO driver"
+scripts/build-windows-asio.sh
 
 # The clock-drift soak runs one simulated hour per case in the plain pass, a minute under the
 # sanitizers.

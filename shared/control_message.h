@@ -73,6 +73,7 @@ inline constexpr size_t kSharedKey = 0x68;        // ASIO_ALLOCATE_SHARED, ASIO_
 inline constexpr size_t kRingDirection = 0x20;    // ASIO_SET_CHANNEL_RING: u32
 inline constexpr size_t kRingChannel = 0x24;      // ASIO_SET_CHANNEL_RING: u32 0-5
 inline constexpr size_t kRingAddress = 0x30;      // ASIO_SET_CHANNEL_RING: u64, 0 = detach
+inline constexpr size_t kRingFlag = 0x38;         // ASIO_SET_CHANNEL_RING: u32, callers pass 1
 
 inline constexpr size_t kStatePtr = 0x10;         // MIXER_GET/SET_STATE, APPLY_AND_SAVE: u64 user pointer
 inline constexpr size_t kBufferFrames = 0x28;     // MIXER_SET/GET_BUFFER_SIZE: u32 frames

@@ -5,13 +5,9 @@
 
 #include <cstdio>
 
-#include "USBCoreDrv/pnp/driver.h"
-#include "USBCoreDrv/core/core_object.h"
-#include "USBCoreDrv/engine/mixer_apply.h"
 #include "platform/device/ramp.h"
-#include "platform/pc/machine.h"
 #include "platform/machine/testing/seed.h"
-#include "platform/nt/verifier.h"
+#include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
 
 namespace {
@@ -25,10 +21,11 @@ class AsioRoundTrip : public ::testing::TestWithParam<LoopSetup> {};
 
 TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
     const LoopSetup s = GetParam();
-    nt::SetVerifierHandler([](const std::string& text) { ADD_FAILURE() << "verifier: " << text; });
+    const uint64_t seed = machine::testing::Seed(11);
     {
-        machine::Machine pc(machine::MachineOptions{machine::testing::Seed(11), false, ""});
-        pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
+        pellor::PellorSystem pc(pellor::SystemOptions{seed, false, "", 1, false, [seed](const std::string& text) {
+                                                          ADD_FAILURE() << "verifier (seed " << seed << "): " << text;
+                                                      }});
         pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());  // frame n converted at n
         pellor::device::RampChecker looped(0);
         int64_t latency = -1;
@@ -43,19 +40,12 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
             }
         });
         pc.plug();
-        auto* fdo = static_cast<core::FdoExtension*>(pc.devicePdo()->AttachedDevice->DeviceExtension);
-        core::StreamEngine* engine = fdo->core->engine;
-        pellor::MixerState state = engine->mixer;
-        state.usbBufferCount = s.usb_buffers;
-        core::SetBufferSize(engine, s.period_frames);
-        ApplyMixerState(engine, state);
-
         tools::AsioLoopHost host;
-        ASSERT_TRUE(host.start());
-        pc.scheduler().runFor(machine::Milliseconds(100));
+        ASSERT_TRUE(host.start(tools::AsioLoopSettings{s.period_frames, s.usb_buffers}));
+        pc.runFor(machine::Milliseconds(100));
         latency = -1;  // measured again once everything runs
         checking = true;
-        pc.scheduler().runFor(machine::Milliseconds(500));
+        pc.runFor(machine::Milliseconds(500));
         std::printf("[ round trip ] 48000 Hz, period %4u, %u USB buffers: %lld frames (%.2f ms), %llu periods\n",
                     s.period_frames, s.usb_buffers, static_cast<long long>(latency), latency / 48.0,
                     static_cast<unsigned long long>(host.stats().periods));
@@ -66,7 +56,7 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
         host.stop();
         pc.unplug();
     }
-    nt::SetVerifierHandler(nullptr);
+    if (::testing::Test::HasFailure()) std::printf("replay with PELLOR_SEED=%llu\n", static_cast<unsigned long long>(seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, AsioRoundTrip,

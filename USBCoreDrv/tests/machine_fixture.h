@@ -1,5 +1,7 @@
-// A simulated PC with the core driver installed for the Pellor p3, a folder of its own for the
-// registry, and rule violations failing the test. The seed comes from PELLOR_SEED when set.
+// The product's machine (system/) with the core driver installed for the Pellor p3, a folder of
+// its own for the registry, and rule violations failing the test. The seed comes from
+// PELLOR_SEED when set. The endpoint driver is left to the tests that want it. fdo() is for the
+// core's own tests only: everything else reaches the core as a program does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,10 +18,11 @@
 #include "platform/nt/debug.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/verifier.h"
+#include "system/pellor_system.h"
 
 namespace core {
 
-inline constexpr char kPellorHardwareId[] = "USB\\VID_5A52&PID_0103";
+inline constexpr const char* kPellorHardwareId = pellor::kCoreHardwareId;
 
 inline uint64_t TestSeed(uint64_t fallback) { return machine::testing::Seed(fallback); }
 
@@ -29,25 +32,24 @@ protected:
         : folder_(std::filesystem::temp_directory_path() /
                   ("pellor-machine-" + std::to_string(getpid()) + "-" + std::to_string(seed))) {
         std::filesystem::remove_all(folder_);
-        nt::SetVerifierHandler([seed](const std::string& text) { ADD_FAILURE() << "verifier (seed " << seed << "): " << text; });
         nt::ClearMachineLog();
         boot(seed);
     }
     ~MachineFixture() override {
-        machine_.reset();
-        nt::SetVerifierHandler(nullptr);
+        system_.reset();
         std::filesystem::remove_all(folder_);
     }
 
     void boot(uint64_t seed) {
-        machine_.reset();
-        machine_ = std::make_unique<machine::Machine>(machine::MachineOptions{seed, false, folder_.string()});
-        machine_->installDriver(kPellorHardwareId, "Pellorp3DRV", DriverEntry);
+        system_.reset();
+        system_ = std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{
+            seed, false, folder_.string(), 1, false,
+            [seed](const std::string& text) { ADD_FAILURE() << "verifier (seed " << seed << "): " << text; }});
     }
 
-    machine::Machine& machine() { return *machine_; }
+    machine::Machine& machine() { return system_->machine(); }
     FdoExtension* fdo() {
-        DEVICE_OBJECT* pdo = machine_->devicePdo();
+        DEVICE_OBJECT* pdo = machine().devicePdo();
         if (pdo == nullptr || pdo->AttachedDevice == nullptr) return nullptr;
         return static_cast<FdoExtension*>(pdo->AttachedDevice->DeviceExtension);
     }
@@ -58,7 +60,7 @@ protected:
     }
 
     std::filesystem::path folder_;
-    std::unique_ptr<machine::Machine> machine_;
+    std::unique_ptr<pellor::PellorSystem> system_;
 };
 
 }  // namespace core

@@ -43,10 +43,12 @@ void PellorP3::convertMicroframe(uint64_t microframe) {
     for (uint32_t i = 0; i < frames; ++i) {
         const Frame digital = dac_.play();
         played[i] = levels_.apply(digital);
+        const int32_t through_cable = cable_ ? cable_->carry(played[i][cable_->output()]) : 0;
         Frame captured{};
         for (uint32_t input = 0; input < kAnalogueInputs; ++input)
-            captured[input] = generators_[input].sample(
-                frames_converted_ - generator_start_frame_[input], input, rate_hz);
+            captured[input] = cable_ && cable_->input() == input
+                                  ? through_cable
+                                  : generators_[input].sample(frames_converted_ - generator_start_frame_[input], input, rate_hz);
         captured[2] = digital[loop_first];
         captured[3] = digital[loop_first + 1];
         adc_.convert(captured);
@@ -93,6 +95,12 @@ HidWriteResult PellorP3::writeHidOutputReport(std::span<const uint8_t, kHidRepor
 
 bool PellorP3::readHidInputReport(std::span<uint8_t, kHidReportBytes> report) {
     return faults_.answering() && configured_ && hid_.readInputReport(report);
+}
+
+void PellorP3::plugCable(uint32_t output, uint32_t input) {
+    if (output >= kAnalogueInputs || input >= kAnalogueInputs)
+        throw std::invalid_argument("loopback cable: the device has jacks 0 and 1 on each side");
+    cable_.emplace(output, input);
 }
 
 void PellorP3::setInputGenerator(uint32_t input, InputGenerator generator) {

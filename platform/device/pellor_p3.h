@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/device/audio_frame.h"
@@ -26,6 +27,7 @@
 #include "platform/device/faults.h"
 #include "platform/device/generators.h"
 #include "platform/device/hid_function.h"
+#include "platform/device/loopback_cable.h"
 #include "platform/device/output_levels.h"
 #include "platform/device/sample_clock.h"
 #include "platform/device/usb_protocol.h"
@@ -82,6 +84,11 @@ public:
     // throws std::invalid_argument.
     void setInputGenerator(uint32_t input, InputGenerator generator);
     void setOutputTap(OutputTap tap) { tap_ = std::move(tap); }
+    // Patches output jack `output` to input jack `input` (0 or 1 each; else
+    // std::invalid_argument), replacing any cable; the input's generator is not heard while
+    // the cable is in. unplugCable() gives the input back to its generator.
+    void plugCable(uint32_t output, uint32_t input);
+    void unplugCable() { cable_.reset(); }
 
     // ---- The clock (from the next microframe on; limits in sample_clock.h) ----
     void setClockDrift(double drift_ppm) { clock_.setDrift(drift_ppm, next_microframe_); }
@@ -127,6 +134,7 @@ private:
     std::array<InputGenerator, kAnalogueInputs> generators_{};
     std::array<uint64_t, kAnalogueInputs> generator_start_frame_{};
     OutputTap tap_;
+    std::optional<LoopbackCable> cable_;
 
     bool configured_ = false;
     std::array<uint8_t, kInterfaceCount> alternate_{};

@@ -72,6 +72,16 @@ struct IO_STACK_LOCATION {
             alignas(8) ULONG IoControlCode;
             PVOID Type3InputBuffer;
         } DeviceIoControl;
+        struct {  // IRP_MJ_READ; the data go through AssociatedIrp.SystemBuffer (buffered I/O)
+            ULONG Length;
+            alignas(8) ULONG Key;
+            LARGE_INTEGER ByteOffset;
+        } Read;
+        struct {  // IRP_MJ_WRITE, as Read
+            ULONG Length;
+            alignas(8) ULONG Key;
+            LARGE_INTEGER ByteOffset;
+        } Write;
         struct {
             PVOID Argument1;
             PVOID Argument2;

@@ -171,6 +171,11 @@ PVOID Process::referenceHandle(HANDLE handle, ACCESS_MASK* granted) {
     return it->second.body;
 }
 
+size_t Process::viewCount() {
+    std::lock_guard lock(lock_);
+    return views_.size();
+}
+
 size_t Process::handleCount() {
     std::lock_guard lock(lock_);
     return handles_.size();

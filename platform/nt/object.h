@@ -54,6 +54,7 @@ public:
     // Views of kernel memory mapped into this process; those left are unmapped when it ends.
     void addView(uintptr_t address, size_t bytes);
     bool removeView(uintptr_t address);  // false when it is not one of ours
+    size_t viewCount();
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "platform/nt/pnp_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -313,12 +314,17 @@ DEVICE_OBJECT* PnpAddRootDevice(const std::string& hardware_id, void* hardware) 
     auto node = std::make_unique<DeviceNode>();
     node->pdo = CreateRootPdo(hardware_id.c_str());
     node->deviceId = hardware_id;
-    node->instanceId = "0000";
     node->hardwareIds = {hardware_id};
     node->hardware = hardware;
     DeviceNode* added = node.get();
     {
         std::lock_guard lock(State().lock);
+        // "0000", "0001" … per device ID, so each root device has an instance path of its own.
+        size_t same = 0;
+        for (const auto& root : State().roots) same += root->deviceId == hardware_id;
+        char instance[16];
+        std::snprintf(instance, sizeof instance, "%04zu", same);
+        node->instanceId = instance;
         State().roots.push_back(std::move(node));
     }
     RunAndWait([added] { StartNode(added); });

@@ -1,5 +1,6 @@
 #include "platform/nt/registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -153,6 +154,29 @@ void RegistryWriteValue(const std::string& key_path, const std::string& name, UL
     std::lock_guard lock(State().lock);
     State().keys[key_path][name] = {type, data};
     SaveLocked();
+}
+
+bool RegistryKeyExists(const std::string& key_path) {
+    std::lock_guard lock(State().lock);
+    return State().keys.contains(key_path);
+}
+
+void RegistryCreateKey(const std::string& key_path) {
+    std::lock_guard lock(State().lock);
+    State().keys[key_path];
+}
+
+std::vector<std::string> RegistrySubkeys(const std::string& key_path) {
+    std::lock_guard lock(State().lock);
+    const std::string prefix = key_path + "\\";
+    std::vector<std::string> names;
+    for (auto key = State().keys.lower_bound(prefix); key != State().keys.end() && key->first.starts_with(prefix); ++key) {
+        std::string name = key->first.substr(prefix.size());
+        name = name.substr(0, name.find('\\'));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string DeviceRegistryPath(DEVICE_OBJECT* pdo, ULONG which) {

@@ -1,11 +1,14 @@
 #include "platform/pc/machine.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/hid/hid_class.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/registry.h"
 #include "platform/usb/host_controller.h"
 #include "platform/usb/usb_hub.h"
+#include "platform/win32/machine_services.h"
 
 namespace machine {
 
@@ -16,20 +19,27 @@ std::unique_ptr<Scheduler> MakeScheduler(const MachineOptions& options) {
 }
 }  // namespace
 
-Machine::Machine(MachineOptions options)
-    : scheduler_(MakeScheduler(options)), kernel_(std::make_unique<nt::Kernel>()), device_(std::make_unique<pellor::device::PellorP3>()) {
+Machine::Machine(MachineOptions options) : scheduler_(MakeScheduler(options)), kernel_(std::make_unique<nt::Kernel>()) {
     if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     nt::RegistryAttachFile(options.folder.empty() ? "" : options.folder + "/registry.txt");
     nt::PnpStart();
-    host_ = std::make_unique<usb::HostController>();
     nt::InstallDriver(usb::kRootHubHardwareId, "usbhub", usb::UsbHubDriverEntry);
-    rootHub_ = nt::PnpAddRootDevice(usb::kRootHubHardwareId, host_.get());
+    nt::InstallDriver(hid::kPellorHidHardwareId, "hidclass", hid::HidClassDriverEntry);
+    for (size_t i = 0; i < std::max<size_t>(options.ports, 1); ++i) {
+        Port port{std::make_unique<pellor::device::PellorP3>(), std::make_unique<usb::HostController>(static_cast<ULONG>(i + 1))};
+        nt::PnpAddRootDevice(usb::kRootHubHardwareId, port.host.get());
+        ports_.push_back(std::move(port));
+    }
+    services_ = std::make_unique<win32::MachineServices>();
+    win32::sys::InstallServices(services_.get());
 }
 
 Machine::~Machine() {
+    win32::sys::InstallServices(nullptr);
+    services_.reset();
     nt::PnpStop();
-    host_->stop();
-    host_.reset();
+    for (Port& port : ports_) port.host->stop();
+    ports_.clear();
     nt::RegistryAttachFile("");
 }
 
@@ -37,23 +47,31 @@ void Machine::installDriver(const std::string& hardware_id, const std::string& n
     nt::InstallDriver(hardware_id, name, entry);
 }
 
-void Machine::plug() {
-    host_->plug(*device_);
+void Machine::plug(size_t port) {
+    ports_.at(port).host->plug(*ports_.at(port).device);
     nt::PnpWaitIdle();
 }
 
-void Machine::unplug() {
-    host_->unplug();
+void Machine::unplug(size_t port) {
+    ports_.at(port).host->unplug();
     nt::PnpWaitIdle();
 }
 
-DEVICE_OBJECT* Machine::devicePdo() {
+DEVICE_OBJECT* Machine::devicePdo(size_t port) {
+    const std::string instance = std::to_string(port + 1);
     for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree())
-        if (node.deviceId.rfind("USB\\", 0) == 0) return node.pdo;
+        if (node.deviceId.rfind("USB\\", 0) == 0 && node.instanceId == instance) return node.pdo;
     return nullptr;
 }
 
-void Machine::sleep() { nt::PnpSleep(); }
-void Machine::resume() { nt::PnpResume(); }
+void Machine::sleep() {
+    services_->broadcastPower(false);
+    nt::PnpSleep();
+}
+
+void Machine::resume() {
+    nt::PnpResume();
+    services_->broadcastPower(true);
+}
 
 }  // namespace machine

@@ -1,10 +1,12 @@
-// The simulated PC: its clock, the kernel's managers, a USB host controller with its root hub,
-// the registry file in the machine's folder, the driver table, and a Pellor p3 that can be
-// plugged into the root port and pulled out again.
+// The simulated PC: its clock, the kernel's managers, USB ports, the registry file in the
+// machine's folder, the driver table, the system services of its user programs, and a Pellor p3
+// per port that can be plugged in and pulled out again. Each port is a host controller of its
+// own with its root hub (port numbers 1, 2, …, which are the devices' instance IDs).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
@@ -14,6 +16,9 @@
 namespace usb {
 class HostController;
 }
+namespace win32 {
+class MachineServices;
+}
 
 namespace machine {
 
@@ -22,6 +27,7 @@ struct MachineOptions {
     bool realtime = false;  // the real monotonic clock instead of simulated time
     std::string folder;     // where the registry is kept; empty: nothing survives the machine
     unsigned processors = StressProcessors();  // simulated: controlled concurrency on so many; 0 off
+    size_t ports = 1;       // USB ports, each with a Pellor p3 ready to plug in
 };
 
 class Machine {
@@ -35,30 +41,37 @@ public:
     Machine& operator=(const Machine&) = delete;
 
     Scheduler& scheduler() { return *scheduler_; }
-    usb::HostController& hostController() { return *host_; }
-    pellor::device::PellorP3& device() { return *device_; }
+    size_t portCount() const { return ports_.size(); }
+    usb::HostController& hostController(size_t port = 0) { return *ports_.at(port).host; }
+    pellor::device::PellorP3& device(size_t port = 0) { return *ports_.at(port).device; }
+    // The system services under the Win32 calls of the machine's user programs.
+    win32::MachineServices& services() { return *services_; }
 
     // Installs a driver for a hardware ID; effective for devices found from now on.
     void installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
 
-    // Plugs the Pellor p3 into the root port and lets Plug and Play finish with it.
-    void plug();
+    // Plugs the port's Pellor p3 in and lets Plug and Play finish with it.
+    void plug(size_t port = 0);
     // Pulls it out (surprise removal) and lets Plug and Play finish.
-    void unplug();
-    // The USB device's PDO while it is plugged in, else nullptr.
-    DEVICE_OBJECT* devicePdo();
+    void unplug(size_t port = 0);
+    // The port's USB device PDO while it is plugged in, else nullptr.
+    DEVICE_OBJECT* devicePdo(size_t port = 0);
 
     // System sleep and wake.
     void sleep();
     void resume();
 
 private:
+    struct Port {
+        std::unique_ptr<pellor::device::PellorP3> device;
+        std::unique_ptr<usb::HostController> host;
+    };
     std::unique_ptr<Scheduler> scheduler_;
-    // The kernel's state, this machine's alone: built after the scheduler and torn down before it.
+    // The kernel's state, this machine's alone: built after the scheduler, torn down after
+    // every port and service below.
     std::unique_ptr<nt::Kernel> kernel_;
-    std::unique_ptr<pellor::device::PellorP3> device_;
-    std::unique_ptr<usb::HostController> host_;
-    DEVICE_OBJECT* rootHub_ = nullptr;
+    std::vector<Port> ports_;
+    std::unique_ptr<win32::MachineServices> services_;
 };
 
 }  // namespace machine

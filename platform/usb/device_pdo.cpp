@@ -15,7 +15,6 @@ namespace {
 constexpr ULONG kIdTag = 'IbsU';         // "UsbI"
 constexpr ULONG kRelationsTag = 'RbsU';  // "UsbR"
 constexpr int kDescriptorTries = 3;
-constexpr ULONG kRootPortNumber = 1;
 
 bool ReadDeviceDescriptor(DevicePdoExtension& pdo) {
     for (int attempt = 0; attempt < kDescriptorTries; ++attempt) {
@@ -29,7 +28,7 @@ bool ReadDeviceDescriptor(DevicePdoExtension& pdo) {
 }
 
 // The IDs as a MULTI_SZ: each string followed by a NUL, and one more NUL at the end.
-std::string IdsFor(const USB_DEVICE_DESCRIPTOR& d, BUS_QUERY_ID_TYPE type) {
+std::string IdsFor(const USB_DEVICE_DESCRIPTOR& d, ULONG port, BUS_QUERY_ID_TYPE type) {
     char base[40];
     std::snprintf(base, sizeof base, "USB\\VID_%04X&PID_%04X", d.idVendor, d.idProduct);
     char text[160];
@@ -46,13 +45,13 @@ std::string IdsFor(const USB_DEVICE_DESCRIPTOR& d, BUS_QUERY_ID_TYPE type) {
             std::string c = std::string("USB\\DevClass") + cls;
             return c + sub + prot + '\0' + c + sub + '\0' + c + '\0';
         }
-        case BusQueryInstanceID: return std::to_string(kRootPortNumber) + '\0';
+        case BusQueryInstanceID: return std::to_string(port) + '\0';
         default: return {};
     }
 }
 
 NTSTATUS QueryId(DevicePdoExtension& pdo, IRP* irp) {
-    const std::string ids = IdsFor(pdo.deviceDescriptor, IoGetCurrentIrpStackLocation(irp)->Parameters.QueryId.IdType);
+    const std::string ids = IdsFor(pdo.deviceDescriptor, pdo.controller->portNumber(), IoGetCurrentIrpStackLocation(irp)->Parameters.QueryId.IdType);
     if (ids.empty()) return CompleteRequest(irp, STATUS_NOT_SUPPORTED);
     const size_t units = ids.size() + 1;  // the final NUL of the MULTI_SZ
     auto* text = static_cast<WCHAR*>(ExAllocatePoolWithTag(PagedPool, units * sizeof(WCHAR), kIdTag));
@@ -63,15 +62,15 @@ NTSTATUS QueryId(DevicePdoExtension& pdo, IRP* irp) {
     return CompleteRequest(irp, STATUS_SUCCESS);
 }
 
-NTSTATUS QueryCapabilities(IRP* irp) {
+NTSTATUS QueryCapabilities(const DevicePdoExtension& pdo, IRP* irp) {
     DEVICE_CAPABILITIES* caps = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceCapabilities.Capabilities;
     if (caps == nullptr || caps->Size < sizeof(DEVICE_CAPABILITIES) || caps->Version < 1)
         return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
     caps->Removable = 1;
     caps->SurpriseRemovalOK = 1;
     caps->UniqueID = 0;  // no serial number: the instance ID is the port's
-    caps->Address = kRootPortNumber;
-    caps->UINumber = kRootPortNumber;
+    caps->Address = pdo.controller->portNumber();
+    caps->UINumber = pdo.controller->portNumber();
     caps->DeviceState[PowerSystemWorking] = PowerDeviceD0;
     for (uint32_t s = PowerSystemSleeping1; s < PowerSystemMaximum; ++s) caps->DeviceState[s] = PowerDeviceD3;
     return CompleteRequest(irp, STATUS_SUCCESS);
@@ -137,7 +136,7 @@ NTSTATUS DevicePdoPnp(DEVICE_OBJECT* device, IRP* irp) {
             return STATUS_SUCCESS;
         }
         case IRP_MN_QUERY_ID: return QueryId(pdo, irp);
-        case IRP_MN_QUERY_CAPABILITIES: return QueryCapabilities(irp);
+        case IRP_MN_QUERY_CAPABILITIES: return QueryCapabilities(pdo, irp);
         case IRP_MN_QUERY_DEVICE_RELATIONS:
             if (stack->Parameters.QueryDeviceRelations.Type == TargetDeviceRelation) return QueryTargetRelation(pdo, irp);
             return CompleteRequest(irp, irp->IoStatus.Status);

@@ -6,7 +6,7 @@ namespace usb {
 
 using pellor::device::ControlOutcome;
 
-HostController::HostController() {
+HostController::HostController(ULONG port_number) : portNumber_(port_number) {
     machine::Scheduler& scheduler = machine::Scheduler::current();
     frame_ = static_cast<uint64_t>(scheduler.now() / kFrameNs);
     thread_ = scheduler.spawn("usb host controller", [this] { runFrames(); });
@@ -111,6 +111,21 @@ ControlTransferResult HostController::runControl(uint64_t connection, const pell
         case ControlOutcome::NoResponse: break;
     }
     return {USBD_STATUS_DEV_NOT_RESPONDING, 0};
+}
+
+USBD_STATUS HostController::hidWrite(uint64_t connection, std::span<const uint8_t, 65> report) {
+    std::lock_guard hold(lock_);
+    if (device_ == nullptr || connection != connection_) return USBD_STATUS_DEVICE_GONE;
+    const auto result = device_->writeHidOutputReport(report);
+    return result == pellor::device::HidWriteResult::NoResponse ? USBD_STATUS_DEV_NOT_RESPONDING : USBD_STATUS_SUCCESS;
+}
+
+USBD_STATUS HostController::hidRead(uint64_t connection, std::span<uint8_t, 65> report, bool* got) {
+    std::lock_guard hold(lock_);
+    *got = false;
+    if (device_ == nullptr || connection != connection_) return USBD_STATUS_DEVICE_GONE;
+    *got = device_->readHidInputReport(report);
+    return USBD_STATUS_SUCCESS;
 }
 
 ULONG HostController::currentFrame() const {

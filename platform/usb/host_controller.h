@@ -48,8 +48,9 @@ struct HostControllerCounters {
 class HostController {
 public:
     // Starts the frame thread on the current machine scheduler; the bus starts at the frame in
-    // progress.
-    HostController();
+    // progress. `port_number` tells this controller's root port from the machine's others (it is
+    // the instance ID of the device plugged into it).
+    explicit HostController(ULONG port_number = 1);
     ~HostController();  // stop()
     HostController(const HostController&) = delete;
     HostController& operator=(const HostController&) = delete;
@@ -80,7 +81,14 @@ public:
     // a malformed request or a device that is gone completes the IRP at once with its status.
     NTSTATUS submitIsochronous(uint64_t connection, IRP* irp, URB* urb, const IsoEndpoint& endpoint);
 
+    // HID reports in the host API's 65-byte form, carried to the device's HID function as the
+    // interrupt pipes would (without their timing). A read with no report queued sets *got
+    // false. DEVICE_GONE when `connection` is not the present attachment.
+    USBD_STATUS hidWrite(uint64_t connection, std::span<const uint8_t, 65> report);
+    USBD_STATUS hidRead(uint64_t connection, std::span<uint8_t, 65> report, bool* got);
+
     ULONG currentFrame() const;  // the bus frame in progress
+    ULONG portNumber() const { return portNumber_; }
     HostControllerCounters counters() const;
 
 private:
@@ -106,6 +114,7 @@ private:
     void notifyPortChange();
     EndpointQueue& queueOf(UCHAR address) { return queues_[(address & 0x0F) | ((address & 0x80) >> 3)]; }
 
+    const ULONG portNumber_;
     mutable std::mutex lock_;
     pellor::device::PellorP3* device_ = nullptr;
     uint64_t connection_ = 0;

@@ -57,10 +57,13 @@ void FollowPort(HubFdoExtension& hub) {
     if (hub.child != nullptr && PdoExtension(hub.child)->connection != connection) {
         PdoExtension(hub.child)->present = false;
         hub.child = nullptr;
+        if (hub.hidChild != nullptr) HidExtension(hub.hidChild)->present = false;
+        hub.hidChild = nullptr;
     }
     if (hub.child == nullptr && connection != 0) {
         hub.child = CreateDevicePdo(hub.self->DriverObject, *hub.controller, connection);
         if (hub.child == nullptr) DbgPrintEx(kDebugComponent, 0, "usbhub: the device on the root port does not answer\n");
+        else hub.hidChild = CreateHidPdo(hub.self->DriverObject, *PdoExtension(hub.child));
     }
 }
 
@@ -69,15 +72,19 @@ NTSTATUS QueryBusRelations(HubFdoExtension& hub, IRP* irp) {
     FollowPort(hub);
     auto* previous = reinterpret_cast<DEVICE_RELATIONS*>(irp->IoStatus.Information);
     const ULONG kept = previous != nullptr ? previous->Count : 0;
-    const ULONG count = kept + (hub.child != nullptr ? 1 : 0);
+    DEVICE_OBJECT* children[] = {hub.child, hub.hidChild};
+    ULONG count = kept;
+    for (DEVICE_OBJECT* child : children) count += child != nullptr ? 1 : 0;
     auto* relations = static_cast<DEVICE_RELATIONS*>(
         ExAllocatePoolWithTag(PagedPool, DeviceRelationsBytes(count), kRelationsTag));
     if (relations == nullptr) return CompleteRequest(irp, STATUS_INSUFFICIENT_RESOURCES);
     relations->Count = count;
     for (ULONG i = 0; i < kept; ++i) relations->Objects[i] = previous->Objects[i];
-    if (hub.child != nullptr) {
-        ObReferenceObject(hub.child);
-        relations->Objects[kept] = hub.child;
+    ULONG next = kept;
+    for (DEVICE_OBJECT* child : children) {
+        if (child == nullptr) continue;
+        ObReferenceObject(child);
+        relations->Objects[next++] = child;
     }
     if (previous != nullptr) ExFreePool(previous);
     irp->IoStatus.Information = reinterpret_cast<ULONG_PTR>(relations);
@@ -89,6 +96,8 @@ NTSTATUS RemoveHub(HubFdoExtension& hub, IRP* irp) {
     if (hub.controller != nullptr) hub.controller->setPortChangeHandler(nullptr, nullptr);
     if (hub.child != nullptr) DeleteDevicePdo(hub.child);
     hub.child = nullptr;
+    if (hub.hidChild != nullptr) IoDeleteDevice(hub.hidChild);
+    hub.hidChild = nullptr;
     irp->IoStatus.Status = STATUS_SUCCESS;
     NTSTATUS status = PassDown(hub, irp);
     IoDetachDevice(hub.lower);
@@ -127,14 +136,16 @@ NTSTATUS HubPower(DEVICE_OBJECT* fdo, IRP* irp) {
 }
 
 NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsHidPdo(device)) return HidPdoPnp(device, irp);
     return IsDevicePdo(device) ? DevicePdoPnp(device, irp) : HubPnp(device, irp);
 }
 
 NTSTATUS DispatchPower(DEVICE_OBJECT* device, IRP* irp) {
-    return IsDevicePdo(device) ? DevicePdoPower(device, irp) : HubPower(device, irp);
+    return IsDevicePdo(device) || IsHidPdo(device) ? DevicePdoPower(device, irp) : HubPower(device, irp);
 }
 
 NTSTATUS DispatchInternalControl(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsHidPdo(device)) return HidPdoInternalControl(device, irp);
     if (IsDevicePdo(device)) return DevicePdoInternalControl(device, irp);
     return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST);
 }

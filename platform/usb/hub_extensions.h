@@ -13,6 +13,7 @@ struct HubFdoExtension;
 
 struct HubCommonExtension {
     bool isPdo;
+    bool isHidFunction;  // the PDO of the device's HID function
 };
 
 // The PDO of the device on the root port.
@@ -26,6 +27,17 @@ struct DevicePdoExtension {
     DeviceConfiguration configuration;
 };
 
+// The PDO of the attached device's HID function, on which the HID class driver loads. It plays
+// the HID minidriver's part: reports go to and come from the device's HID function.
+struct HidPdoExtension {
+    HubCommonExtension common;
+    DEVICE_OBJECT* self;
+    HostController* controller;
+    uint64_t connection;
+    bool present;
+    USB_DEVICE_DESCRIPTOR deviceDescriptor;  // the attached device's, for the IDs and attributes
+};
+
 struct HubFdoExtension {
     HubCommonExtension common;
     DEVICE_OBJECT* self;
@@ -33,10 +45,17 @@ struct HubFdoExtension {
     DEVICE_OBJECT* rootPdo;
     HostController* controller;  // known from start on
     DEVICE_OBJECT* child;        // the PDO reported for the present attachment, if any
+    DEVICE_OBJECT* hidChild;     // the PDO of its HID function, beside it
 };
 
 inline bool IsDevicePdo(DEVICE_OBJECT* device) {
     return static_cast<HubCommonExtension*>(device->DeviceExtension)->isPdo;
+}
+inline bool IsHidPdo(DEVICE_OBJECT* device) {
+    return static_cast<HubCommonExtension*>(device->DeviceExtension)->isHidFunction;
+}
+inline HidPdoExtension* HidExtension(DEVICE_OBJECT* device) {
+    return static_cast<HidPdoExtension*>(device->DeviceExtension);
 }
 inline DevicePdoExtension* PdoExtension(DEVICE_OBJECT* device) {
     return static_cast<DevicePdoExtension*>(device->DeviceExtension);
@@ -57,6 +76,11 @@ inline NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status) {
 DEVICE_OBJECT* CreateDevicePdo(DRIVER_OBJECT* driver, HostController& controller, uint64_t connection);
 // Frees what the PDO holds and deletes it.
 void DeleteDevicePdo(DEVICE_OBJECT* pdo);
+
+// The HID function's PDO for a device PDO (its IDs come from the same descriptor).
+DEVICE_OBJECT* CreateHidPdo(DRIVER_OBJECT* driver, const DevicePdoExtension& device);
+NTSTATUS HidPdoPnp(DEVICE_OBJECT* pdo, IRP* irp);
+NTSTATUS HidPdoInternalControl(DEVICE_OBJECT* pdo, IRP* irp);
 
 NTSTATUS DevicePdoPnp(DEVICE_OBJECT* pdo, IRP* irp);
 NTSTATUS DevicePdoPower(DEVICE_OBJECT* pdo, IRP* irp);

@@ -1,12 +1,16 @@
 #include "tools/asio-loop/asio_loop_host.h"
 
-#include <atomic>
-#include <bit>
+#include <windows.h>
 
-#include "platform/nt/device_interface.h"
-#include "platform/nt/io_manager.h"
-#include "platform/nt/sync.h"
-#include "shared/control_message.h"
+#include <avrt.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "devaccess/core_device_set.h"
+#include "platform/win32/user_process.h"
+
+#include "shared/core_codes.h"
 #include "shared/mixer_state.h"
 
 namespace tools {
@@ -17,7 +21,9 @@ using namespace pellor;
 
 constexpr uint64_t kKey = 0xA510;
 constexpr uint32_t kRingFrames = 4096;
-constexpr uint32_t kBlockBytes = 4 * (sizeof(SharedRing) + kRingFrames * 4);
+constexpr uint32_t kRingBytes = sizeof(SharedRing) + kRingFrames * 4;
+constexpr uint32_t kBlockBytes = 4 * kRingBytes;
+constexpr DWORD kPeriodWaitMs = 100;
 
 SharedRing* LayOut(uint8_t* at) {
     auto* ring = reinterpret_cast<SharedRing*>(at);
@@ -30,84 +36,81 @@ int32_t* Data(SharedRing* ring) { return reinterpret_cast<int32_t*>(reinterpret_
 
 }  // namespace
 
-AsioLoopHost::AsioLoopHost() = default;
+struct AsioLoopHost::Impl {
+    bool start(AsioLoopSettings settings);
+    void stop();
+    static DWORD BufferSwitchThread(LPVOID impl);
+    void loopPeriods();
+
+    win32::UserProcess process_{"asio host"};
+    CoreDeviceSet devices_;
+    HANDLE periodEvent_ = nullptr;
+    HANDLE thread_ = nullptr;
+    SharedStatus* status_ = nullptr;
+    uint64_t statusKey_ = 0;
+    void* block_ = nullptr;
+    SharedRing* capture_[2] = {};
+    SharedRing* playback_[2] = {};
+    std::atomic<bool> running_{false};
+    AsioLoopStats stats_;
+};
+
+AsioLoopHost::AsioLoopHost() : impl_(std::make_unique<Impl>()) {}
 AsioLoopHost::~AsioLoopHost() { stop(); }
+bool AsioLoopHost::start(AsioLoopSettings settings) { return impl_->start(settings); }
+void AsioLoopHost::stop() { impl_->stop(); }
+const AsioLoopStats& AsioLoopHost::stats() const { return impl_->stats_; }
+const SharedStatus* AsioLoopHost::status() const { return impl_->status_; }
 
-NTSTATUS AsioLoopHost::send(void* message) {
-    ULONG_PTR information;
-    auto address = reinterpret_cast<uint64_t>(message);
-    return nt::DeviceIoControl(device_, IOCTL_CORE_MESSAGE, address, ControlMessage::kSize, address, ControlMessage::kSize,
-                               &information);
-}
-
-bool AsioLoopHost::start() {
-    nt::ProcessScope in_host(process_);
-    auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
-    if (paths.empty() || !NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_ALL, &device_))) return false;
-
-    auto map = ControlMessage::make(GROUP_ASIO, ASIO_MAP_STATUS);
-    map.setU32(msg::kMapRequest, 1);
-    if (NT_SUCCESS(send(&map))) status_ = reinterpret_cast<SharedStatus*>(map.u64(msg::kMapView));
-
-    ZwCreateEvent(&periodEvent_, EVENT_MODIFY_STATE | SYNCHRONIZE, nullptr, SynchronizationEvent, FALSE);
-    auto event = ControlMessage::make(GROUP_ASIO, ASIO_SET_PERIOD_EVENT);
-    event.setU64(msg::kPeriodEvent, reinterpret_cast<uint64_t>(periodEvent_));
-    send(&event);
-
-    uint64_t view = 0;
-    auto allocate = ControlMessage::make(GROUP_ASIO, ASIO_ALLOCATE_SHARED);
-    allocate.setU32(msg::kMapRequest, 1);
-    allocate.setU32(msg::kSharedSize, kBlockBytes);
-    allocate.setU64(msg::kSharedKey, kKey);
-    allocate.setU64(msg::kSharedViewPtr, reinterpret_cast<uint64_t>(&view));
-    if (!NT_SUCCESS(send(&allocate)) || view == 0) {
+bool AsioLoopHost::Impl::start(AsioLoopSettings settings) {
+    win32::UserProcess::Scope in_host(process_);
+    if (devices_.openAll() == 0) return false;
+    devices_.select(0);
+    if (settings.periodFrames != 0 && !devices_.setBufferSize(settings.periodFrames, 0)) {
         stop();
         return false;
     }
-    block_ = reinterpret_cast<uint8_t*>(view);
+    devices_.mapAsioStatus(1, &statusKey_, &status_);
+    periodEvent_ = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    devices_.setPeriodEvent(periodEvent_);
+    if (!devices_.allocateShared(&block_, kBlockBytes, kKey, nullptr) || block_ == nullptr) {
+        stop();
+        return false;
+    }
     for (uint32_t i = 0; i < 4; ++i) {
-        SharedRing* ring = LayOut(block_ + i * (sizeof(SharedRing) + kRingFrames * 4));
+        SharedRing* ring = LayOut(static_cast<uint8_t*>(block_) + i * kRingBytes);
         (i < 2 ? capture_[i] : playback_[i - 2]) = ring;
-        auto attach = ControlMessage::make(GROUP_ASIO, ASIO_SET_CHANNEL_RING);
-        attach.setU32(msg::kRingDirection, i < 2 ? DIR_CAPTURE : DIR_PLAYBACK);
-        attach.setU32(msg::kRingChannel, i % 2);
-        attach.setU64(msg::kRingAddress, reinterpret_cast<uint64_t>(ring));
-        attach.setU64(msg::kSharedKey, kKey);
-        send(&attach);
+        devices_.setChannelRing(i < 2, i % 2, ring, kKey, 1);
     }
 
     // RouteMESH: hardware input 1 onto the ASIO client's capture channel 1.
     MixerState state{};
-    auto get = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    get.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    send(&get);
+    devices_.getMixerState(&state);
     state.routes[CLIENT_INPUTS][0] = {1, 0, CLIENT_ASIO, 0, 0, 0, 0};
     state.routes[CLIENT_ASIO][0].captureRouted = 1;
-    auto set = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    set.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    send(&set);
+    if (settings.usbBuffers != 0) state.usbBufferCount = settings.usbBuffers;
+    devices_.setMixerState(state);
 
-    auto run = ControlMessage::make(GROUP_ASIO, ASIO_SWITCH_CHANNELS);
-    run.setU32(msg::kPlaybackMask, 0x3);
-    run.setU32(msg::kCaptureMask, 0x3);
-    run.setU32(msg::kRunFlag, 1);
-    send(&run);
+    devices_.switchChannels(0x3, 0x3, 1);
     running_ = true;
-    thread_ = machine::Scheduler::current().spawn("asio buffer switch", [this] { bufferSwitchThread(); });
-    return true;
+    thread_ = CreateThread(nullptr, 0, BufferSwitchThread, this, 0, nullptr);
+    return thread_ != nullptr;
+}
+
+DWORD AsioLoopHost::Impl::BufferSwitchThread(LPVOID impl) {
+    static_cast<Impl*>(impl)->loopPeriods();
+    return 0;
 }
 
 // Each period: heartbeat, then everything captured goes out on the same channel.
-void AsioLoopHost::bufferSwitchThread() {
-    nt::ProcessScope in_host(process_);
-    PVOID event = nullptr;
-    ObReferenceObjectByHandle(periodEvent_, SYNCHRONIZE, ExEventObjectType, UserMode, &event, nullptr);
-    LARGE_INTEGER timeout;
-    timeout.QuadPart = -100 * 10'000;  // 100 ms
+void AsioLoopHost::Impl::loopPeriods() {
+    DWORD task_index = 0;
+    HANDLE task = AvSetMmThreadCharacteristics("Pro Audio", &task_index);
+    if (task != nullptr) AvSetMmThreadPriority(task, AVRT_PRIORITY_CRITICAL);
     while (running_) {
-        if (KeWaitForSingleObject(event, UserRequest, UserMode, FALSE, &timeout) != STATUS_SUCCESS) continue;
+        if (WaitForSingleObject(periodEvent_, kPeriodWaitMs) != WAIT_OBJECT_0) continue;
         ++stats_.periods;
-        if (status_ != nullptr) status_->asioHeartbeat = 20;
+        if (status_ != nullptr) std::atomic_ref<uint32_t>(status_->asioHeartbeat).store(20, std::memory_order_relaxed);
         for (int ch = 0; ch < 2; ++ch) {
             SharedRing* in = capture_[ch];
             SharedRing* out = playback_[ch];
@@ -122,31 +125,30 @@ void AsioLoopHost::bufferSwitchThread() {
             if (ch == 0) stats_.framesLooped += frames;
         }
     }
-    ObDereferenceObject(event);
+    if (task != nullptr) AvRevertMmThreadCharacteristics(task);
 }
 
-void AsioLoopHost::stop() {
-    if (running_) {
+void AsioLoopHost::Impl::stop() {
+    win32::UserProcess::Scope in_host(process_);
+    if (thread_ != nullptr) {
         running_ = false;
-        machine::Scheduler::current().join(thread_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        thread_ = nullptr;
     }
-    if (device_ == nullptr) return;
-    nt::ProcessScope in_host(process_);
-    auto halt = ControlMessage::make(GROUP_ASIO, ASIO_SWITCH_CHANNELS);
-    halt.setU32(msg::kPlaybackMask, 0x3);
-    halt.setU32(msg::kCaptureMask, 0x3);
-    send(&halt);
-    auto release = ControlMessage::make(GROUP_ASIO, ASIO_ALLOCATE_SHARED);  // size 0: free
-    release.setU64(msg::kSharedKey, kKey);
-    send(&release);
-    auto unmap = ControlMessage::make(GROUP_ASIO, ASIO_MAP_STATUS);
-    send(&unmap);
-    auto no_event = ControlMessage::make(GROUP_ASIO, ASIO_SET_PERIOD_EVENT);
-    send(&no_event);
-    if (periodEvent_ != nullptr) ZwClose(periodEvent_);
-    nt::CloseHandle(device_);
-    device_ = periodEvent_ = nullptr;
+    if (devices_.deviceCount() != 0) {
+        devices_.switchChannels(0x3, 0x3, 0);
+        void* freed = nullptr;
+        devices_.allocateShared(&freed, 0, kKey, nullptr);
+        uint64_t key = statusKey_;
+        devices_.mapAsioStatus(0, &key, &status_);
+        devices_.setPeriodEvent(nullptr);
+        devices_.closeAll();
+    }
+    if (periodEvent_ != nullptr) CloseHandle(periodEvent_);
+    periodEvent_ = nullptr;
     status_ = nullptr;
+    statusKey_ = 0;
     block_ = nullptr;
 }
 

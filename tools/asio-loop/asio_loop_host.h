@@ -1,14 +1,14 @@
-// An ASIO-style host process on the machine, written the way the ASIO driver talks to the core:
-// it maps the status block, registers its period event, allocates the shared block, lays out
-// mono rings for capture and playback channels 1/2, routes hardware input 1 onto its capture
-// channel 1 (RouteMESH), and on every period event copies what it captured to its outputs.
+// An ASIO-style host process on the machine, talking to the core as the ASIO driver does,
+// through the device access library and the Win32 calls only: it maps the status block,
+// registers its period event, allocates the shared block, lays out mono rings for capture and
+// playback channels 1/2, routes hardware input 1 onto its capture channel 1 (RouteMESH), and
+// on every period event copies what it captured to its outputs. Optionally it first sets the
+// period (frames) and the USB buffer count.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "platform/machine/scheduler.h"
-#include "platform/nt/object.h"
-#include "shared/rings.h"
 #include "shared/shared_status.h"
 
 namespace tools {
@@ -18,32 +18,26 @@ struct AsioLoopStats {
     uint64_t framesLooped = 0;    // frames copied from capture to playback
 };
 
+struct AsioLoopSettings {
+    uint32_t periodFrames = 0;    // 0: keep the device's
+    uint32_t usbBuffers = 0;      // 0: keep the device's
+};
+
 class AsioLoopHost {
 public:
     AsioLoopHost();
     ~AsioLoopHost();  // stop()
 
     // Opens the core and sets everything up; false (with nothing left behind) when it cannot.
-    bool start();
+    bool start(AsioLoopSettings settings = {});
     void stop();
 
-    const AsioLoopStats& stats() const { return stats_; }
-    const pellor::SharedStatus* status() const { return status_; }
+    const AsioLoopStats& stats() const;
+    const pellor::SharedStatus* status() const;
 
 private:
-    NTSTATUS send(void* message);
-    void bufferSwitchThread();
-
-    nt::Process process_{"asio host"};
-    HANDLE device_ = nullptr;
-    HANDLE periodEvent_ = nullptr;
-    pellor::SharedStatus* status_ = nullptr;
-    uint8_t* block_ = nullptr;
-    pellor::SharedRing* capture_[2] = {};
-    pellor::SharedRing* playback_[2] = {};
-    bool running_ = false;
-    machine::ThreadHandle thread_;
-    AsioLoopStats stats_;
+    struct Impl;  // the Win32 side, kept out of this header so kernel-side code may include it
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace tools

@@ -1,31 +1,27 @@
-// The demo machine: boots, plugs the Pellor p3 in, shows the core driver loading, what it read
-// from the device and what it stored, talks to it from the panel's process, and unplugs it.
+// The demo machine: boots, plugs the Pellor p3 in, shows the drivers loading and what the core
+// stored, talks to it from the panel's process, loops audio through an ASIO-style host, plays
+// and records through the endpoints, and unplugs it. Programs on the machine reach the drivers
+// only as Windows programs do; the demo itself reads the log, the device tree and the registry
+// as a system tool would.
 #include <CLI/CLI.hpp>
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
-#include "USBCoreDrv/core/core_object.h"
-#include "USBCoreDrv/pnp/driver.h"
-#include "WaveRTDrv/driver.h"
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
-#include "shared/core_link.h"
+#include "platform/device/ramp.h"
 #include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
-#include "platform/nt/device_interface.h"
-#include "platform/nt/io_manager.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/registry.h"
-#include "platform/usb/host_controller.h"
-#include "shared/control_message.h"
 #include "shared/mixer_state.h"
-#include "platform/device/ramp.h"
+#include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
-#include "tools/pellor-demo/streaming_client.h"
-
-#include <cmath>
+#include "tools/pellor-demo/panel_session.h"
+#include "tools/pellor-demo/asio_host_demo.h"
 
 namespace {
 
@@ -43,25 +39,6 @@ void PrintLog(size_t* printed) {
         std::printf("  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
     }
     if (traces != 0) std::printf("  (and %zu stream trace lines of the port-class library)\n", traces);
-}
-
-std::string Narrow(const WCHAR* text) {
-    std::string out;
-    for (; *text != 0; ++text) out += static_cast<char>(*text);
-    return out;
-}
-
-void PrintDevice(const core::FdoExtension& fdo) {
-    const core::UsbDeviceInfo& usb = fdo.core->usb;
-    std::printf("\nWhat the core read from the device:\n");
-    std::printf("  device      VID %04X PID %04X, USB %X.%02X, release %X.%02X\n", usb.device.idVendor,
-                usb.device.idProduct, usb.device.bcdUSB >> 8, usb.device.bcdUSB & 0xFF, usb.device.bcdDevice >> 8,
-                usb.device.bcdDevice & 0xFF);
-    std::printf("  strings     \"%s\", \"%s\"\n", Narrow(usb.manufacturer).c_str(), Narrow(usb.product).c_str());
-    std::printf("  config      %u bytes, %u interfaces\n", usb.configuration->wTotalLength,
-                usb.configuration->bNumInterfaces);
-    std::printf("  status      %u Hz, %u frames per period, %u USB buffers\n", fdo.core->status->sampleRate,
-                fdo.core->status->bufferFrames, fdo.core->status->usbBufferCount);
 }
 
 void PrintTree() {
@@ -89,96 +66,8 @@ void PrintSettings(DEVICE_OBJECT* pdo) {
                 state.outputAttenuation[3]);
 }
 
-// The panel's first steps: find the core's interface, open it, identify the device, read and
-// change the settings.
-void TalkAsThePanel() {
-    nt::Process panel("Pellorp3Pan");
-    nt::ProcessScope in_panel(panel);
-    auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
-    std::printf("\nThe panel finds %zu core interface(s)%s%s\n", paths.size(), paths.empty() ? "" : ": ",
-                paths.empty() ? "" : paths[0].c_str());
-    if (paths.empty()) return;
-    HANDLE device;
-    if (!NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &device))) return;
-
-    auto send = [&](const char* what, ControlMessage& m) {
-        ULONG_PTR information = 0;
-        auto address = reinterpret_cast<uint64_t>(&m);
-        NTSTATUS status = nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
-        std::printf("  %-36s %-28s", what, NtStatusName(status));
-        return status;
-    };
-    ControlMessage identify = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
-    identify.setU32(msg::kIdentifyA, 255);
-    identify.setU32(msg::kIdentifyB, 255);
-    send("identify (255/255 in)", identify);
-    std::printf(" -> %u/%u\n", identify.u32(msg::kIdentifyA), identify.u32(msg::kIdentifyB));
-
-    MixerState state{};
-    ControlMessage get = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    get.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    send("read the mixer state", get);
-    std::printf(" -> %u Hz, attenuation of output 3 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
-
-    state.outputAttenuation[2] = state.outputAttenuation[3] = (state.outputAttenuation[2] + 3) % 48;
-    ControlMessage set = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    set.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    send("set outputs 3/4 attenuation", set);
-    std::printf(" -> %u dB\n", state.outputAttenuation[2]);
-
-    ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    bad.setU64(msg::kStatePtr, 0x10);
-    send("read the state into address 0x10", bad);
-    std::printf("\n");
-    ControlMessage endpoint = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
-    ULONG_PTR information;
-    auto address = reinterpret_cast<uint64_t>(&endpoint);
-    std::printf("  %-36s %s\n", "the endpoint driver's control code",
-                NtStatusName(nt::DeviceIoControl(device, IOCTL_ENDPOINT_MESSAGE, address, 128, address, 128, &information)));
-    nt::CloseHandle(device);
-}
-
-// An endpoint client plays a sine on every output while the device's inputs carry a sine and a
-// ramp; the device's outputs, the core's meters and the converters' FIFOs tell how it went.
-void Stream(machine::Machine& pc, core::CoreObject& core) {
-    std::printf("\nStreaming for 2 s at %u Hz, period %u frames: a 1 kHz sine at half scale on every output,\n"
-                "a 440 Hz sine on input 1 and a counting ramp on input 2\n",
-                core.status->sampleRate, core.status->bufferFrames);
-    int32_t output_peak[4] = {};
-    pc.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
-        for (const auto& frame : frames)
-            for (int c = 0; c < 4; ++c) output_peak[c] = std::max(output_peak[c], std::abs(frame[c]));
-    });
-    pc.device().setInputGenerator(0, pellor::device::InputGenerator::sine(440, 0.25));
-    pc.device().setInputGenerator(1, pellor::device::InputGenerator::ramp());
-    auto before = pc.device().counters();
-    demo::StreamingClient client(&core, 1000, 0.5);
-    client.start();
-    pc.scheduler().runFor(machine::Milliseconds(500));
-    std::printf("  meters while streaming  out %3u %3u %3u %3u   in %3u %3u %3u %3u  (0..127)\n",
-                core.status->outputMeters[0], core.status->outputMeters[1], core.status->outputMeters[2],
-                core.status->outputMeters[3], core.status->inputMeters[0], core.status->inputMeters[1],
-                core.status->inputMeters[2], core.status->inputMeters[3]);
-    pc.scheduler().runFor(machine::Milliseconds(1500));
-    client.stop();
-    pc.device().setOutputTap(nullptr);
-    auto after = pc.device().counters();
-    std::printf("  device outputs, peak    %s\n", [&] {
-        std::string text;
-        for (int c = 0; c < 4; ++c) text += std::to_string(20 * std::log10(std::max(output_peak[c], 1) / 8388607.0)).substr(0, 6) + " dBFS  ";
-        return text;
-    }().c_str());
-    std::printf("  recorded                %llu frames, peaks %d %d %d %d (24-bit)\n",
-                static_cast<unsigned long long>(client.framesRecorded()), client.recordedPeak(0), client.recordedPeak(1),
-                client.recordedPeak(2), client.recordedPeak(3));
-    std::printf("  device FIFOs            DAC underruns %llu, DAC overruns %llu, ADC overruns %llu (during the run)\n",
-                static_cast<unsigned long long>(after.dac_underruns.events - before.dac_underruns.events),
-                static_cast<unsigned long long>(after.dac_overruns.events - before.dac_overruns.events),
-                static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events));
-}
-
 // An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
-void LoopThroughAsio(machine::Machine& pc) {
+void LoopThroughAsio(PellorSystem& pc) {
     std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
     // The ramp's frame n is converted at device frame `start` + n; the output shows when it
     // comes back.
@@ -196,7 +85,7 @@ void LoopThroughAsio(machine::Machine& pc) {
         std::printf("  the host could not start\n");
         return;
     }
-    pc.scheduler().runFor(machine::Seconds(1));
+    pc.runFor(machine::Seconds(1));
     std::printf("  %llu periods, %llu frames looped, heartbeat %u, meters in %u out %u\n",
                 static_cast<unsigned long long>(host.stats().periods),
                 static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
@@ -236,29 +125,26 @@ void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::stri
     std::printf("  recorded %llu frames\n", static_cast<unsigned long long>(result.framesRecorded));
 }
 
-int RunDemo(const machine::MachineOptions& options, const std::string& play_file, const std::string& record_file) {
+int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file) {
     size_t printed = 0;
     std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
-    machine::Machine pc(options);
-    pc.installDriver("USB\\VID_5A52&PID_0103", "Pellorp3DRV", core::DriverEntry);
-    pc.installDriver(kChildHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
+    PellorSystem pc(options);
     wavert::RegisterEndpointNames();
 
     std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
     pc.plug();
     PrintLog(&printed);
-    DEVICE_OBJECT* pdo = pc.devicePdo();
+    DEVICE_OBJECT* pdo = pc.machine().devicePdo();
     if (pdo == nullptr || pdo->AttachedDevice == nullptr) {
         std::printf("The core driver did not start.\n");
         return 1;
     }
     PrintTree();
-    PrintDevice(*static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension));
-    TalkAsThePanel();
+    demo::TalkAsThePanel();
     PrintSettings(pdo);
-    Stream(pc, *static_cast<core::FdoExtension*>(pdo->AttachedDevice->DeviceExtension)->core);
     LoopThroughAsio(pc);
+    RunAsioHost(pc.machine());
     PlayAndRecordThroughEndpoints(play_file, record_file);
 
     std::printf("\nUnplugging; the driver log:\n");
@@ -272,7 +158,7 @@ int RunDemo(const machine::MachineOptions& options, const std::string& play_file
 
 int main(int argc, char** argv) {
     CLI::App app{"Boots the simulated machine, plugs the Pellor p3 in and shows the core driver at work."};
-    machine::MachineOptions options;
+    SystemOptions options;
     options.folder = (std::filesystem::temp_directory_path() / "pellor-demo-machine").string();
     app.add_option("--seed", options.seed, "seed of the simulated machine's choices");
     app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");

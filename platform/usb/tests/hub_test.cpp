@@ -40,7 +40,15 @@ TEST_F(HubTest, ThePortsDeviceIsEnumeratedWhileItIsPlugged) {
     EXPECT_EQ(node->deviceId, "USB\\VID_5A52&PID_0103");
     EXPECT_EQ(node->hardwareIds, (std::vector<std::string>{"USB\\VID_5A52&PID_0103&REV_0100", "USB\\VID_5A52&PID_0103"}));
     EXPECT_EQ(node->instanceId, "1");
-    EXPECT_EQ(busRelations(), std::vector<DEVICE_OBJECT*>{node->pdo});  // the same PDO while the device stays
+    // The device and, beside it, its HID function; the same PDOs while the device stays.
+    std::vector<DEVICE_OBJECT*> children = busRelations();
+    NTSTATUS status;
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0], node->pdo);
+    EXPECT_EQ(QueryIds(children[1], BusQueryHardwareIDs, &status),
+              (std::vector<std::string>{"HID\\VID_5A52&PID_0103&REV_0100", "HID\\VID_5A52&PID_0103"}));
+    EXPECT_EQ(QueryIds(children[1], BusQueryInstanceID, &status), std::vector<std::string>{"1"});
+    EXPECT_EQ(busRelations(), children);
 
     // Unplugged: the manager learns it from the hub, removes the node, and the PDO is deleted.
     controller.unplug();
@@ -56,7 +64,7 @@ TEST_F(HubTest, RemovingThePdoOfAPresentDeviceKeepsIt) {
     DEVICE_OBJECT* pdo = plugAndStart();
     EXPECT_EQ(SendPnp(pdo, IRP_MN_QUERY_REMOVE_DEVICE), STATUS_SUCCESS);
     EXPECT_EQ(SendPnp(pdo, IRP_MN_REMOVE_DEVICE), STATUS_SUCCESS);
-    EXPECT_EQ(busRelations(), std::vector<DEVICE_OBJECT*>{pdo});
+    EXPECT_EQ(busRelations().at(0), pdo);
     EXPECT_EQ(SendPnp(pdo, IRP_MN_START_DEVICE), STATUS_SUCCESS);
 }
 

@@ -1,0 +1,442 @@
+#include "AsioDrv/asio_driver.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "AsioDrv/command_pipe.h"
+#include "AsioDrv/device_listener.h"
+#include "AsioDrv/driver_class.h"
+#include "AsioDrv/ring_access.h"
+
+namespace asiodrv {
+
+std::atomic<AsioDirectSound*> theDriver{nullptr};
+pellor::CoreDeviceSet* devices = nullptr;
+pellor::SharedStatus* statusView = nullptr;
+uint64_t clientKey = 0;
+int32_t periodFrames = 0;
+HINSTANCE moduleInstance = nullptr;
+
+namespace {
+
+constexpr double kSampleRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
+constexpr int32_t kMinBufferFrames = 32;
+constexpr int32_t kMaxBufferFrames = 2048;
+constexpr int32_t kPreferredBufferFrames = 256;
+
+bool IsSupportedRate(double rate) {
+    for (double r : kSampleRates)
+        if (r == rate) return true;
+    return false;
+}
+
+bool IsBufferSize(uint32_t frames) { return frames >= 32 && frames <= 2048 && std::has_single_bit(frames); }
+
+}  // namespace
+
+AsioDirectSound::AsioDirectSound(IUnknown* outer) : CUnknown("AsioDirectSound", outer) {
+    std::strcpy(errorText_, kDriverName);
+    for (int i = 0; i < kMaxBuffers; ++i) inputChannels_[i] = outputChannels_[i] = -1;
+    stopLock_ = CreateEventA(nullptr, FALSE, TRUE, nullptr);
+    theDriver.store(this);
+}
+
+CUnknown* AsioDirectSound::Create(IUnknown* outer, HRESULT* result) {
+    auto* driver = new (std::nothrow) AsioDirectSound(outer);
+    if (driver != nullptr && driver->stopLock_ == nullptr) *result = E_OUTOFMEMORY;
+    return driver;
+}
+
+AsioDirectSound::~AsioDirectSound() {
+    if (statusView != nullptr) std::atomic_ref<uint32_t>(statusView->asioHeartbeat).store(0, std::memory_order_relaxed);
+    destroyDeviceListener(listenerWindow_, listenerNotification_);
+    if (isOpen_ != 0) {
+        stop();
+        if (buffersCreated_ != 0) disposeBuffers();
+        closeDevice();
+    }
+    reapBufferThread();
+    if (stopLock_ != nullptr) CloseHandle(stopLock_);
+    theDriver.store(nullptr);
+}
+
+HRESULT STDMETHODCALLTYPE AsioDirectSound::NonDelegatingQueryInterface(REFIID iid, void** object) {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualGUID(iid, kDriverClassId)) {
+        *object = static_cast<IASIO*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return CUnknown::NonDelegatingQueryInterface(iid, object);
+}
+
+// ---- the device ----
+
+int32_t AsioDirectSound::openDevice() {
+    if (devices != nullptr) return devices->ensureOpen();
+    devices = new (std::nothrow) pellor::CoreDeviceSet();
+    if (devices == nullptr) return -2;
+    if (devices->openAll() == 0) {
+        delete devices;
+        devices = nullptr;
+        return -1;
+    }
+    devices->select(0);
+    if (devices->getHeartbeat() != 0) {  // another ASIO client streams through the core
+        devices->closeAll();
+        delete devices;
+        devices = nullptr;
+        return -2;
+    }
+    statusView = nullptr;
+    devices->mapAsioStatus(1, &clientKey, &statusView);
+    return 1;
+}
+
+void AsioDirectSound::closeDevice() {
+    if (devices == nullptr) return;
+    devices->select(0);
+    devices->mapAsioStatus(0, &clientKey, &statusView);
+    statusView = nullptr;
+    devices->closeAll();
+    delete devices;
+    devices = nullptr;
+}
+
+bool AsioDirectSound::requireDevice() {
+    if (isOpen_ != 0) return true;
+    if (openDevice() != 1) return false;
+    isOpen_ = 1;
+    return true;
+}
+
+double AsioDirectSound::readRate() {
+    if (statusView != nullptr) return std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed);
+    pellor::MixerState state{};
+    if (devices == nullptr || !devices->getMixerState(&state)) return 0;
+    return state.sampleRate;
+}
+
+LatencySchedule AsioDirectSound::currentSchedule() const {
+    const uint32_t slack = slackFrames_.load();
+    return {std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed),
+            std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed),
+            std::atomic_ref<uint32_t>(statusView->usbBufferCount).load(std::memory_order_relaxed),
+            slack != kSlackUnknown ? slack : std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed)};
+}
+
+// ---- IASIO: the queries ----
+
+ASIOBool AsioDirectSound::init(void* /*sysHandle*/) {
+    const int32_t opened = openDevice();
+    if (opened <= 0) {
+        isOpen_ = 0;
+        appendErrorText(errorText_, opened == -2   ? "Open ASIO failed: Could not open HW driver:  Asio is running!?"
+                                    : opened == -1 ? "Open ASIO failed: Could not open HW driver: no hardware!?"
+                                                   : "Open ASIO failed: Could not open HW driver:  HOP");
+        return ASIOFalse;
+    }
+    if (listenerWindow_ == nullptr) createDeviceListener(&listenerWindow_, &listenerNotification_);
+    startPipeServer();
+    isOpen_ = 1;
+    devices->select(0);
+    periodFrames = bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
+    halfBufferBytes_ = 4 * bufferFrames_;
+    sampleRate_ = readRate();
+    inputChannelCount_ = outputChannelCount_ = static_cast<int16_t>(kChannelsPerDevice * devices->deviceCount());
+    return ASIOTrue;
+}
+
+void AsioDirectSound::getDriverName(char* name) { copyText(name, kAsioDriverNameBytes, kDriverName); }
+
+AsioLong AsioDirectSound::getDriverVersion() { return kDriverVersion; }
+
+void AsioDirectSound::getErrorMessage(char* string) { copyText(string, kAsioErrorMessageBytes, errorText_); }
+
+ASIOError AsioDirectSound::getChannels(AsioLong* numInputChannels, AsioLong* numOutputChannels) {
+    if (!requireDevice()) return ASE_NotPresent;
+    const int16_t count = static_cast<int16_t>(kChannelsPerDevice * std::max(devices->deviceCount(), 1));
+    inputChannelCount_ = outputChannelCount_ = count;
+    *numInputChannels = *numOutputChannels = count;
+    return ASE_OK;
+}
+
+// The figures come from the schedule in force (rate, period, USB buffers), before and after
+// createBuffers alike.
+ASIOError AsioDirectSound::getLatencies(AsioLong* inputLatency, AsioLong* outputLatency) {
+    if (!requireDevice()) return ASE_NotPresent;
+    devices->select(0);
+    bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
+    sampleRate_ = readRate();
+    AsioLatencies latencies{bufferFrames_, bufferFrames_};  // without the status view the period is all that is known
+    if (statusView != nullptr) {
+        reportedSchedule_ = currentSchedule();
+        latencies = computeLatencies(reportedSchedule_);
+    }
+    *inputLatency = latencies.input;
+    *outputLatency = latencies.output;
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::getBufferSize(AsioLong* minSize, AsioLong* maxSize, AsioLong* preferredSize,
+                                         AsioLong* granularity) {
+    if (!requireDevice()) return ASE_NotPresent;
+    devices->select(0);
+    const uint32_t current = devices->getBufferSize();
+    *minSize = kMinBufferFrames;
+    *maxSize = kMaxBufferFrames;
+    *preferredSize = IsBufferSize(current) ? static_cast<AsioLong>(current) : kPreferredBufferFrames;
+    *granularity = -1;
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::canSampleRate(ASIOSampleRate sampleRate) {
+    if (!requireDevice()) return ASE_NotPresent;
+    return IsSupportedRate(sampleRate) ? ASE_OK : ASE_NoClock;
+}
+
+ASIOError AsioDirectSound::getSampleRate(ASIOSampleRate* sampleRate) {
+    if (!requireDevice()) return ASE_NotPresent;
+    *sampleRate = sampleRate_;
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::setSampleRate(ASIOSampleRate sampleRate) {
+    if (!IsSupportedRate(sampleRate)) return ASE_NoClock;
+    if (sampleRate == sampleRate_) return ASE_OK;
+    if (devices != nullptr) {
+        for (int32_t i = 0; i < devices->deviceCount(); ++i) {
+            devices->select(i);
+            devices->setStreamRate(static_cast<uint32_t>(sampleRate_), static_cast<uint32_t>(sampleRate));
+        }
+    }
+    asioTime_.timeInfo.flags |= kSampleRateChanged;
+    sampleRate_ = asioTime_.timeInfo.sampleRate = sampleRate;
+    ASIOCallbacks* host = callbacks();
+    if (host != nullptr && host->sampleRateDidChange != nullptr) {
+        host->sampleRateDidChange(sampleRate);
+        host->asioMessage(kAsioResetRequest, 0, nullptr, nullptr);
+    }
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::getClockSources(ASIOClockSource* clocks, AsioLong* numSources) {
+    clocks[0] = ASIOClockSource{0, -1, -1, ASIOTrue, {}};
+    copyText(clocks[0].name, sizeof(clocks[0].name), kClockSourceName);
+    *numSources = 1;
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::setClockSource(AsioLong reference) {
+    if (reference != 0) return ASE_NotPresent;
+    asioTime_.timeInfo.flags |= kClockSourceChanged;
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::getSamplePosition(ASIOSamples* sPos, ASIOTimeStamp* tStamp) {
+    const auto position = static_cast<uint64_t>(samplePosition_);
+    sPos->hi = static_cast<uint32_t>(position >> 32);
+    sPos->lo = static_cast<uint32_t>(position);
+    tStamp->hi = systemTimeNs_[0];
+    tStamp->lo = systemTimeNs_[1];
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::getChannelInfo(ASIOChannelInfo* info) {
+    if (!requireDevice()) return ASE_NotPresent;
+    const int32_t n = info->channel;
+    if (n < 0 || n >= (info->isInput ? inputChannelCount_ : outputChannelCount_)) return ASE_InvalidParameter;
+    info->isActive = ASIOTrue;
+    info->channelGroup = 0;
+    info->type = ASIOSTInt32LSB;
+    const char* direction = info->isInput ? "In" : "Out";
+    char name[64];
+    if (n % 2 != 0)
+        std::snprintf(name, sizeof(name), "%s %s %d/%d:R", direction, kChannelNamePrefix, n, n + 1);
+    else
+        std::snprintf(name, sizeof(name), "%s %s %d/%d:L", direction, kChannelNamePrefix, n + 1, n + 2);
+    copyText(info->name, sizeof(info->name), name);
+    return ASE_OK;
+}
+
+ASIOError AsioDirectSound::future(AsioLong /*selector*/, void* /*opt*/) { return ASE_NotPresent; }
+
+ASIOError AsioDirectSound::outputReady() { return ASE_NotPresent; }
+
+ASIOError AsioDirectSound::controlPanel() {
+    if (!startPipeServer()) return ASE_OK;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kPanelKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return ASE_OK;
+    char path[1024 + sizeof(kPanelProgram)] = {};
+    DWORD bytes = 1024;
+    DWORD type = 0;
+    const LSTATUS read = RegQueryValueExA(key, kPanelPathValue, nullptr, &type, reinterpret_cast<BYTE*>(path), &bytes);
+    RegCloseKey(key);
+    path[1024] = '\0';  // a value that filled the buffer may lack its terminator
+    if (read != ERROR_SUCCESS || type != REG_SZ || path[0] == '\0') return ASE_OK;
+    std::strcat(path, kPanelProgram);
+    ShellExecuteA(nullptr, nullptr, path, "", nullptr, SW_SHOWNORMAL);
+    return ASE_OK;
+}
+
+// ---- buffers ----
+
+ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong numChannels, AsioLong bufferSize,
+                                         ASIOCallbacks* callbacks) {
+    if (!requireDevice()) return ASE_NotPresent;
+    if (!std::has_single_bit(static_cast<uint32_t>(bufferSize)) && bufferSize != 0) {
+        appendErrorText(errorText_, "ASIO Open Fails: createBuffers fail... bufferSize not allowed");
+        return ASE_InvalidMode;
+    }
+    if (numChannels < 0 || numChannels > 2 * kMaxBuffers) return ASE_InvalidParameter;
+    buffersCreated_ = inputCount_ = outputCount_ = 0;
+    devices->select(0);
+    if (static_cast<uint32_t>(bufferSize) != devices->getBufferSize()) {
+        if (!devices->setBufferSize(static_cast<uint32_t>(bufferSize), 0)) {
+            appendErrorText(errorText_, "ASIO Open Fails: createBuffers fail... SetSysLatency");
+            return ASE_NoMemory;
+        }
+        periodFrames = bufferSize;
+        sampleRate_ = readRate();
+    }
+    bufferFrames_ = bufferSize;
+    halfBufferBytes_ = 4 * bufferFrames_;
+    for (int i = 0; i < kMaxBuffers; ++i) inputChannels_[i] = outputChannels_[i] = -1;
+
+    if (sharedView_ != nullptr) {
+        devices->allocateShared(&sharedView_, 0, clientKey, nullptr);
+        sharedView_ = nullptr;
+    }
+    const uint64_t bytes = static_cast<uint64_t>(numChannels) * kRingBytes * devices->deviceCount();
+    void* view = nullptr;
+    if (bytes > UINT32_MAX || !devices->allocateShared(&view, static_cast<uint32_t>(bytes), clientKey, nullptr) || view == nullptr)
+        return ASE_NoMemory;
+    sharedView_ = view;
+    std::memset(sharedView_, 0, static_cast<size_t>(numChannels) * kRingBytes);
+
+    for (AsioLong i = 0; i < numChannels; ++i) {
+        ASIOBufferInfo& info = bufferInfos[i];
+        const bool input = info.isInput != 0;
+        int32_t& count = input ? inputCount_ : outputCount_;
+        const int32_t limit = input ? inputChannelCount_ : outputChannelCount_;
+        ASIOError failure = ASE_OK;
+        if (info.channelNum < 0 || info.channelNum >= limit || count >= limit || count >= kMaxBuffers) failure = ASE_InvalidParameter;
+        int32_t* buffer = nullptr;
+        if (failure == ASE_OK) {
+            buffer = new (std::nothrow) int32_t[2 * static_cast<size_t>(bufferFrames_)]();
+            if (buffer == nullptr) failure = ASE_NoMemory;
+        }
+        if (failure != ASE_OK) {
+            releaseBuffers();
+            setCallbacks(nullptr);
+            return failure;
+        }
+        auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + i * kRingBytes);
+        ringInit(ring, kRingCapacityFrames);
+        (input ? inputChannels_ : outputChannels_)[count] = info.channelNum;
+        (input ? inputHostBuffers_ : outputHostBuffers_)[count] = buffer;
+        (input ? inputRings_ : outputRings_)[count] = ring;
+        info.buffers[0] = buffer;
+        info.buffers[1] = reinterpret_cast<uint8_t*>(buffer) + halfBufferBytes_;
+        devices->setChannelRing(input, static_cast<uint32_t>(info.channelNum), ring, clientKey, 1);
+        ++count;
+    }
+
+    setCallbacks(callbacks);
+    asioTime_ = ASIOTime{};
+    asioTime_.timeInfo.sampleRate = sampleRate_;
+    asioTime_.timeCode.speed = 1.0;
+    timeInfoMode_ = 0;
+    if (callbacks->asioMessage(kAsioSupportsTimeInfo, 0, nullptr, nullptr) == 1) {
+        asioTime_ = ASIOTime{};
+        asioTime_.timeInfo.speed = 1.0;
+        asioTime_.timeInfo.sampleRate = sampleRate_;
+        asioTime_.timeInfo.flags = kSystemTimeValid | kSamplePositionValid | kSampleRateValid;
+        asioTime_.timeCode.speed = 1.0;
+        timeInfoMode_ = 1;
+    }
+    hostTakesLatencyNotices_ = callbacks->asioMessage(kAsioSelectorSupported, kAsioLatenciesChanged, nullptr, nullptr) == 1;
+    buffersCreated_ = 1;
+    return ASE_OK;
+}
+
+// Frees the host buffers and detaches their rings.
+void AsioDirectSound::freeHostBuffers() {
+    if (devices != nullptr) devices->select(0);
+    for (int32_t i = 0; i < kMaxBuffers; ++i) {
+        delete[] inputHostBuffers_[i];
+        delete[] outputHostBuffers_[i];
+        inputHostBuffers_[i] = outputHostBuffers_[i] = nullptr;
+        if (inputRings_[i] != nullptr && devices != nullptr)
+            devices->setChannelRing(true, static_cast<uint32_t>(inputChannels_[i]), nullptr, clientKey, 1);
+        if (outputRings_[i] != nullptr && devices != nullptr)
+            devices->setChannelRing(false, static_cast<uint32_t>(outputChannels_[i]), nullptr, clientKey, 1);
+        inputRings_[i] = outputRings_[i] = nullptr;
+    }
+}
+
+// Everything a failed createBuffers set up: host buffers, ring attachments, the shared block.
+void AsioDirectSound::releaseBuffers() {
+    freeHostBuffers();
+    if (sharedView_ != nullptr && devices != nullptr) devices->allocateShared(&sharedView_, 0, clientKey, nullptr);
+    sharedView_ = nullptr;
+}
+
+ASIOError AsioDirectSound::disposeBuffers() {
+    if (isOpen_ == 0) {
+        setCallbacks(nullptr);
+        return ASE_NotPresent;
+    }
+    if (buffersCreated_ == 0) {
+        setCallbacks(nullptr);
+        return ASE_InvalidMode;
+    }
+    if (running()) stop();
+    freeHostBuffers();
+    if (sharedView_ != nullptr) {
+        // Freeing the block also gives the status mapping back.
+        if (devices != nullptr) devices->allocateShared(&sharedView_, 0, clientKey, statusView);
+        sharedView_ = nullptr;
+        statusView = nullptr;
+        closeDevice();
+        isOpen_ = 0;
+    }
+    buffersCreated_ = 0;
+    setCallbacks(nullptr);
+    return ASE_OK;
+}
+
+// ---- messages from the pipe and the listener ----
+
+AsioLong AsioDirectSound::messageHost(AsioLong selector, AsioLong value) {
+    ASIOCallbacks* host = callbacks();
+    return host != nullptr && host->asioMessage != nullptr ? host->asioMessage(selector, value, nullptr, nullptr) : 0;
+}
+
+void AsioDirectSound::rateChangedByPanel(double rate) {
+    ASIOCallbacks* host = callbacks();
+    if (host == nullptr) return;
+    if (host->sampleRateDidChange != nullptr) host->sampleRateDidChange(rate);
+    messageHost(kAsioResetRequest, 0);
+}
+
+void AsioDirectSound::bufferSizeChangedByPanel(uint32_t frames) {
+    stop();
+    if (devices == nullptr) return;
+    devices->select(0);
+    if (!devices->setBufferSize(frames, 0)) return;
+    messageHost(kAsioBufferSizeChange, 0);
+    messageHost(kAsioResetRequest, 0);
+}
+
+void AsioDirectSound::deviceRemoved() {
+    if (isOpen_ != 0) messageHost(kAsioResetRequest, 0);
+}
+
+}  // namespace asiodrv
+
+// The factory table of this server: one class.
+const CFactoryTemplate g_Templates[] = {{L"Asio 2.0", &asiodrv::kDriverClassId, &asiodrv::AsioDirectSound::Create}};
+const int g_cTemplates = 1;

@@ -1,0 +1,18 @@
+// The command pipe: the panel tells a running host's driver that it changed the sample rate
+// ("sr" + rate) or the buffer size ("lc" + frames) in the core, with one 20-byte record written
+// to the named pipe this library serves; the driver then asks the host to reset.
+#pragma once
+
+#include "AsioDrv/pipe_command.h"
+
+namespace asiodrv {
+
+inline constexpr char kPipeName[] = "\\\\.\\pipe\\Pellorp3Pipe666";
+
+// Starts the server thread unless one was started before in this process; false when it could
+// not be started.
+bool startPipeServer();
+// Ends the server thread and waits for it, with a bound; the library's unload calls it.
+void stopPipeServer();
+
+}  // namespace asiodrv

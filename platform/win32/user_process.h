@@ -1,0 +1,39 @@
+// A user program's process on the machine: its own handle table and mapped views. A thread
+// runs Win32 calls in a process inside a UserProcess::Scope; threads the program creates run in
+// it too. When the process ends its handles are closed (drivers see cleanup and close) and its
+// views unmapped. Its threads must have returned by then: the machine does not kill threads.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace win32 {
+
+class UserProcess {
+public:
+    explicit UserProcess(std::string name);
+    ~UserProcess();  // ends the process
+    UserProcess(const UserProcess&) = delete;
+    UserProcess& operator=(const UserProcess&) = delete;
+
+    size_t handleCount() const;
+    size_t viewCount() const;
+
+    class Scope {
+    public:
+        explicit Scope(UserProcess& process);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        struct Impl;
+        std::unique_ptr<Impl> impl_;
+    };
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace win32

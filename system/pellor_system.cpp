@@ -1,0 +1,46 @@
+#include "system/pellor_system.h"
+
+
+#include "USBCoreDrv/driver.h"
+#include "WaveRTDrv/driver.h"
+#include "platform/pc/machine.h"
+#include "platform/nt/debug.h"
+#include "platform/nt/verifier.h"
+
+namespace pellor {
+
+PellorSystem::PellorSystem(SystemOptions options) {
+    if (options.onViolation) nt::SetVerifierHandler(options.onViolation);
+    machine_ = std::make_unique<machine::Machine>(
+        machine::MachineOptions{options.seed, options.realtime, options.folder, options.devices});
+    machine_->installDriver(kCoreHardwareId, "Pellorp3DRV", core::DriverEntry);
+    if (options.endpointDriver) machine_->installDriver(kEndpointHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
+}
+
+PellorSystem::~PellorSystem() {
+    machine_.reset();
+    nt::SetVerifierHandler(nullptr);
+}
+
+machine::Scheduler& PellorSystem::scheduler() { return machine_->scheduler(); }
+win32::MachineServices& PellorSystem::services() { return machine_->services(); }
+size_t PellorSystem::deviceCount() const { return machine_->portCount(); }
+device::PellorP3& PellorSystem::device(size_t index) { return machine_->device(index); }
+void PellorSystem::plug(size_t index) { machine_->plug(index); }
+void PellorSystem::unplug(size_t index) { machine_->unplug(index); }
+void PellorSystem::sleep() { machine_->sleep(); }
+void PellorSystem::resume() { machine_->resume(); }
+
+bool PellorSystem::logged(const std::string& fragment) const {
+    for (const auto& line : nt::MachineLog())
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<std::string> PellorSystem::logLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : nt::MachineLog()) lines.push_back(line.text);
+    return lines;
+}
+
+}  // namespace pellor

@@ -1,0 +1,52 @@
+// The machine an ASIO host runs on: booted with the core and endpoint drivers installed, the
+// ASIO driver registered as its installer leaves it, and the Pellor p3 plugged in. Kernel names
+// stay out of this header, so a host's code can include it beside <windows.h>.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pellor::device {
+class PellorP3;
+}
+namespace machine {
+class Machine;
+}
+
+namespace asio_tool {
+
+struct MachineSetup {
+    uint64_t seed = 1;
+    bool realtime = false;
+    std::string folder;   // keeps the registry between runs; empty: nothing survives
+    std::string library;  // the ASIO driver library to register; empty: the one built with this program
+};
+
+class AsioMachine {
+public:
+    explicit AsioMachine(const MachineSetup& setup);
+    // A machine booted elsewhere, with the drivers installed and the device plugged in: only
+    // the ASIO driver's registration is added. It stays up when this goes.
+    explicit AsioMachine(machine::Machine& running);
+    ~AsioMachine();  // a machine it booted: unplugs and shuts down
+
+    pellor::device::PellorP3& device();
+    // Lets `ms` of machine time pass on the calling machine thread.
+    void runFor(int64_t ms);
+    void plug();
+    void unplug();
+    // The driver log written since the last call (the machine's debug output).
+    std::string takeLog();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The ASIO driver library built with this program.
+std::string builtDriverLibrary();
+// Writes the driver's registry entries, naming `library`.
+void installAsioDriver(const std::string& library);
+
+}  // namespace asio_tool

@@ -1,0 +1,45 @@
+// What the host measures on the machine: the round trip through a loopback cable, against the
+// latencies the driver reports; and the sample-exact loop of a counting ramp from a device
+// input through the host's buffers back to a device output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/asio-host/asio_machine.h"
+#include "tools/asio-host/host_session.h"
+
+namespace asio_tool {
+
+// Sets the core's rate and USB buffer count as the panel does, through the mixer state, from a
+// process of its own; false when the core cannot be reached.
+bool setCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers);
+
+struct RoundTrip {
+    int32_t firstInput = 0;      // reported after createBuffers
+    int32_t firstOutput = 0;
+    int32_t reportedInput = 0;   // reported while streaming, after the driver's notices
+    int32_t reportedOutput = 0;
+    int64_t measured = -1;       // frames from a click written to output 1 to it in input 2; -1: not found
+    int clicks = 0;              // clicks found
+    bool consistent = false;     // every click came back after the same number of frames
+};
+
+// With a cable from output jack 1 to input jack 2, the host (already initialised) plays clicks
+// on its output 1 and finds them in its input 2.
+RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string* error);
+
+struct LoopCheck {
+    uint64_t checked = 0;  // ramp samples compared at the device's output
+    uint64_t breaks = 0;   // lost, doubled or foreign samples there
+    uint64_t hostChecked = 0;
+    uint64_t hostBreaks = 0;  // the same in the host's input buffer
+    std::string firstError;
+    uint64_t periods = 0;
+};
+
+// The ramp on device input 1, copied by the host from its input 1 to its output 1, checked at
+// the device's output 1 after `settle_ms`, for `run_ms`.
+LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error);
+
+}  // namespace asio_tool
