@@ -1,9 +1,9 @@
 // The transfer between the cyclic buffer and the ClientRing: the four copy routines, the
 // TransferStep that moves one block, the core's PeriodRoutine, and the position and packet
 // queries built on them. Everything here runs with the stream lock held and allocates nothing.
-#include <atomic>
 #include <cstring>
 
+#include "WaveRTDrv/ring_index.h"
 #include "WaveRTDrv/wavert_miniport.h"
 #include "WaveRTDrv/wavert_stream.h"
 
@@ -12,9 +12,6 @@ namespace wavert {
 using namespace pellor;
 
 namespace {
-
-uint32_t Load(const uint32_t& index) { return std::atomic_ref<const uint32_t>(index).load(std::memory_order_acquire); }
-void Store(uint32_t& index, uint32_t value) { std::atomic_ref<uint32_t>(index).store(value, std::memory_order_release); }
 
 // Visits `frames` frames from the cyclic buffer offset and the ring index in pieces that end at
 // the buffer's end or the ring's end: copy(buffer bytes, ring slot, frames of the piece).
@@ -34,7 +31,7 @@ void WalkPieces(uint8_t* buffer, ULONG buffer_bytes, ULONG offset, ULONG block_a
 
 }  // namespace
 
-ULONG WaveRtStream::ringFill() const { return (Load(ring_.writeIndex) - Load(ring_.readIndex)) & ring_.indexMask; }
+ULONG WaveRtStream::ringFill() const { return (LoadIndex(ring_.writeIndex) - LoadIndex(ring_.readIndex)) & ring_.indexMask; }
 
 void WaveRtStream::resetPositions() {
     linearPosition_ = currentOffset_ = previousOffset_ = packetCounter_ = 0;
@@ -48,7 +45,7 @@ void WaveRtStream::render32(ULONG offset, ULONG bytes) {
     uint32_t write = ring_.writeIndex;
     WalkPieces(buffer_, bufferBytes_, offset, blockAlign_, ring_, write, frames,
                [&](uint8_t* from, uint8_t* slot, ULONG n) { std::memcpy(slot, from, size_t{n} * blockAlign_); });
-    Store(ring_.writeIndex, (write + frames) & ring_.indexMask);
+    StoreIndex(ring_.writeIndex, (write + frames) & ring_.indexMask);
 }
 
 void WaveRtStream::capture32(ULONG offset, ULONG bytes) {
@@ -56,7 +53,7 @@ void WaveRtStream::capture32(ULONG offset, ULONG bytes) {
     uint32_t read = ring_.readIndex;
     WalkPieces(buffer_, bufferBytes_, offset, blockAlign_, ring_, read, frames,
                [&](uint8_t* to, uint8_t* slot, ULONG n) { std::memcpy(to, slot, size_t{n} * blockAlign_); });
-    Store(ring_.readIndex, (read + frames) & ring_.indexMask);
+    StoreIndex(ring_.readIndex, (read + frames) & ring_.indexMask);
 }
 
 // 16-bit samples occupy bytes 2 and 3 of their 32-bit slot; the low bytes stay as they are.
@@ -67,7 +64,7 @@ void WaveRtStream::render16(ULONG offset, ULONG bytes) {
     WalkPieces(buffer_, bufferBytes_, offset, blockAlign_, ring_, write, frames, [&](uint8_t* from, uint8_t* slot, ULONG n) {
         for (ULONG i = 0; i < n * samples_per_frame; ++i) std::memcpy(slot + 4 * i + 2, from + 2 * i, 2);
     });
-    Store(ring_.writeIndex, (write + frames) & ring_.indexMask);
+    StoreIndex(ring_.writeIndex, (write + frames) & ring_.indexMask);
 }
 
 void WaveRtStream::capture16(ULONG offset, ULONG bytes) {
@@ -77,7 +74,7 @@ void WaveRtStream::capture16(ULONG offset, ULONG bytes) {
     WalkPieces(buffer_, bufferBytes_, offset, blockAlign_, ring_, read, frames, [&](uint8_t* to, uint8_t* slot, ULONG n) {
         for (ULONG i = 0; i < n * samples_per_frame; ++i) std::memcpy(to + 2 * i, slot + 4 * i + 2, 2);
     });
-    Store(ring_.readIndex, (read + frames) & ring_.indexMask);
+    StoreIndex(ring_.readIndex, (read + frames) & ring_.indexMask);
 }
 
 void WaveRtStream::advance(ULONG bytes) {
@@ -101,7 +98,7 @@ bool WaveRtStream::transferStep() {
     }
     ULONG bytes = stepBytes_;
     if (!packetMode()) {
-        if (ring_.capacity - fill < stepFrames_ || fill > fillLimit_) return false;
+        if (ring_.capacity - fill < stepFrames_ || fill > pollingFillLimit()) return false;
         extraUsed_ = fill < fillTarget_ ? extraBytes_ : 0;
         bytes += extraUsed_;
     }
@@ -109,6 +106,12 @@ bool WaveRtStream::transferStep() {
     advance(bytes);
     return true;
 }
+
+// Polling mode: a query moves a block only while the ring holds at most the fill target (and
+// at least one step's worth is kept), so however often the engine asks, the data moved runs
+// ahead of what the device has played by no more than the FIFO GetHWLatency reports. A limit
+// of several blocks would let a burst of queries take audio the engine has yet to write.
+ULONG WaveRtStream::pollingFillLimit() const { return std::max(fillTarget_, stepFrames_); }
 
 // A position query moves a block in polling mode only. In packet mode the periods alone move
 // packets, one each, so the data never runs ahead of the packet counter: a query between the

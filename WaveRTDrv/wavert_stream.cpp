@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "WaveRTDrv/ring_index.h"
 #include "WaveRTDrv/wavert_miniport.h"
 
 namespace wavert {
@@ -176,7 +177,6 @@ NTSTATUS WaveRtStream::prepareBuffer() {
     captureBytes_ = captureFrames_ * blockAlign_;
     extraBytes_ = blockAlign_ * (rate / 1000);
     extraUsed_ = 0;
-    fillLimit_ = 3 * blockAlign_ * f;
     fillTarget_ = FillTarget(coreBlockFrames_);
     KeReleaseSpinLock(&streamLock_, irql);
 
@@ -266,9 +266,11 @@ void WaveRtStream::FreeAudioBuffer(MDL* mdl, ULONG) {
 }
 
 void WaveRtStream::GetHWLatency(KSRTAUDIO_HWLATENCY* latency) {
-    core_.bufferFrames();  // asked for the core's sake; the answer does not change the latency
     ULONG fifo = blockAlign_ * (format_->nSamplesPerSec / 100);
     if (packetMode() && notificationPeriodMs_ >= 100) fifo *= 4;
+    // Polling render: the most the ring can hold after a query's step, the audio moved ahead
+    // of the device (stream_transfer.cpp).
+    if (!packetMode()) fifo = std::max(FillTarget(core_.bufferFrames()), stepFrames_) * blockAlign_ + stepBytes_ + extraBytes_;
     bool capture = direction_ == DIR_CAPTURE;
     *latency = {capture ? 0 : fifo, capture ? 0u : 10000u, 10000u};
 }
@@ -278,7 +280,6 @@ void WaveRtStream::setTimingForPacket(ULONG packet_frames) {
     stepBytes_ = captureBytes_ = packet_frames * blockAlign_;
     extraBytes_ = blockAlign_ * (packet_frames / 10);
     extraUsed_ = 0;
-    fillLimit_ = 0;
     PerformanceCounter(&counterFrequency_);
 }
 
@@ -346,8 +347,8 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
             KeFlushQueuedDpcs();
         }
         KeAcquireSpinLock(&streamLock_, &irql);
-        __atomic_store_n(&ring_.writeIndex, 0u, __ATOMIC_RELEASE);
-        __atomic_store_n(&ring_.readIndex, 0u, __ATOMIC_RELEASE);
+        StoreIndex(ring_.writeIndex, 0);
+        StoreIndex(ring_.readIndex, 0);
         if (state_ == KSSTATE_RUN && buffer_ != nullptr && !packetMode()) transferStep();
         KeReleaseSpinLock(&streamLock_, irql);
         break;

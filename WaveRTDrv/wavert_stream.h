@@ -84,6 +84,7 @@ private:
     void render16(ULONG offset, ULONG bytes);
     void capture16(ULONG offset, ULONG bytes);
     ULONG ringFill() const;
+    ULONG pollingFillLimit() const;
     void resetPositions();
 
     // identity
@@ -120,7 +121,6 @@ private:
     // timing
     ULONG stepFrames_ = 0, stepBytes_ = 0;
     ULONG extraBytes_ = 0, extraUsed_ = 0;
-    ULONG fillLimit_ = 0;
     ULONG captureFrames_ = 0, captureBytes_ = 0;
     ULONG coreBlockFrames_ = 0;
     ULONG fillTarget_ = 0;

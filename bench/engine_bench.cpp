@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr uint32_t kRate = 192000;
 constexpr uint32_t kPeriod = 256;
 constexpr uint32_t kFramesPerMs = kRate / 1000;
 constexpr uint32_t kRingFrames = 4096;
+constexpr size_t kAsioRingBytes = sizeof(SharedRing) + kRingFrames * 4;
 
 // An engine with the endpoint's interleaved rings and the ASIO driver's mono rings attached,
 // every channel of both clients running, and no device: the data steps are driven by hand.
@@ -40,13 +43,16 @@ struct EngineBench {
         engine->periodFrames = status.bufferFrames = kPeriod;
         status.metersEnabled = 1;
         ConfigureEngine(engine);
+        // The ASIO rings lie in one shared block, as the core checks every ring against it.
+        asioBlock.assign(2 * kChannelsPerClient * kAsioRingBytes, 0);
+        engine->asioBlock = asioBlock.data();
+        engine->asioBlockBytes = asioBlock.size();
         for (uint32_t dir = 0; dir < 2; ++dir) {
             endpointData[dir].assign(kRingFrames * kChannelsPerClient, 0x10000);
             InitRing(&endpointRing[dir], kRingFrames, 4 * kChannelsPerClient, endpointData[dir].data(), kChannelsPerClient);
             for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
                 engine->clientRings[dir][ch] = &endpointRing[dir];
-                asioBlock[dir][ch].resize(sizeof(SharedRing) + kRingFrames * 4);
-                auto* ring = reinterpret_cast<SharedRing*>(asioBlock[dir][ch].data());
+                auto* ring = reinterpret_cast<SharedRing*>(asioBlock.data() + (dir * kChannelsPerClient + ch) * kAsioRingBytes);
                 *ring = SharedRing{kRingFrames, 0, 0, 2 * kRingFrames - 1, kRingFrames - 1, 4, sizeof(SharedRing), 0, 0};
                 engine->asioRings[dir][ch] = ring;
             }
@@ -61,6 +67,28 @@ struct EngineBench {
         transfer.stream = &stream;
     }
     ~EngineBench() { DestroyStreamEngine(engine); }
+
+    // A few milliseconds cross periods' ends both ways, so every ring of both clients must move;
+    // a ring the core refused would make the figure measure less than it claims.
+    void checkEveryRingMoves() {
+        bool captured = false, played = false;
+        std::vector<bool> asio_moved(2 * kChannelsPerClient, false);
+        for (int ms = 0; ms < 4; ++ms) {
+            millisecond();
+            captured = captured || endpointRing[DIR_CAPTURE].writeIndex != 0;
+            played = played || endpointRing[DIR_PLAYBACK].readIndex != 0;
+            for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+                if (engine->asioRings[DIR_CAPTURE][ch]->writeIndex != 0) asio_moved[ch] = true;
+                if (engine->asioRings[DIR_PLAYBACK][ch]->readIndex != 0) asio_moved[kChannelsPerClient + ch] = true;
+            }
+        }
+        bool all = captured && played;
+        for (bool moved : asio_moved) all = all && moved;
+        if (!all) {
+            std::fprintf(stderr, "engine_bench: a client ring did not move; the bench would not measure every channel\n");
+            std::exit(1);
+        }
+    }
 
     // One millisecond: a full capture transfer unpacked and delivered, playback mixed and packed.
     void millisecond() {
@@ -105,7 +133,7 @@ struct EngineBench {
     StreamEngine* engine = nullptr;
     std::vector<int32_t> endpointData[2];
     ClientRing endpointRing[2];
-    std::vector<uint8_t> asioBlock[2][kChannelsPerClient];
+    std::vector<uint8_t> asioBlock;
     std::vector<uint8_t> transferUrb;
     std::vector<uint8_t> transferBuffer;
     UsbStream stream{};
@@ -114,6 +142,7 @@ struct EngineBench {
 
 void CompletionWork192k(benchmark::State& state) {
     EngineBench bench;
+    bench.checkEveryRingMoves();
     for (auto _ : state) {
         bench.millisecond();
         benchmark::ClobberMemory();
@@ -157,20 +186,25 @@ void FullDuplexMachine48k(benchmark::State& state) {
 }
 BENCHMARK(FullDuplexMachine48k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Collects the runs so the ratio of the two side-by-side measurements can be printed.
+// Collects the runs so the ratio of the two side-by-side measurements can be printed. Processor
+// time, not wall time: on a machine shared with other work, wall time also counts the time the
+// process waited for a processor. With repetitions the medians are taken.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) ns_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            ns_[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (ns_.count("CompletionWork192k") && ns_.count("MemcpyOfTheSameBytes"))
-            std::printf("completion work / memcpy of the same bytes: %.1f\n",
+            std::printf("completion work / memcpy of the same bytes: %.2f\n",
                         ns_["CompletionWork192k"] / ns_["MemcpyOfTheSameBytes"]);
         if (ns_.count("CompletionWork192k"))
-            std::printf("completion work per ms at 192 kHz: %.2f us (%.2f%% of the millisecond)\n",
+            std::printf("completion work per ms at 192 kHz: %.3f us (%.3f%% of the millisecond)\n",
                         ns_["CompletionWork192k"] / 1000, ns_["CompletionWork192k"] / 1e4);
     }
 
@@ -182,6 +216,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    std::printf("data path loops: %s\n", core::ChooseSampleBlocks().name);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

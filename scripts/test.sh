@@ -10,6 +10,10 @@ scripts/setup.sh
 echo "== user-mode code against the real Windows headers"
 scripts/check-windows-build.sh
 
+# Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
+echo "== Windows headers check"
+scripts/windows_headers_check.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1
@@ -31,3 +35,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   run_suite asan
+
+# Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
+scripts/fuzz.sh --runs 2000

@@ -1,7 +1,7 @@
 #include "system/pellor_system.h"
 
 
-#include "USBCoreDrv/driver.h"
+#include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
 #include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
@@ -12,7 +12,7 @@ namespace pellor {
 PellorSystem::PellorSystem(SystemOptions options) {
     if (options.onViolation) nt::SetVerifierHandler(options.onViolation);
     machine_ = std::make_unique<machine::Machine>(
-        machine::MachineOptions{options.seed, options.realtime, options.folder, options.devices});
+        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .ports = options.devices});
     machine_->installDriver(kCoreHardwareId, "Pellorp3DRV", core::DriverEntry);
     if (options.endpointDriver) machine_->installDriver(kEndpointHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
 }

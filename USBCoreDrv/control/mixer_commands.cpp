@@ -3,7 +3,7 @@
 #include "USBCoreDrv/engine/mixer_apply.h"
 #include "USBCoreDrv/settings/settings.h"
 #include "USBCoreDrv/shared_memory/shared_buffers.h"
-#include "platform/nt/user_memory.h"
+#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -13,12 +13,12 @@ namespace {
 
 NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
     MixerState state = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
-    return nt::CopyToUser(message->u64(msg::kStatePtr), &state, sizeof state);
+    return CopyToUserMode(message->u64(msg::kStatePtr), &state, sizeof state);
 }
 
 NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
     MixerState state;
-    NTSTATUS status = nt::CopyFromUser(&state, message->u64(msg::kStatePtr), sizeof state);
+    NTSTATUS status = CopyFromUserMode(&state, message->u64(msg::kStatePtr), sizeof state);
     if (!NT_SUCCESS(status) || core->engine == nullptr) return status;
     return ApplyMixerState(core->engine, state);
 }

@@ -92,7 +92,7 @@ NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle) {
     if (handle != 0) {
         PVOID object;
         NTSTATUS status = ObReferenceObjectByHandle(reinterpret_cast<HANDLE>(handle), EVENT_MODIFY_STATE,
-                                                    ExEventObjectType, UserMode, &object, nullptr);
+                                                    *ExEventObjectType, UserMode, &object, nullptr);
         if (!NT_SUCCESS(status)) return status;
         event = static_cast<KEVENT*>(object);
     }

@@ -152,7 +152,7 @@ NTSTATUS SendLevelRequest(DEVICE_OBJECT* lower, bool is_mute, LONG value, ULONG 
         UCHAR mute = value != 0 ? 1 : 0;
         return SendClassRequest(lower, URB_FUNCTION_CLASS_INTERFACE, kMuteControl, kFeatureUnit10OnInterface1, &mute, 1);
     }
-    UCHAR volume[2] = {static_cast<UCHAR>(static_cast<uint16_t>(value) >> 8), static_cast<UCHAR>(value)};
+    UCHAR volume[2] = {static_cast<UCHAR>(static_cast<USHORT>(value) >> 8), static_cast<UCHAR>(value)};
     return SendClassRequest(lower, URB_FUNCTION_CLASS_INTERFACE, static_cast<USHORT>(kVolumeControl + channel),
                             kFeatureUnit10OnInterface1, volume, sizeof volume);
 }

@@ -7,7 +7,6 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/routing.h"
-#include "USBCoreDrv/engine/sample_format.h"
 
 namespace core {
 
@@ -16,41 +15,54 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
 void MeterInputs(StreamEngine* engine, const int32_t* period, ULONG frames) {
-    bool live = engine->captureStream != nullptr || engine->playbackStream != nullptr;
-    for (ULONG column = 0; column < pellor::kUsbChannels; ++column) {
-        uint8_t peak = 0;
-        if (live)
-            for (ULONG f = 0; f < frames; ++f) peak = std::max(peak, MeterLevel(period[f * kSamplesPerFrame + column]));
-        engine->status->inputMeters[column] = peak;
-    }
+    uint8_t peak[pellor::kUsbChannels] = {};
+    if (engine->captureStream != nullptr || engine->playbackStream != nullptr) engine->blocks->peaks(period, frames, peak);
+    for (ULONG column = 0; column < pellor::kUsbChannels; ++column) engine->status->inputMeters[column] = peak[column];
 }
 
-// Source sample f of a channel: a mono bus entry or a column of the period.
-struct Source {
-    const int32_t* samples;
-    ULONG stride;
-    int32_t at(ULONG f) const { return samples != nullptr ? samples[f * stride] : 0; }
+// Where one channel's period goes: the room its ring has, up to a period, as spans of samples
+// (none when the ring is missing, refused or full). An ASIO ring's write index is committed
+// when its samples are in; the endpoint's rings are committed once every channel is done.
+struct Target {
+    ChannelSpans spans;
+    AsioRing asio;
+    uint32_t asioFrames = 0;  // room in the ASIO ring; 0: nothing to commit
 };
 
-void DeliverToAsio(StreamEngine* engine, ULONG channel, const Source& source, ULONG frames) {
-    AsioRing ring;
-    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &ring)) return;
-    RingView room = AsioWriteView(ring, frames);
-    if (room.total() == 0) return;
-    ChannelSpans out = AsioSpans(ring, room);
-    for (ULONG f = 0; f < out.frames; ++f) out.at(f) = source.at(f);
-    AsioCommitWrite(ring, room.total());
-}
-
-// A period that wraps past the ring's end is written in its two spans.
-void DeliverToClientRing(pellor::ClientRing* ring, ULONG channel, const Source& source, ULONG frames) {
-    if (ring->channels == 0) return;  // refused at attachment; never a divisor
+void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames, Target* target) {
+    if (client == pellor::CLIENT_ASIO) {
+        if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &target->asio)) return;
+        RingView room = AsioWriteView(target->asio, frames);
+        if (room.total() == 0) return;
+        target->spans = AsioSpans(target->asio, room);
+        target->asioFrames = room.total();
+        return;
+    }
+    pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel);
+    if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
     RingView room = WriteView(*ring, frames);
     if (room.total() == 0) return;
     ring->pendingWrite = room.total();
-    if (source.samples == nullptr) return;  // a virtual channel with nothing routed: advance only
-    ChannelSpans out = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, channel % ring->channels, ring->channels);
-    for (ULONG f = 0; f < out.frames; ++f) out.at(f) = source.at(f);
+    target->spans = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, ColumnInRing(channel, ring->channels), ring->channels);
+}
+
+void CommitTarget(const Target& target) {
+    if (target.asioFrames != 0) AsioCommitWrite(target.asio, target.asioFrames);
+}
+
+// A channel fed from a route bus, or a virtual channel with nothing routed: the ASIO driver's
+// ring then gets silence, the endpoint's ring only advances.
+void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int32_t* bus, ULONG frames) {
+    Target target;
+    OpenTarget(engine, client, channel, frames, &target);
+    const ChannelSpans& out = target.spans;
+    if (bus != nullptr) {
+        CopyIntoSpans(*engine->blocks, out, {bus, 1});
+    } else if (client == pellor::CLIENT_ASIO) {
+        SilenceColumn({out.first, out.stride}, out.firstFrames);
+        SilenceColumn({out.second, out.stride}, out.frames - out.firstFrames);
+    }
+    CommitTarget(target);
 }
 
 }  // namespace
@@ -61,21 +73,27 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
-        for (ULONG channel = 0; mask != 0 && channel < pellor::kChannelsPerClient; ++channel) {
+        if (mask == 0) continue;
+        // Channels that take their hardware input go out together, in one pass over the period.
+        Target inputs[pellor::kUsbChannels];
+        for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
             if ((mask & (1u << channel)) == 0) continue;
             const int32_t* bus = engine->mixer.routes[client][channel].captureRouted != 0
                                      ? RouteCaptureRead(engine, client, channel)
                                      : nullptr;
-            Source source = bus != nullptr ? Source{bus, 1}
-                            : channel < pellor::kUsbChannels ? Source{period + channel % kSamplesPerFrame, kSamplesPerFrame}
-                                                             : Source{nullptr, 0};
-            if (client == pellor::CLIENT_ASIO) {
-                DeliverToAsio(engine, channel, source, frames);
-            } else if (pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel)) {
-                DeliverToClientRing(ring, channel, source, frames);
+            if (bus == nullptr && channel < pellor::kUsbChannels) {
+                OpenTarget(engine, client, channel, frames, &inputs[channel]);
+                continue;
             }
+            DeliverChannel(engine, client, channel, bus, frames);
             if (bus != nullptr) ZeroBusEntry(engine, bus);
         }
+        ChannelSpans spans[pellor::kUsbChannels];
+        for (ULONG channel = 0; channel < pellor::kUsbChannels; ++channel) spans[channel] = inputs[channel].spans;
+        ForEachStretch<Lanes>(spans, [&](const Lanes& lanes, uint32_t at, uint32_t count) {
+            engine->blocks->deinterleave(period + size_t{at} * kSamplesPerFrame, lanes, count);
+        });
+        for (const Target& target : inputs) CommitTarget(target);
     }
     RouteInputs(engine, period);
 

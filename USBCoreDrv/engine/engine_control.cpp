@@ -137,7 +137,7 @@ NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
     bool was_streaming = engine->streaming;
     if (was_streaming) StopStreaming(engine);
 
-    frames = std::clamp(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
+    frames = std::clamp<ULONG>(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
     engine->periodFrames = frames;
     engine->status->bufferFrames = frames;
     engine->mixer.bufferFrames = frames;

@@ -1,6 +1,7 @@
 // The engine's steps shared between its files; not for the rest of the driver.
 #pragma once
 
+#include "USBCoreDrv/engine/sample_blocks.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/stream_engine.h"
 
@@ -24,6 +25,50 @@ void MixPlaybackPeriod(StreamEngine* engine);
 // (what it has); the rings advance when the mix ends.
 ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames);
 ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames);
+
+// A channel's column in a ring of `channels` interleaved channels (at least 1): the channel
+// modulo the count, without a division, as a channel number is at most 5.
+inline uint32_t ColumnInRing(uint32_t channel, uint32_t channels) {
+    while (channel >= channels) channel -= channels;
+    return channel;
+}
+
+// A channel's frames between a ring view's two spans and a column, in frame order: `frames`
+// from the column into the spans, or up to `frames` from the spans copied (or added) into it.
+inline void CopyIntoSpans(const SampleBlocks& blocks, const ChannelSpans& to, ConstColumn from) {
+    blocks.copy({to.first, to.stride}, from, to.firstFrames);
+    blocks.copy({to.second, to.stride}, {from.samples + size_t{to.firstFrames} * from.stride, from.stride},
+                to.frames - to.firstFrames);
+}
+inline void MoveFromSpans(const SampleBlocks& blocks, Column to, const ChannelSpans& from, bool add, uint32_t frames) {
+    auto move = add ? blocks.add : blocks.copy;
+    uint32_t first = std::min(from.firstFrames, frames);
+    move(to, {from.first, from.stride}, first);
+    move({to.samples + size_t{first} * to.stride, to.stride}, {from.second, from.stride}, std::min(from.frames, frames) - first);
+}
+
+// Calls move(lanes, first frame, frames) over the frames four channels' ring views cover, in
+// stretches within which each channel stays in one span of its view. A channel whose view has
+// ended, or that has none, has no samples in the lanes.
+template <typename LaneSet, typename Move>
+void ForEachStretch(const ChannelSpans (&spans)[4], Move move) {
+    uint32_t frames = 0;
+    for (const ChannelSpans& s : spans)
+        if (!s.empty()) frames = std::max(frames, s.frames);
+    for (uint32_t at = 0; at < frames;) {
+        uint32_t end = frames;
+        LaneSet lanes{};
+        for (size_t k = 0; k < 4; ++k) {
+            const ChannelSpans& s = spans[k];
+            if (s.empty() || at >= s.frames) continue;
+            bool in_first = at < s.firstFrames;
+            lanes.lane[k] = {in_first ? s.first + size_t{at} * s.stride : s.second + size_t{at - s.firstFrames} * s.stride, s.stride};
+            end = std::min(end, in_first ? s.firstFrames : s.frames);
+        }
+        move(lanes, at, end - at);
+        at = end;
+    }
+}
 
 // Puts a ring of the endpoint driver back to empty and sets its reset flag, which tells the
 // endpoint driver so.

@@ -7,6 +7,7 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/routing.h"
+#include "USBCoreDrv/engine/sample_blocks.h"
 #include "platform/nt/pool.h"
 
 namespace core {
@@ -135,6 +136,7 @@ NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** result) {
     engine->status->metersEnabled = engine->mixer.metersEnabled;
     KeInitializeSpinLock(&engine->captureLock);
     KeInitializeSpinLock(&engine->playbackLock);
+    engine->blocks = &ChooseSampleBlocks();
 
     // The transfer buffers: slots 0-9 playback, then 10-19 capture, from one block.
     ULONG bytes = pellor::kDirectionCount * kMaxTransfers * kTransferBytes;

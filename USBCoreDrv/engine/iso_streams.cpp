@@ -11,6 +11,7 @@
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/device/usb_requests.h"
 #include "platform/nt/pool.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 
@@ -115,20 +116,24 @@ bool AnyPacketHas(const URB* urb, USBD_STATUS status) {
     return false;
 }
 
-// Whether a completed transfer goes round again. A failure that only left packets unaccessed
-// (the controller skipped them) keeps the slot alive.
+// A packet that says the device no longer answers or has gone ends its slot; any other packet
+// error (a CRC error on the wire, a packet the controller skipped) costs only that packet's frames.
+bool DeviceLost(const URB* urb) {
+    return AnyPacketHas(urb, USBD_STATUS_DEV_NOT_RESPONDING) || AnyPacketHas(urb, USBD_STATUS_DEVICE_GONE);
+}
+
+// Whether a completed transfer goes round again. A transfer whose packets all failed on a bus
+// that still works (the controller skipped them, or the data arrived corrupted) keeps its slot,
+// so occasional bus errors never thin out the transfers in flight.
 bool ShouldProcess(StreamEngine* engine, IRP* irp, const URB* urb, bool capture) {
     NTSTATUS status = irp->IoStatus.Status;
     if (LoadShared(engine->stopping)) return false;
     bool failed = status == STATUS_CANCELLED || status == STATUS_DEVICE_NOT_CONNECTED || irp->Cancel || !NT_SUCCESS(status);
     USBD_STATUS urb_status = urb->UrbHeader.Status;
-    if (!failed) {
-        if (!capture || urb->UrbIsochronousTransfer.ErrorCount == 0) return true;
-        return !AnyPacketHas(urb, USBD_STATUS_DEV_NOT_RESPONDING) && !AnyPacketHas(urb, USBD_STATUS_XACT_ERROR) &&
-               !AnyPacketHas(urb, USBD_STATUS_DEVICE_GONE);
-    }
-    bool resubmittable = urb_status == USBD_STATUS_CANCELED || (!capture && urb_status == USBD_STATUS_ISOCH_REQUEST_FAILED);
-    return !irp->Cancel && resubmittable && AnyPacketHas(urb, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW);
+    if (!failed) return !capture || urb->UrbIsochronousTransfer.ErrorCount == 0 || !DeviceLost(urb);
+    if (irp->Cancel) return false;
+    if (urb_status == USBD_STATUS_CANCELED) return AnyPacketHas(urb, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW);
+    return urb_status == USBD_STATUS_ISOCH_REQUEST_FAILED && !DeviceLost(urb);
 }
 
 // Under the direction's lock, which registration also takes. Once per period reached: a
@@ -313,7 +318,7 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     }
     if (playback != nullptr) {
         NTSTATUS status =
-            StartStream(engine, pellor::DIR_PLAYBACK, *playback, std::min(engine->mixer.usbBufferCount, kMaxTransfers),
+            StartStream(engine, pellor::DIR_PLAYBACK, *playback, std::min<ULONG>(engine->mixer.usbBufferCount, kMaxTransfers),
                         &engine->playbackStream);
         if (!NT_SUCCESS(status)) return status;
         if (engine->playbackStream != nullptr) {
@@ -332,10 +337,9 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
 
 void StopUsbStream(StreamEngine* engine, UsbStream* stream) {
     StoreShared(engine->stopping, BOOLEAN{TRUE});
+    // No fixed pause after cancelling: the wait below ends as soon as the stack has given every
+    // transfer back, so a restart (a rate change) leaves the outputs silent no longer than needed.
     for (ULONG i = 0; i < stream->transferCount; ++i) IoCancelIrp(stream->transfers[i]->irp);
-    LARGE_INTEGER stall;
-    stall.QuadPart = -10 * 1000 * 10;  // 10 ms, in 100 ns units
-    KeDelayExecutionThread(KernelMode, FALSE, &stall);
     LARGE_INTEGER slice;
     slice.QuadPart = -static_cast<LONGLONG>(kWaitSliceMs) * 10 * 1000;
     for (ULONG waited = 0; LoadShared(stream->outstanding) > 0; ++waited) {

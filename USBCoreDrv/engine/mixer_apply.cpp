@@ -29,7 +29,9 @@ void SendOutputLevels(StreamEngine* engine, const pellor::MixerState& next) {
     for (ULONG i = 0; i < pellor::kUsbChannels; ++i) {
         if (next.outputAttenuation[i] != current.outputAttenuation[i] || resend) {
             if (next.outputMute[i] == 0)
-                SendOutputLevel(engine, false, -static_cast<LONG>(next.outputAttenuation[i]), i + 1);
+                // Negated in unsigned arithmetic: any attenuation the caller stored, 2^31 included,
+                // wraps to the 16-bit volume the request carries instead of overflowing.
+                SendOutputLevel(engine, false, static_cast<LONG>(0u - next.outputAttenuation[i]), i + 1);
             else
                 SendOutputLevel(engine, true, 1, 0);
         }

@@ -8,7 +8,6 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/routing.h"
-#include "USBCoreDrv/engine/sample_format.h"
 
 namespace core {
 
@@ -22,7 +21,7 @@ ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG p
         return {};
     }
     ring->pendingRead = period_frames;
-    return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, channel % ring->channels, ring->channels);
+    return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
@@ -39,21 +38,21 @@ namespace {
 
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
-void WriteColumn(int32_t* period, ULONG column, const ChannelSpans& source, bool add) {
-    for (ULONG f = 0; f < source.frames; ++f) {
-        int32_t& out = period[f * kSamplesPerFrame + column];
-        out = add ? SaturatingAdd(out, source.at(f)) : source.at(f);
+// The output meters: column k's peak over the frames its last contributor wrote, as if metered
+// right after that contributor. Columns written over the same frames share one pass.
+void MeterOutputs(StreamEngine* engine, const int32_t* period, const uint32_t (&frames)[pellor::kUsbChannels],
+                  const bool (&metered)[pellor::kUsbChannels]) {
+    bool live = engine->captureStream != nullptr || engine->playbackStream != nullptr;
+    uint8_t peak[pellor::kUsbChannels] = {};
+    uint32_t done_frames = UINT32_MAX;
+    for (ULONG k = 0; k < pellor::kUsbChannels; ++k) {
+        if (!metered[k]) continue;
+        if (live && frames[k] != done_frames) {
+            engine->blocks->peaks(period, frames[k], peak);
+            done_frames = frames[k];
+        }
+        engine->status->outputMeters[k] = live ? peak[k] : 0;
     }
-}
-
-void SilenceColumn(int32_t* period, ULONG column, ULONG frames) {
-    for (ULONG f = 0; f < frames; ++f) period[f * kSamplesPerFrame + column] = 0;
-}
-
-uint8_t ColumnPeak(const int32_t* period, ULONG column, ULONG frames) {
-    uint8_t peak = 0;
-    for (ULONG f = 0; f < frames; ++f) peak = std::max(peak, MeterLevel(period[f * kSamplesPerFrame + column]));
-    return peak;
 }
 
 }  // namespace
@@ -69,11 +68,19 @@ void MixPlaybackPeriod(StreamEngine* engine) {
         Element(engine->playbackPeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
     std::memset(period, 0, ring.elementBytes);
 
-    bool live = engine->captureStream != nullptr || engine->playbackStream != nullptr;
+    bool meters = engine->status->metersEnabled != 0;
+    uint32_t meter_frames[pellor::kUsbChannels] = {};
+    bool metered[pellor::kUsbChannels] = {};
     ULONG contributors[pellor::kChannelsPerClient] = {};
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
-        for (ULONG k = 0; mask != 0 && k < pellor::kChannelsPerClient; ++k) {
+        if (mask == 0) continue;
+        // The client's output channels go into the period together, in one pass over it. A
+        // column nobody wrote yet is still zero, so the first contributor's copy is an add onto
+        // zero; and an exclusive route's silence for the first contributor changes nothing.
+        ChannelSpans outputs[pellor::kUsbChannels];
+        bool onto_written = false;
+        for (ULONG k = 0; k < pellor::kChannelsPerClient; ++k) {
             if ((mask & (1u << k)) == 0) continue;
             ++contributors[k];
             ChannelSpans source;
@@ -84,17 +91,21 @@ void MixPlaybackPeriod(StreamEngine* engine) {
 
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
             if (k < pellor::kUsbChannels) {
-                if (route.playbackRouted != 0 && route.exclusive != 0) {
-                    if (contributors[k] == 1) SilenceColumn(period, k, source.frames);
-                } else if (!source.empty()) {
-                    WriteColumn(period, k, source, contributors[k] > 1);
+                if ((route.playbackRouted == 0 || route.exclusive == 0) && !source.empty()) {
+                    outputs[k] = source;
+                    onto_written = onto_written || contributors[k] > 1;
                 }
-                if (engine->status->metersEnabled != 0)
-                    engine->status->outputMeters[k] = live ? ColumnPeak(period, k, source.frames) : 0;
+                meter_frames[k] = source.frames;
+                metered[k] = meters;
             }
             if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
         }
+        auto mix = onto_written ? engine->blocks->interleaveAdd : engine->blocks->interleave;
+        ForEachStretch<ConstLanes>(outputs, [&](const ConstLanes& lanes, uint32_t at, uint32_t count) {
+            mix(period + size_t{at} * kSamplesPerFrame, lanes, count);
+        });
     }
+    MeterOutputs(engine, period, meter_frames, metered);
     AdvanceBuses(engine, writers);
     ApplyMirrors(engine, period);
     if (room) CommitWrite(ring, 1);

@@ -10,7 +10,6 @@
 
 #include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/engine/engine_internal.h"
-#include "USBCoreDrv/engine/sample_format.h"
 #include "platform/nt/pool.h"
 
 namespace core {
@@ -25,8 +24,6 @@ constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 int32_t* Entry(StreamEngine* engine, ULONG client, ULONG channel, uint32_t entry) {
     return engine->routeBuses + ((client * pellor::kChannelsPerClient + channel) * kEntries + entry) * kEntrySamples;
 }
-
-void Store(int32_t* out, uint32_t f, int32_t sample, bool add) { out[f] = add ? SaturatingAdd(out[f], sample) : sample; }
 
 // A mirror's source: the endpoint's ring or the ASIO ring, as the mix takes them.
 ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
@@ -50,15 +47,12 @@ void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source) {
             if (source.empty()) continue;
             ++count[l];
             const auto& routes = engine->mixer.routes[client];
+            Column output{period + l, kSamplesPerFrame};
             if (routes[s].playbackRouted != 0 && routes[l].exclusive != 0) {
-                if (count[l] == 1)
-                    for (ULONG f = 0; f < source.frames; ++f) period[f * kSamplesPerFrame + l] = 0;
+                if (count[l] == 1) SilenceColumn(output, source.frames);
                 continue;
             }
-            for (ULONG f = 0; f < source.frames; ++f) {
-                int32_t& out = period[f * kSamplesPerFrame + l];
-                out = count[l] < 2 ? source.at(f) : SaturatingAdd(out, source.at(f));
-            }
+            MoveFromSpans(*engine->blocks, output, source, count[l] >= 2, source.frames);
         }
     }
 }
@@ -89,7 +83,7 @@ void RoutePlayback(StreamEngine* engine, BusWriters* writers, ULONG client, ULON
     ++written;
     int32_t* entry = Entry(engine, route.targetClient, route.targetChannel,
                            engine->busWriteIndex[route.targetClient][route.targetChannel]);
-    for (uint32_t f = 0; f < source.frames && f < kEntrySamples; ++f) Store(entry, f, source.at(f), written > 1);
+    MoveFromSpans(*engine->blocks, {entry, 1}, source, written > 1, kEntrySamples);
 }
 
 void AdvanceBuses(StreamEngine* engine, const BusWriters& writers) {
@@ -128,7 +122,7 @@ void RouteInputs(StreamEngine* engine, const int32_t* period) {
         ++written;
         bool add = written > 1 || engine->busReadIndex[c][j] != engine->busWriteIndex[c][j];
         int32_t* entry = Entry(engine, c, j, engine->busReadIndex[c][j]);
-        for (ULONG f = 0; f < frames; ++f) Store(entry, f, period[f * kSamplesPerFrame + input], add);
+        (add ? engine->blocks->add : engine->blocks->copy)({entry, 1}, {period + input, kSamplesPerFrame}, frames);
     }
 }
 

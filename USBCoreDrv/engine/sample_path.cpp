@@ -1,48 +1,31 @@
-// Between the transfers and the period rings: capture packets gathered and widened to 32-bit
-// samples, playback periods narrowed to 3-byte samples into the packets.
+// Between the transfers and the period rings: capture packets widened to 32-bit samples,
+// playback periods narrowed to 3-byte samples into the packets.
 #include <algorithm>
 #include <cstring>
 
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
-#include "USBCoreDrv/engine/sample_format.h"
 
 namespace core {
 
 namespace {
+
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 constexpr ULONG kWireFrameBytes = pellor::kUsbBytesPerFrame;
-}  // namespace
 
-void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
-    const _URB_ISOCH_TRANSFER& iso = t->urb->UrbIsochronousTransfer;
-    t->frames = 0;
-    if (iso.NumberOfPackets != kPacketsPerTransfer) return;
-
-    // Gather the packets' frames at the start of the buffer. A packet's bytes past its last
-    // whole frame are left behind, so a short frame cannot shift the channels after it.
-    ULONG gathered = 0;
-    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-        ULONG bytes = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes * kWireFrameBytes;
-        if (bytes != 0 && gathered != kCaptureSlotBytes * i)
-            std::memmove(t->buffer + gathered, t->buffer + kCaptureSlotBytes * i, bytes);
-        gathered += bytes;
-        ULONG frames = bytes / kWireFrameBytes;
-        PushPacketFrames(engine, frames != 0 ? frames : NominalStep(engine));
-    }
-    t->frames = gathered / kWireFrameBytes;
-
+// Widens `frames` wire frames into the capture periods; false when the period ring filled up
+// first, and the rest was dropped.
+bool WidenIntoPeriods(StreamEngine* engine, const uint8_t* wire, ULONG frames) {
     pellor::ClientRing& ring = engine->capturePeriods.ring;
     ULONG period_frames = engine->periodFrames;
-    const uint8_t* wire = t->buffer;
-    for (ULONG remaining = t->frames; remaining > 0;) {
-        if (WriteView(ring, 1).total() == 0) break;  // the ring is full: the rest is dropped
+    while (frames > 0) {
+        if (WriteView(ring, 1).total() == 0) return false;
         auto* slot = reinterpret_cast<int32_t*>(
             Element(engine->capturePeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
-        ULONG n = std::min(remaining, period_frames - engine->captureFill);
-        int32_t* out = slot + engine->captureFill * kSamplesPerFrame;
-        for (ULONG s = 0; s < n * kSamplesPerFrame; ++s, wire += pellor::kUsbBytesPerSample) out[s] = WireToSample(wire);
-        remaining -= n;
+        ULONG n = std::min(frames, period_frames - engine->captureFill);
+        engine->blocks->widen(wire, slot + engine->captureFill * kSamplesPerFrame, n * kSamplesPerFrame);
+        wire += n * kWireFrameBytes;
+        frames -= n;
         engine->captureFill += n;
         if (engine->captureFill == period_frames) {
             engine->captureFill = 0;
@@ -50,7 +33,31 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
             engine->capturePeriodReady = TRUE;
         }
     }
-    std::memset(t->buffer, 0, gathered);
+    return true;
+}
+
+}  // namespace
+
+void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
+    const _URB_ISOCH_TRANSFER& iso = t->urb->UrbIsochronousTransfer;
+    t->frames = 0;
+    if (iso.NumberOfPackets != kPacketsPerTransfer) return;
+
+    // Each packet's whole frames are widened straight from its slot, in packet order: the
+    // samples come out as if the packets had first been gathered at the start of the buffer,
+    // without moving the bytes. A packet's bytes past its last whole frame are left out, so a
+    // short frame cannot shift the channels after it. Once the period ring is full the rest of
+    // the transfer is dropped.
+    bool room = true;
+    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+        ULONG frames = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
+        PushPacketFrames(engine, frames != 0 ? frames : NominalStep(engine));
+        if (room) room = WidenIntoPeriods(engine, t->buffer + kCaptureSlotBytes * i, frames);
+        t->frames += frames;
+    }
+    // The received bytes are cleared with the rest of the buffer: one call, which the library
+    // does with its widest stores (eight small ones would be inlined as string stores).
+    std::memset(t->buffer, 0, kTransferBytes);
 }
 
 void PackPlayback(StreamEngine* engine, IsoTransfer* t) {
@@ -66,8 +73,8 @@ void PackPlayback(StreamEngine* engine, IsoTransfer* t) {
         auto* period = reinterpret_cast<const int32_t*>(
             Element(engine->playbackPeriods.storage, ring.elementBytes, ring.readIndex, ring.slotMask));
         ULONG n = std::min(needed, period_frames - engine->playbackPos);
-        const int32_t* in = period + engine->playbackPos * kSamplesPerFrame;
-        for (ULONG s = 0; s < n * kSamplesPerFrame; ++s, wire += pellor::kUsbBytesPerSample) SampleToWire(in[s], wire);
+        engine->blocks->narrow(period + engine->playbackPos * kSamplesPerFrame, wire, n * kSamplesPerFrame);
+        wire += n * kWireFrameBytes;
         needed -= n;
         engine->playbackPos += n;
         if (engine->playbackPos == period_frames) {

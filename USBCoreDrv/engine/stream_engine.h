@@ -14,6 +14,7 @@
 namespace core {
 
 struct CoreObject;
+struct SampleBlocks;
 struct StreamEngine;
 
 inline constexpr ULONG kPacketsPerTransfer = 8;       // one per 125 us microframe
@@ -83,6 +84,7 @@ struct StreamEngine {
     UCHAR* transferBuffers[pellor::kDirectionCount][kMaxTransfers];
     KSPIN_LOCK captureLock;
     KSPIN_LOCK playbackLock;
+    const SampleBlocks* blocks;  // the data path's loops, chosen for this processor
 
     // Control; the data path reads them while streams run, so they change only while the
     // streams are stopped (ConfigureEngine) or, for the mixer, under both spin locks.

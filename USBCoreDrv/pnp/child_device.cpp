@@ -8,8 +8,10 @@
 #include "USBCoreDrv/pnp/pnp.h"
 #include "platform/nt/dma.h"
 #include "platform/nt/object.h"
+#include "platform/nt/pnp_guids.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/rtl_string.h"
+#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -30,9 +32,9 @@ NTSTATUS QueryId(DEVICE_OBJECT* device, IRP* irp) {
     auto* id = static_cast<WCHAR*>(ExAllocatePoolWithTag(PagedPool, (kIdCharacters + 1) * sizeof(WCHAR), kIdTag));
     if (id == nullptr) return CompleteRequest(irp, STATUS_INSUFFICIENT_RESOURCES);
     switch (IoGetCurrentIrpStackLocation(irp)->Parameters.QueryId.IdType) {
-    case BusQueryDeviceID: RtlStringCchPrintfW(id, kIdCharacters, u"%ws\\%ws_%02d", u"ZARV", u"PELLORP3", n); break;
-    case BusQueryHardwareIDs: RtlStringCchPrintfW(id, kIdCharacters, u"%ws%02d", u"ZARV\\PELLORP3_", n); break;
-    case BusQueryInstanceID: RtlStringCchPrintfW(id, kIdCharacters, u"%04d", n); break;
+    case BusQueryDeviceID: RtlStringCchPrintfW(id, kIdCharacters, WIDE("%ws\\%ws_%02d"), WIDE("ZARV"), WIDE("PELLORP3"), n); break;
+    case BusQueryHardwareIDs: RtlStringCchPrintfW(id, kIdCharacters, WIDE("%ws%02d"), WIDE("ZARV\\PELLORP3_"), n); break;
+    case BusQueryInstanceID: RtlStringCchPrintfW(id, kIdCharacters, WIDE("%04d"), n); break;
     default:
         ExFreePoolWithTag(id, kIdTag);
         return CompleteRequest(irp, STATUS_NOT_SUPPORTED);
@@ -44,7 +46,7 @@ NTSTATUS QueryId(DEVICE_OBJECT* device, IRP* irp) {
 }
 
 NTSTATUS TargetRelation(DEVICE_OBJECT* device, IRP* irp) {
-    auto* relations = static_cast<DEVICE_RELATIONS*>(ExAllocatePoolWithTag(PagedPool, DeviceRelationsBytes(1), kRelationsTag));
+    auto* relations = static_cast<DEVICE_RELATIONS*>(ExAllocatePoolWithTag(PagedPool, RelationsBytes(1), kRelationsTag));
     if (relations == nullptr) return CompleteRequest(irp, STATUS_INSUFFICIENT_RESOURCES);
     if (auto* old = reinterpret_cast<DEVICE_RELATIONS*>(irp->IoStatus.Information)) ExFreePool(old);
     relations->Count = 1;

@@ -43,20 +43,40 @@ void FreeAdapterChannel(DMA_ADAPTER*) { FreeMapRegisterBase(); }
 void FreeMapRegisters(DMA_ADAPTER*, PVOID, ULONG) { FreeMapRegisterBase(); }
 PHYSICAL_ADDRESS MapTransfer(DMA_ADAPTER*, MDL*, PVOID, PVOID, ULONG*, BOOLEAN) { return PHYSICAL_ADDRESS{}; }
 ULONG ReturnZero(DMA_ADAPTER*) { return 0; }
-NTSTATUS GetScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN) { return 0; }
-void PutScatterGatherList(DMA_ADAPTER*, PVOID, BOOLEAN) {}
-NTSTATUS CalculateScatterGatherList(DMA_ADAPTER*, MDL*, PVOID, ULONG, ULONG*, ULONG*) { return 0; }
-NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN, PVOID, ULONG) {
+NTSTATUS GetScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID, BOOLEAN) {
     return 0;
 }
-NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, PVOID, MDL*, MDL**) { return 0; }
+void PutScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, BOOLEAN) {}
+NTSTATUS CalculateScatterGatherList(DMA_ADAPTER*, MDL*, PVOID, ULONG, ULONG*, ULONG*) { return 0; }
+NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID, BOOLEAN,
+                                PVOID, ULONG) {
+    return 0;
+}
+NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, MDL*, MDL**) { return 0; }
 
-DMA_OPERATIONS g_operations = {
-    sizeof(DMA_OPERATIONS), PutDmaAdapter, AllocateCommonBuffer, FreeCommonBuffer, AllocateAdapterChannel,
-    FlushAdapterBuffers, FreeAdapterChannel, FreeMapRegisters, MapTransfer, ReturnZero, ReturnZero,
-    GetScatterGatherList, PutScatterGatherList, CalculateScatterGatherList, BuildScatterGatherList,
-    BuildMdlFromScatterGatherList, {},
-};
+// Filled by member name: the operations added in later versions of the table stay null.
+DMA_OPERATIONS MakeOperations() {
+    DMA_OPERATIONS operations{};
+    operations.Size = sizeof operations;
+    operations.PutDmaAdapter = PutDmaAdapter;
+    operations.AllocateCommonBuffer = AllocateCommonBuffer;
+    operations.FreeCommonBuffer = FreeCommonBuffer;
+    operations.AllocateAdapterChannel = AllocateAdapterChannel;
+    operations.FlushAdapterBuffers = FlushAdapterBuffers;
+    operations.FreeAdapterChannel = FreeAdapterChannel;
+    operations.FreeMapRegisters = FreeMapRegisters;
+    operations.MapTransfer = MapTransfer;
+    operations.GetDmaAlignment = ReturnZero;
+    operations.ReadDmaCounter = ReturnZero;
+    operations.GetScatterGatherList = GetScatterGatherList;
+    operations.PutScatterGatherList = PutScatterGatherList;
+    operations.CalculateScatterGatherList = CalculateScatterGatherList;
+    operations.BuildScatterGatherList = BuildScatterGatherList;
+    operations.BuildMdlFromScatterGatherList = BuildMdlFromScatterGatherList;
+    return operations;
+}
+
+DMA_OPERATIONS g_operations = MakeOperations();
 DMA_ADAPTER g_adapter = {1, 16, &g_operations};
 
 }  // namespace

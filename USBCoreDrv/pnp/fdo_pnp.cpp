@@ -63,7 +63,7 @@ NTSTATUS AddChildrenToBusRelations(FdoExtension* fdo, IRP* irp) {
     auto* old = reinterpret_cast<DEVICE_RELATIONS*>(irp->IoStatus.Information);
     ULONG kept = old != nullptr ? old->Count : 0;
     auto* relations = static_cast<DEVICE_RELATIONS*>(
-        ExAllocatePoolWithTag(PagedPool, DeviceRelationsBytes(kept + fdo->childCount), kRelationsTag));
+        ExAllocatePoolWithTag(PagedPool, RelationsBytes(kept + fdo->childCount), kRelationsTag));
     if (relations == nullptr) return CompleteRequest(irp, STATUS_INSUFFICIENT_RESOURCES);
     relations->Count = 0;
     for (ULONG i = 0; i < kept; ++i) relations->Objects[relations->Count++] = old->Objects[i];

@@ -6,6 +6,11 @@
 
 namespace core {
 
+// Pool bytes for a DEVICE_RELATIONS of `count` objects (the structure itself holds the first).
+constexpr SIZE_T RelationsBytes(ULONG count) {
+    return sizeof(DEVICE_RELATIONS) + (count > 0 ? count - 1 : 0) * sizeof(DEVICE_OBJECT*);
+}
+
 NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo);
 NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp);
 NTSTATUS DispatchPower(DEVICE_OBJECT* device, IRP* irp);

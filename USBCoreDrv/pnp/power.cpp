@@ -33,7 +33,7 @@ NTSTATUS SystemPowerPassed(DEVICE_OBJECT* device, IRP* irp, PVOID) {
     }
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
-    auto system = static_cast<SYSTEM_POWER_STATE>(stack->Parameters.Power.State);
+    SYSTEM_POWER_STATE system = stack->Parameters.Power.State.SystemState;
     if (stack->MinorFunction == IRP_MN_SET_POWER) fdo->systemPowerState = system;
     POWER_STATE wanted;
     wanted.DeviceState = DeviceStateFor(fdo, system);
@@ -75,7 +75,7 @@ NTSTATUS DispatchPower(DEVICE_OBJECT* device, IRP* irp) {
         PoCallDriver(fdo->lowerDevice, irp);
         return STATUS_PENDING;
     }
-    auto state = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
+    DEVICE_POWER_STATE state = stack->Parameters.Power.State.DeviceState;
     if (stack->MinorFunction == IRP_MN_SET_POWER && state == PowerDeviceD0 && fdo->devicePowerState != PowerDeviceD0) {
         // The bus powers the device up first; only then can it take settings and streams.
         NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp);
@@ -106,9 +106,8 @@ NTSTATUS ChildPower(DEVICE_OBJECT* device, IRP* irp) {
     NTSTATUS status = irp->IoStatus.Status;
     switch (stack->MinorFunction) {
     case IRP_MN_SET_POWER: {
-        POWER_STATE state;
-        state.DeviceState = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
-        if (stack->Parameters.Power.Type == DevicePowerState) PoSetPowerState(device, DevicePowerState, state);
+        if (stack->Parameters.Power.Type == DevicePowerState)
+            PoSetPowerState(device, DevicePowerState, stack->Parameters.Power.State);
         status = STATUS_SUCCESS;
         break;
     }

@@ -10,6 +10,7 @@
 #include "platform/nt/pool.h"
 #include "platform/nt/registry.h"
 #include "platform/nt/rtl_string.h"
+#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -20,7 +21,7 @@ constexpr size_t kValueNameCharacters = 32;
 
 // "MixerPellorp3110": the record's name with its version digits.
 void BuildValueName(WCHAR (&name)[kValueNameCharacters], UNICODE_STRING* string) {
-    RtlStringCchPrintfW(name, kValueNameCharacters, u"%ls%d%d%d", u"MixerPellorp3", 1, 1, 0);
+    RtlStringCchPrintfW(name, kValueNameCharacters, WIDE("%ls%d%d%d"), WIDE("MixerPellorp3"), 1, 1, 0);
     RtlInitUnicodeString(string, name);
 }
 
@@ -47,7 +48,7 @@ NTSTATUS LoadMixerState(CoreObject* core, pellor::MixerState* state) {
         ULONG needed = 0;
         status = ZwQueryValueKey(key, &name, KeyValueFullInformation, info, kQueryBufferBytes, &needed);
         if (!NT_SUCCESS(status)) {
-            CORE_LOG("ZwQueryValueKey - %X %s\n", static_cast<unsigned>(status), nt::NarrowString(name).c_str());
+            CORE_LOG("ZwQueryValueKey - %X\n", static_cast<unsigned>(status));
         } else if (info->DataLength > sizeof *state) {
             CORE_LOG("LoadRegistry - STATUS_BUFFER_TOO_SMALL\n");
             status = STATUS_BUFFER_TOO_SMALL;

@@ -19,6 +19,7 @@ bool OpenAsioRing(const StreamEngine* engine, pellor::SharedRing* header, AsioRi
     uint32_t capacity = ReadOnce(header->capacity);
     uint32_t data_offset = ReadOnce(header->dataOffset);
     if (capacity == 0 || capacity > kMaxCapacity || (capacity & (capacity - 1)) != 0) return false;
+    if (data_offset % kSampleBytes != 0) return false;  // samples are read as aligned 32-bit words
     uint64_t header_at = static_cast<uint64_t>(reinterpret_cast<uint8_t*>(header) - engine->asioBlock);
     uint64_t data_end = header_at + uint64_t{data_offset} + uint64_t{capacity} * kSampleBytes;
     if (header_at + sizeof(pellor::SharedRing) > engine->asioBlockBytes || data_end > engine->asioBlockBytes) return false;
@@ -27,29 +28,6 @@ bool OpenAsioRing(const StreamEngine* engine, pellor::SharedRing* header, AsioRi
     ring->readIndex = ReadOnce(header->readIndex) & ring->indexMask;
     ring->writeIndex = ReadOnce(header->writeIndex) & ring->indexMask;
     return true;
-}
-
-RingView AsioReadView(const AsioRing& ring, uint32_t wanted) {
-    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
-    return MakeView(ring.readIndex, std::min(fill, wanted), ring.capacity, ring.slotMask);
-}
-
-RingView AsioWriteView(const AsioRing& ring, uint32_t wanted) {
-    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
-    return MakeView(ring.writeIndex, std::min(ring.capacity - fill, wanted), ring.capacity, ring.slotMask);
-}
-
-ChannelSpans AsioSpans(const AsioRing& ring, const RingView& view) {
-    auto* start = reinterpret_cast<int32_t*>(ring.data);
-    return {start + (view.index & ring.slotMask), start, view.first, view.total(), 1};
-}
-
-void AsioCommitRead(const AsioRing& ring, uint32_t frames) {
-    std::atomic_ref<uint32_t>(ring.header->readIndex).store((ring.readIndex + frames) & ring.indexMask, std::memory_order_release);
-}
-
-void AsioCommitWrite(const AsioRing& ring, uint32_t frames) {
-    std::atomic_ref<uint32_t>(ring.header->writeIndex).store((ring.writeIndex + frames) & ring.indexMask, std::memory_order_release);
 }
 
 void ResetAsioRing(const StreamEngine* engine, pellor::SharedRing* header) {

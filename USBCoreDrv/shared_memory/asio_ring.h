@@ -20,12 +20,26 @@ struct AsioRing {
 
 // False when the ring's header does not describe a ring inside the shared block.
 bool OpenAsioRing(const StreamEngine* engine, pellor::SharedRing* header, AsioRing* ring);
-// Up to `wanted` frames to read (playback) or room to write (capture).
-RingView AsioReadView(const AsioRing& ring, uint32_t wanted);
-RingView AsioWriteView(const AsioRing& ring, uint32_t wanted);
-ChannelSpans AsioSpans(const AsioRing& ring, const RingView& view);
-void AsioCommitRead(const AsioRing& ring, uint32_t frames);
-void AsioCommitWrite(const AsioRing& ring, uint32_t frames);
+// Up to `wanted` frames to read (playback) or room to write (capture). Inline: the completion
+// routines call these for every channel of every period.
+inline RingView AsioReadView(const AsioRing& ring, uint32_t wanted) {
+    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
+    return MakeView(ring.readIndex, std::min(fill, wanted), ring.capacity, ring.slotMask);
+}
+inline RingView AsioWriteView(const AsioRing& ring, uint32_t wanted) {
+    uint32_t fill = std::min((ring.writeIndex - ring.readIndex) & ring.indexMask, ring.capacity);
+    return MakeView(ring.writeIndex, std::min(ring.capacity - fill, wanted), ring.capacity, ring.slotMask);
+}
+inline ChannelSpans AsioSpans(const AsioRing& ring, const RingView& view) {
+    auto* start = reinterpret_cast<int32_t*>(ring.data);
+    return {start + (view.index & ring.slotMask), start, view.first, view.total(), 1};
+}
+inline void AsioCommitRead(const AsioRing& ring, uint32_t frames) {
+    std::atomic_ref<uint32_t>(ring.header->readIndex).store((ring.readIndex + frames) & ring.indexMask, std::memory_order_release);
+}
+inline void AsioCommitWrite(const AsioRing& ring, uint32_t frames) {
+    std::atomic_ref<uint32_t>(ring.header->writeIndex).store((ring.writeIndex + frames) & ring.indexMask, std::memory_order_release);
+}
 // Zeroes a ring's samples and both indices (a capture channel that stops being routed).
 void ResetAsioRing(const StreamEngine* engine, pellor::SharedRing* header);
 

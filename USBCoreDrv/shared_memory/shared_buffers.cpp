@@ -10,7 +10,7 @@
 #include "USBCoreDrv/core/core_log.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
-#include "platform/nt/user_memory.h"
+#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -33,10 +33,7 @@ SharedAllocation* g_shared = nullptr;
 
 // Unmaps a user view in the process it was made in; a process that ended took it along.
 void ReleaseView(MDL* mdl, PVOID view) {
-    if (nt::ProcessIsAlive(mdl->Process)) {
-        nt::ProcessScope in_owner(*mdl->Process);
-        MmUnmapLockedPages(view, mdl);
-    }
+    if (UserViewOwnerAlive(mdl)) UnmapUserView(view, mdl);
     IoFreeMdl(mdl);
 }
 
@@ -50,7 +47,8 @@ NTSTATUS MapIntoCaller(void* kernel, ULONG bytes, MDL** mdl, PVOID* view) {
     *mdl = IoAllocateMdl(kernel, bytes, FALSE, FALSE, nullptr);
     if (*mdl == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     MmBuildMdlForNonPagedPool(*mdl);
-    *view = MmMapLockedPagesSpecifyCache(*mdl, UserMode, MmCached, nullptr, FALSE, NormalPagePriority | MdlMappingNoExecute);
+    *view = MmMapLockedPagesSpecifyCache(*mdl, UserMode, MmCached, nullptr, FALSE,
+                                         static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute));
     if (*view == nullptr) {
         IoFreeMdl(*mdl);
         *mdl = nullptr;
@@ -86,7 +84,7 @@ NTSTATUS MakeRoomToKeep(CoreObject* core) {
     ULONG live = 0;
     for (ULONG i = 0; i < core->keptCount; ++i) {
         StatusMapping& kept = core->keptMappings[i];
-        if (nt::ProcessIsAlive(kept.mdl->Process)) core->keptMappings[live++] = kept;
+        if (UserViewOwnerAlive(kept.mdl)) core->keptMappings[live++] = kept;
         else ReleaseMapping(kept);
     }
     core->keptCount = live;
@@ -147,7 +145,7 @@ NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
     if (key == 0) return STATUS_INVALID_PARAMETER;
     if (size > kMaxSharedBytes) return STATUS_INSUFFICIENT_RESOURCES;
     uint64_t none = 0;
-    NTSTATUS status = nt::CopyToUser(result, &none, sizeof none);
+    NTSTATUS status = CopyToUserMode(result, &none, sizeof none);
     if (!NT_SUCCESS(status)) return status;
     if (g_shared != nullptr && g_shared->key == key) {
         StreamEngine* engine = core->engine;
@@ -165,7 +163,7 @@ NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message) {
     if (NT_SUCCESS(status)) {
         std::memset(shared->kernel, 0, size);
         uint64_t view = reinterpret_cast<uint64_t>(shared->view);
-        status = nt::CopyToUser(result, &view, sizeof view);
+        status = CopyToUserMode(result, &view, sizeof view);
         if (!NT_SUCCESS(status)) ReleaseView(shared->mdl, shared->view);
     }
     if (!NT_SUCCESS(status)) {
@@ -190,8 +188,9 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     if (address != 0) {
         // The ring's place in the caller's view, checked in 64 bits against the block.
         uint64_t view = shared != nullptr ? reinterpret_cast<uint64_t>(shared->view) : 0;
+        // A header out of its alignment would be read through misaligned fields and atomics.
         if (shared == nullptr || address < view || address - view > shared->bytes - sizeof(pellor::SharedRing) ||
-            shared->bytes < sizeof(pellor::SharedRing))
+            shared->bytes < sizeof(pellor::SharedRing) || (address - view) % alignof(pellor::SharedRing) != 0)
             return STATUS_INVALID_PARAMETER;
         ring = reinterpret_cast<pellor::SharedRing*>(shared->kernel + (address - view));
     }

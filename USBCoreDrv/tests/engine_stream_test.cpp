@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "USBCoreDrv/tests/stream_fixture.h"
+#include "platform/usb/host_controller.h"
 
 namespace core {
 namespace {
@@ -114,10 +115,13 @@ TEST_F(StreamFaults, SkippedPacketsAndSkippedPlaybackTransfersKeepStreamingAlive
     EXPECT_EQ(engine()->playbackStream->outstanding, 4);
     stopClient();
     EXPECT_EQ(report.wrongChannel, 0u);
+    // 80000 packets at 1 in 1000; each lost packet carried 6 frames.
+    const uint64_t lost_samples = 6 * machine().hostController().counters().isoPacketErrors;
+    EXPECT_LE(lost_samples, 6u * 160);
     for (uint32_t ch = 0; ch < 4; ++ch) {
         EXPECT_TRUE(report.capture[ch].locked());
-        EXPECT_LE(report.capture[ch].errors(), 80u) << "capture " << ch;  // 40000 packets at 1 in 1000, twice over
-        EXPECT_LE(report.output[ch].errors(), 80u) << "output " << ch;
+        EXPECT_LE(report.capture[ch].errors(), lost_samples) << "capture " << ch;
+        EXPECT_LE(report.output[ch].errors(), lost_samples) << "output " << ch;
     }
     machine().unplug();
 }

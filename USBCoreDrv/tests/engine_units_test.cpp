@@ -11,6 +11,7 @@
 #include "USBCoreDrv/engine/sample_format.h"
 #include "platform/machine/scheduler.h"
 #include "platform/machine/testing/seed.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace core {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(EngineUnitTest, NominalStepsFollowTheRateExactly) {
             extra += step > engine->nominalFrames;
         }
         EXPECT_NEAR(static_cast<double>(frames), 10.0 * c.rate, 1.0) << c.rate;
-        if (c.rate == 88200) EXPECT_NEAR(extra, 2000, 1);   // one extra frame every 40 microframes
-        if (c.rate == 176400) EXPECT_NEAR(extra, 4000, 1);  // every 20
+        if (c.rate == 88200) { EXPECT_NEAR(extra, 2000, 1); }   // one extra frame every 40 microframes
+        if (c.rate == 176400) { EXPECT_NEAR(extra, 4000, 1); }  // every 20
         // The first playback transfer is planned from the prefilled FIFO.
         configure(c.rate, 256);
         EXPECT_EQ(engine->plannedTransferFrames, std::accumulate(engine->plannedPacketFrames, engine->plannedPacketFrames + 8, 0u));

@@ -135,6 +135,12 @@ TEST_F(HostileInput, FailedSharedBlockAndRingRequestsChangeNothing) {
         unchanged("bad result pointer");
     }
 
+    // A ring header off its 8-byte alignment, anywhere in the block, at the ring's place.
+    for (size_t offset : {size_t{4}, size_t{32768 + 1}, size_t{32768 + 6}}) {
+        EXPECT_EQ(host.attach(DIR_CAPTURE, 1, reinterpret_cast<SharedRing*>(view + offset), kKey), STATUS_INVALID_PARAMETER);
+        unchanged("misaligned ring header");
+    }
+
     // Key 0 names no block: detaching one ring leaves the block and the other ring.
     EXPECT_EQ(host.attach(DIR_CAPTURE, 1, nullptr, 0), STATUS_SUCCESS);
     EXPECT_EQ(engine()->asioRings[DIR_CAPTURE][1], nullptr);

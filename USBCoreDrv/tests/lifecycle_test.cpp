@@ -390,6 +390,12 @@ TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
     ApplyMixerState(engine, state);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
     EXPECT_TRUE(machine().device().outputLevels().muted());
+    // Attenuations no panel sends still go out as the low 16 bits of their negation.
+    state.outputAttenuation[0] = 0x80000000u;  // negating it as a signed value would overflow
+    state.outputAttenuation[2] = 0xFFFFFFFDu;  // -3 stored as unsigned: +3 dB, played at 0 dB
+    ApplyMixerState(engine, state);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
+    EXPECT_EQ(machine().device().outputLevels().volumeDb(3), 3);
 }
 
 }  // namespace

@@ -50,14 +50,22 @@ protected:
 
     // Plugs the device in with ramps on its inputs and the client attached at this rate and period.
     void startClient(uint32_t rate_hz, uint32_t period_frames) {
-        machine().device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
-        machine().device().setInputGenerator(1, pellor::device::InputGenerator::ramp());
-        machine().device().setOutputTap([this](std::span<const pellor::device::Frame> frames) { onOutput(frames); });
         machine().plug();
         ASSERT_NE(fdo(), nullptr);
         SetBufferSize(engine(), period_frames);
         SetSampleRate(engine(), rate_hz, true);
         ASSERT_EQ(engine()->status->sampleRate, rate_hz);
+        attachClient();
+    }
+
+    // Attaches the client to the plugged-in device at the rate and period it runs, with ramps on
+    // the device's inputs from now on.
+    void attachClient() {
+        machine().device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
+        machine().device().setInputGenerator(1, pellor::device::InputGenerator::ramp());
+        machine().device().setOutputTap([this](std::span<const pellor::device::Frame> frames) { onOutput(frames); });
+        const uint32_t rate_hz = engine()->sampleRate;
+        const uint32_t period_frames = engine()->periodFrames;
         // The client keeps two periods and two of its wake-ups queued.
         periodFrames_ = period_frames;
         writeAheadFrames_ = 2 * period_frames + static_cast<uint32_t>(2 * rate_hz * clientWakeNs / machine::Seconds(1));

@@ -11,6 +11,7 @@
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/object.h"
+#include "platform/nt/pnp_manager.h"
 #include "platform/portcls/ks_client.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
@@ -131,6 +132,54 @@ TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNot
     EXPECT_EQ(pin->setState(KSSTATE_STOP), STATUS_DEVICE_REMOVED);
     EXPECT_TRUE(pcl::RegisteredFilters().empty());
     EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+}
+
+// Pin creation honours the pin factories' instance counts: the streaming pin once per filter
+// and once over every instance of the filter, the bridge pin never; a closed pin frees its
+// count.
+TEST_F(EndpointMachineTest, PinsAreCreatedOnlyWithinTheirFactoriesInstanceCounts) {
+    DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
+    std::unique_ptr<pcl::KsFilter> first, second;
+    ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &first), STATUS_SUCCESS);
+    ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &second), STATUS_SUCCESS);
+    KSDATAFORMAT_WAVEFORMATEXTENSIBLE format{};
+    ULONG written = 0;
+    KSDATARANGE any = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
+                       KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
+    ASSERT_EQ(first->intersect(0, &any, &format, sizeof format, &written), STATUS_SUCCESS);
+    std::unique_ptr<pcl::KsPin> pin, refused;
+    ASSERT_EQ(first->createPin(0, &format.DataFormat, &pin), STATUS_SUCCESS);
+    EXPECT_EQ(first->createPin(0, &format.DataFormat, &refused), STATUS_INSUFFICIENT_RESOURCES);   // per filter
+    EXPECT_EQ(second->createPin(0, &format.DataFormat, &refused), STATUS_INSUFFICIENT_RESOURCES);  // global
+    KSDATAFORMAT analog = {sizeof(KSDATAFORMAT), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_ANALOG,
+                           KSDATAFORMAT_SPECIFIER_NONE};
+    EXPECT_NE(first->createPin(1, &analog, &refused), STATUS_SUCCESS);  // the bridge pin
+    EXPECT_EQ(refused, nullptr);
+    pin.reset();
+    EXPECT_EQ(second->createPin(0, &format.DataFormat, &pin), STATUS_SUCCESS);
+}
+
+// The endpoint driver takes the core link's reference at start and gives it back at stop, so a
+// rebalance of the endpoint device (query-stop, stop, start) leaves the core as it was: once
+// the endpoint device is disabled, the core accepts query-remove (it refuses while its child
+// holds the link, so a reference kept across a stop would block it for good).
+TEST_F(EndpointMachineTest, AStopStartCycleOfTheEndpointLeavesTheCoreAcceptingQueryRemove) {
+    DEVICE_OBJECT* child = nullptr;
+    for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree())
+        for (const std::string& id : node.hardwareIds)
+            if (id == pellor::kChildHardwareId) child = node.pdo;
+    ASSERT_NE(child, nullptr);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_EQ(nt::PnpRebalanceDevice(child), STATUS_SUCCESS) << "cycle " << cycle;
+        EXPECT_EQ(filterNames().size(), 12u) << "cycle " << cycle;
+    }
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);  // the child holds the link
+    ASSERT_EQ(nt::PnpDisableDevice(child), STATUS_SUCCESS);
+    EXPECT_TRUE(pcl::RegisteredFilters().empty());
+    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(nt::PnpEnableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(filterNames().size(), 12u);
 }
 
 // The port-class library turns the system's sleep and wake into device power requests, so the

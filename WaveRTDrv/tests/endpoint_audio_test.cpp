@@ -350,7 +350,8 @@ TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
 // and closes them. Over many seeds of the scheduler's choices nothing is used after it is freed
 // (ASan, the verifier), and after the last reopen the speakers play the new ramp from its
 // first sample: nothing stale from before the pause, nothing stalled. Rounds alternate polling
-// and packet mode, so every pause from run but the last is followed by a reopen in the other.
+// and packet mode, so every pause from run but the last is followed by a reopen in the other;
+// odd parameters end in polling mode, even ones in packet mode.
 class TeardownTest : public EndpointAudioTest, public ::testing::WithParamInterface<uint64_t> {
 protected:
     TeardownTest() : EndpointAudioTest(true, core::TestSeed(1) + GetParam()) {}
@@ -362,10 +363,16 @@ TEST_P(TeardownTest, StreamsStopAndCloseWhilePeriodsRun) {
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds; ++round) {
         const bool last = round == kRounds - 1;
-        const StreamOptions options{round % 2 == 0 ? StreamMode::Polling : StreamMode::Packet, 32, 10};
+        const bool polling = (round + GetParam()) % 2 == 0;
+        const StreamOptions options{polling ? StreamMode::Polling : StreamMode::Packet, 32, 10};
         RampSource speakers(0);
         FollowingSink line_in(0, 1, 1);
-        if (last) followOutputs(1);
+        // What the last round's streams had handed the core and the device before they closed
+        // still plays out; the new stream is followed from after that.
+        if (last) {
+            run(20);
+            followOutputs(1);
+        }
         std::unique_ptr<EngineStream> render, capture;
         ASSERT_EQ(EngineStream::OpenRender(endpoint(Direction::Render, "Speakers 1"), options, speakers, &render),
                   STATUS_SUCCESS);

@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(StreamTest, PollingRenderStepsTenMillisecondsPlusOneWhileTheRingIsBelowTheFillTarget) {
+TEST_F(StreamTest, PollingRenderStepsOnlyWhileTheRingHoldsAtMostTheFillTarget) {
     // 48000 Hz 16-bit stereo: step 480 frames (1920 bytes), extra 48 frames (192 bytes),
     // core block 256 frames: fill target 512 frames.
     IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_RENDER), Format(16, 16, 48000));
@@ -52,10 +52,19 @@ TEST_F(StreamTest, PollingRenderStepsTenMillisecondsPlusOneWhileTheRingIsBelowTh
     s->SetState(KSSTATE_RUN);
     EXPECT_EQ(playOffset(s), 2112u);  // ring empty: step + extra
     EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 528u);
-    EXPECT_EQ(playOffset(s), 2112u + 1920u);  // 528 frames held: the step alone
+    // 528 frames held, above the fill target: however often the engine asks, nothing more
+    // moves until the device has played some.
+    EXPECT_EQ(playOffset(s), 2112u);
+    EXPECT_EQ(playOffset(s), 2112u);
+    core.playPeriod();  // 272 frames held: below the target, step + extra
+    EXPECT_EQ(playOffset(s), 2u * 2112u);
+    core.playPeriod();
+    core.playPeriod();  // 288 frames held
+    EXPECT_EQ(playOffset(s), 3u * 2112u);
+    EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 816u);
     KSRTAUDIO_HWLATENCY latency;
     s->GetHWLatency(&latency);
-    EXPECT_EQ(latency.FifoSize, 1920u);
+    EXPECT_EQ(latency.FifoSize, 512u * 4 + 1920u + 192u);  // the most the ring holds after a step
     close(s, b);
 }
 

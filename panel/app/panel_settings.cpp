@@ -29,7 +29,11 @@ InputSettings ReadInputSettings(juce::PropertiesFile& file) {
 }
 
 juce::File LastPresetFolder(juce::PropertiesFile& file, const juce::File& defaultFolder) {
-    return juce::File(file.getValue(kLastPresetFolder, defaultFolder.getFullPathName()));
+    // Anything but an absolute path to an existing folder would be resolved against the
+    // working directory, or offer a folder that is not there.
+    const auto remembered = file.getValue(kLastPresetFolder);
+    if (juce::File::isAbsolutePath(remembered) && juce::File(remembered).isDirectory()) return juce::File(remembered);
+    return defaultFolder;
 }
 
 void RememberPresetFolder(juce::PropertiesFile& file, const juce::File& chosenFile) {

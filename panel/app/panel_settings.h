@@ -34,7 +34,8 @@ void SaveInputSettings(juce::PropertiesFile& file, int inputSelect, bool phantom
 // Reads the input keys with their defaults (Line, phantom off, loop on).
 InputSettings ReadInputSettings(juce::PropertiesFile& file);
 
-// The folder of the last chosen preset file, or `defaultFolder` when none was chosen yet.
+// The folder of the last chosen preset file when it is an absolute path to an existing folder,
+// else `defaultFolder`.
 juce::File LastPresetFolder(juce::PropertiesFile& file, const juce::File& defaultFolder);
 void RememberPresetFolder(juce::PropertiesFile& file, const juce::File& chosenFile);
 

@@ -51,7 +51,11 @@ void RoutingPresetCommands::loadFrom(const juce::File& file) {
     editor->loadFromState(cleared);
     writeIfOpen(cleared);
     editor->loadFromState(routing);
-    writeIfOpen(routing);
+    // The device gets what the editor shows: the record rebuilt from the drawn connections, not
+    // the file's table, which may hold routes the editor cannot draw.
+    MixerState shown{};
+    editor->routingPart(shown);
+    writeIfOpen(shown);
     if (hooks.showRoutingWindow) hooks.showRoutingWindow();
 }
 

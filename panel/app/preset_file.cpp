@@ -40,12 +40,18 @@ bool Validate(MixerState& record) {
 }
 
 bool Write(const juce::File& file, const MixerState& record) {
-    juce::FileOutputStream out(file, 16384);
-    if (out.failedToOpen()) return false;
-    // A preset is exactly one record: cut off whatever a longer old file had beyond it.
-    const bool written = out.setPosition(0) && out.truncate().wasOk() && out.write(&record, sizeof record);
-    out.flush();
-    return written && out.getStatus().wasOk();
+    // Written beside the target and moved over it only when complete, so a full disk, a folder
+    // that refuses the file or a crash leaves the old preset as it was.
+    const juce::TemporaryFile temporary(file);
+    {
+        juce::FileOutputStream out(temporary.getFile());
+        if (out.failedToOpen() || !out.write(&record, sizeof record)) return false;
+        out.flush();
+        if (!out.getStatus().wasOk()) return false;
+    }
+    // The stream reports a short write as success; the file's size does not.
+    return temporary.getFile().getSize() == static_cast<juce::int64>(sizeof record) &&
+           temporary.overwriteTargetFileWithTemporary();
 }
 
 std::optional<MixerState> Read(const juce::File& file) {

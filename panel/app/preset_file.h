@@ -20,8 +20,8 @@ MixerState RoutingOnly(const MixerState& record);
 // target client above 3 or target channel above 5 (set to 0, with playbackRouted).
 bool Validate(MixerState& record);
 
-// Writes the record as the whole file (a longer old file is cut to 792 bytes). False when the
-// file could not be written.
+// Replaces the file with the record (792 bytes), or leaves it untouched and returns false when
+// the record could not be written in full.
 bool Write(const juce::File& file, const MixerState& record);
 
 // Reads up to 792 bytes from the start of the file into a zeroed record; nothing when no byte

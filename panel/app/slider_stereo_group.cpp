@@ -36,6 +36,9 @@ void SliderStereoGroup2::resized() {
 
 void SliderStereoGroup2::mouseMove(const juce::MouseEvent& e) { setHighlight(linkZone.contains(e.getPosition())); }
 
+// The pointer left the group or went onto a fader, which lights its own knob.
+void SliderStereoGroup2::mouseExit(const juce::MouseEvent&) { setHighlight(false); }
+
 void SliderStereoGroup2::mouseDown(const juce::MouseEvent& e) {
     dragging = linkZone.contains(e.getPosition());
     if (!dragging) return;

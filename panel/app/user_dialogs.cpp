@@ -21,12 +21,40 @@ public:
         juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, title, text, button);
     }
 
+    void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) override {
+        juce::AlertWindow alert(title, {}, juce::MessageBoxIconType::InfoIcon);
+        alert.addTextBlock(textBlock);
+        alert.addButton(button, 1);
+        alert.runModalLoop();
+        alert.setVisible(false);
+    }
+
 private:
     std::unique_ptr<juce::FileChooser> chooser;
+};
+
+class BorrowedDialogs : public UserDialogs {
+public:
+    explicit BorrowedDialogs(UserDialogs& owner) : owner(owner) {}
+    void chooseFile(FileMode mode, const juce::String& title, const juce::File& folder, const juce::String& pattern,
+                    std::function<void(const juce::File&)> chosen) override {
+        owner.chooseFile(mode, title, folder, pattern, std::move(chosen));
+    }
+    void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) override {
+        owner.showMessage(title, text, button);
+    }
+    void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) override {
+        owner.showAlert(title, textBlock, button);
+    }
+
+private:
+    UserDialogs& owner;
 };
 
 }  // namespace
 
 std::unique_ptr<UserDialogs> MakeNativeDialogs() { return std::make_unique<NativeDialogs>(); }
+
+std::unique_ptr<UserDialogs> Borrow(UserDialogs& dialogs) { return std::make_unique<BorrowedDialogs>(dialogs); }
 
 }  // namespace pellor::panel

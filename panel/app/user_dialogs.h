@@ -22,9 +22,16 @@ public:
 
     // Shows a message with one button; does not wait for it to be dismissed.
     virtual void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) = 0;
+
+    // Shows an information alert with a text block and one button, waits until it is
+    // dismissed and hides it.
+    virtual void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) = 0;
 };
 
 // The framework's native file choosers and alert windows.
 std::unique_ptr<UserDialogs> MakeNativeDialogs();
+
+// Dialogs that forward to `dialogs`, which must outlive them: for a second owner of the same.
+std::unique_ptr<UserDialogs> Borrow(UserDialogs& dialogs);
 
 }  // namespace pellor::panel

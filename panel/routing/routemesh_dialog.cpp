@@ -128,7 +128,9 @@ void RouteMeshDialog::commitRouting() {
 }
 
 void RouteMeshDialog::rebuildRecord() {
-    // Paths detached by a drag that ended elsewhere are gone for good.
+    // Paths detached by a drag that ended elsewhere are gone for good. A drag still holding one
+    // goes on as a new connection from the same source.
+    if (drag.pickedUp != nullptr && !drag.pickedUp->hasEnds()) drag.pickedUp = nullptr;
     std::erase_if(paths, [](const auto& path) { return !path->hasEnds(); });
     state = MixerState{};
     const bool muteWdm = isToggleOn("muteWDM");

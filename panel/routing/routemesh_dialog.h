@@ -63,6 +63,8 @@ private:
     ZARVRMConnectionPath* pathHit(juce::Point<float> at, float boxSize) const;
     juce::Point<float> scale() const;
     void clearDrag();
+    // Ends a drag that connected nothing; a cable it lifted off is removed for good.
+    void abandonDrag();
     void refreshLights();
     bool isToggleOn(const juce::String& name) const;
 

@@ -12,6 +12,13 @@ constexpr float kDoubleClickBoxSize = 20.0f;  // pixels around the pointer that 
 
 void RouteMeshDialog::clearDrag() { drag = {}; }
 
+void RouteMeshDialog::abandonDrag() {
+    const bool cableLifted = drag.pickedUp != nullptr && !drag.pickedUp->hasEnds();
+    clearDrag();
+    // The lifted cable is no longer drawn: the device must lose it too.
+    if (cableLifted) commitRouting();
+}
+
 ZARVRMConnectionPath* RouteMeshDialog::pathHit(juce::Point<float> at, float boxSize) const {
     const auto box = juce::Rectangle<float>(boxSize, boxSize).withCentre(at);
     for (const auto& path : paths)
@@ -27,7 +34,7 @@ ZARVRMButton* RouteMeshDialog::buttonUnder(juce::Point<int> at) const {
 
 void RouteMeshDialog::mouseDown(const juce::MouseEvent& e) {
     if (!isEnabled()) return;
-    clearDrag();
+    abandonDrag();
     auto* pressed = dynamic_cast<ZARVRMButton*>(e.eventComponent);
     // A connected source cannot start a second connection; a press on it picks up its own.
     if (pressed != nullptr && !(pressed->connected && !pressed->isDestination)) drag.origin = pressed;
@@ -70,10 +77,12 @@ void RouteMeshDialog::mouseEnter(const juce::MouseEvent& e) {
     if (entered == nullptr || entered == drag.origin) return;
     auto* origin = drag.origin;
     const auto control = drag.control;
-    clearDrag();
-    if (entered->isDestination == origin->isDestination) return;
     const ZARVRMButton* source = origin->isDestination ? entered : origin;
-    if (source->connected) return;
+    if (entered->isDestination == origin->isDestination || source->connected) {
+        abandonDrag();
+        return;
+    }
+    clearDrag();
     connect(*origin, *entered, control);
     commitRouting();
 }

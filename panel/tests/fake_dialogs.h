@@ -13,6 +13,7 @@ public:
         juce::File lastFolderOffered;
         juce::StringArray titles;
         juce::StringArray messages;
+        juce::StringArray alerts;
     };
 
     explicit FakeDialogs(Shared& shared) : shared(shared) {}
@@ -26,6 +27,10 @@ public:
 
     void showMessage(const juce::String& title, const juce::String& text, const juce::String&) override {
         shared.messages.add(title + ": " + text);
+    }
+
+    void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String&) override {
+        shared.alerts.add(title + ": " + textBlock);
     }
 
 private:

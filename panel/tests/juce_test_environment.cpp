@@ -8,7 +8,13 @@ namespace {
 
 class JuceEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void SetUp() override {
+        // Run as a standalone program of the framework does, which installs the framework's X
+        // error handlers: without them the first window dies on an atom that the virtual X
+        // server (no window manager) lacks. No application object is ever created.
+        juce::JUCEApplicationBase::createInstance = [] { return static_cast<juce::JUCEApplicationBase*>(nullptr); };
+        framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    }
     void TearDown() override { framework.reset(); }
 
 private:

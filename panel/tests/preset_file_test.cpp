@@ -2,6 +2,9 @@
 // by the test.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -17,6 +20,26 @@ namespace pellor::panel {
 namespace {
 
 juce::MemoryBlock Bytes(const MixerState& record) { return {&record, sizeof record}; }
+
+// While it lives, no file of this process can grow beyond `bytes`: the disk is full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        rlimit full = saved;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int);
+};
 
 bool RoutingEquals(const MixerState& a, const MixerState& b) {
     return a.mirrorPair2 == b.mirrorPair2 && a.mirrorPair3 == b.mirrorPair3 &&
@@ -109,6 +132,86 @@ TEST_F(PresetCommands, UnwritableFileIsReported) {
     EXPECT_TRUE(dialogs.messages[0].startsWith(RoutingPresetCommands::kWriteFailedTitle));
 }
 
+TEST_F(PresetCommands, SaveOntoAFullDiskKeepsTheOldPresetAndSaysSo) {
+    dialogs.answer = presetFile("kept");
+    const MixerState old = RandomRouting(5);
+    writeBytes(dialogs.answer, &old, sizeof old);
+    editor.loadFromState(RandomRouting(6));
+    {
+        const FullDisk full(100);
+        makeCommands(editor).savePreset();
+    }
+    juce::MemoryBlock kept;
+    ASSERT_TRUE(dialogs.answer.loadFileAsData(kept));
+    EXPECT_EQ(kept, Bytes(old));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(RoutingPresetCommands::kWriteFailedTitle));
+    EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFiles), 1);  // no temporary left
+
+    makeCommands(editor).savePreset();  // room again: the editor's routing replaces the old
+    juce::MemoryBlock replaced;
+    ASSERT_TRUE(dialogs.answer.loadFileAsData(replaced));
+    MixerState shown{};
+    editor.routingPart(shown);
+    EXPECT_EQ(replaced, Bytes(shown));
+    EXPECT_NE(replaced, Bytes(old));
+}
+
+TEST_F(PresetCommands, ChooserStartsInTheDefaultFolderUnlessTheRememberedOneIsAnAbsoluteFolder) {
+    const auto presets = folder.getFile().getChildFile("presets");
+    ASSERT_TRUE(presets.createDirectory());
+    const auto panelFolder = settings::PanelFolder(folder.getFile());
+    struct Case {
+        juce::String remembered;
+        juce::File offered;
+    };
+    const Case cases[] = {{presets.getFullPathName(), presets},
+                          {"presets", panelFolder},  // relative: would depend on the working directory
+                          {".", panelFolder},
+                          {presets.getChildFile("gone").getFullPathName(), panelFolder},
+                          {presetFile("a-file").getFullPathName(), panelFolder},
+                          {"", panelFolder}};
+    ASSERT_TRUE(presetFile("a-file").create());
+    const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
+    folder.getFile().setAsCurrentWorkingDirectory();
+    for (const auto& c : cases) {
+        settingsFile.setValue(settings::kLastPresetFolder, c.remembered);
+        makeCommands(editor).loadPreset();  // cancelled
+        EXPECT_EQ(dialogs.lastFolderOffered, c.offered) << c.remembered;
+    }
+    workingDirectory.setAsCurrentWorkingDirectory();
+}
+
+TEST_F(PresetCommands, LoadWritesTheRoutingTheEditorShows) {
+    struct Case {
+        const char* name;
+        void (*change)(MixerState&);
+    };
+    const Case cases[] = {
+        {"route to a recording channel the file leaves off", [](MixerState& r) { r.routes[0][2].captureRouted = 0; }},
+        {"route on the spare client", [](MixerState& r) { r.routes[1][3] = {1, 0, 2, 0, 5, 0, 0}; }},
+        {"huge capture count", [](MixerState& r) { r.routes[2][4].captureRouted = 0x7FFFFFFF; }},
+        {"stray mirror value", [](MixerState& r) { r.mirrorPair3 = 5; }},
+    };
+    for (const auto& c : cases) {
+        MixerState record{};
+        record.routes[3][0] = {1, 0, 0, 0, 2, 0, 0};  // PhysicIn1 -> WDMin3
+        record.routes[0][2].captureRouted = 1;
+        c.change(record);
+        dialogs.answer = presetFile("odd");
+        writeBytes(dialogs.answer, &record, sizeof record);
+        written.clear();
+
+        makeCommands(editor).loadPreset();
+
+        ASSERT_EQ(written.size(), 2u) << c.name;
+        MixerState shown{};
+        editor.routingPart(shown);
+        EXPECT_EQ(Bytes(written[1]), Bytes(shown)) << c.name;
+        EXPECT_FALSE(RoutingEquals(written[1], record)) << c.name;
+    }
+}
+
 TEST_F(PresetCommands, ShortFileLoadsZeroRoutesWithoutAMessage) {
     dialogs.answer = presetFile("short");
     const std::vector<char> head(120, 0);
@@ -150,9 +253,8 @@ TEST_F(PresetCommands, BrokenEntryIsFixedWithOneMessage) {
     EXPECT_EQ(dialogs.messages[0], juce::String(RoutingPresetCommands::kInconsistentTitle) + ": " +
                                        RoutingPresetCommands::kInconsistentText);
     ASSERT_EQ(written.size(), 2u);
-    EXPECT_EQ(written[1].routes[3][0].playbackRouted, 0u);
-    EXPECT_EQ(written[1].routes[3][0].targetClient, 0u);
-    EXPECT_EQ(written[1].routes[3][0].targetChannel, 1u);
+    EXPECT_EQ(Bytes(written[1]), juce::MemoryBlock(792, true));  // nothing left to draw
+    EXPECT_TRUE(editor.connections().empty());
 }
 
 TEST(PresetValidation, FixesEveryBrokenFieldAndOnlyThose) {

@@ -167,6 +167,46 @@ TEST_F(RouteMesh, MuteWdmMarksBothWdmClientsExclusive) {
     EXPECT_EQ(editor.record().mirrorPair3, 1u);
 }
 
+// Gestures below go through the editor's own window, so the framework picks the components.
+TEST_F(RouteMesh, CommitDuringACableDragLetsTheDragGoOnAsANewConnection) {
+    connect("PhysicIn1", "ASIOin2");
+    testing::RealMouse mouse(editor);
+    const auto grip = mouse.centreOf(button("PhysicIn1"));
+    mouse.press(grip);
+    mouse.dragTo(grip + juce::Point<float>(40, 40));  // lifts the cable off
+    editor.findToggle("mixVirtual12")->triggerClick();  // what a key press on the focused toggle does
+    testing::DeliverPendingMessages();
+    EXPECT_EQ(route(3, 0).playbackRouted, 0u);  // the lifted cable is gone from the record
+
+    const auto drop = mouse.centreOf(button("WDMin1"));
+    mouse.dragTo(drop);
+    mouse.release(drop);
+
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(route(3, 0).playbackRouted, 1u);
+    EXPECT_EQ(route(3, 0).targetClient, 0u);
+    EXPECT_EQ(route(0, 0).captureRouted, 1u);
+    EXPECT_EQ(route(2, 1).captureRouted, 0u);
+    EXPECT_EQ(editor.record().mirrorPair2, 1u);
+}
+
+TEST_F(RouteMesh, CableDroppedWhereItCannotConnectLeavesTheRecordAtOnce) {
+    const char* const targets[] = {"WDMout1", "ASIOout6"};  // sources cannot take a source's cable
+    for (const char* target : targets) {
+        editor.clear();
+        connect("PhysicIn1", "ASIOin2");
+        const auto before = updates();
+        {
+            testing::RealMouse mouse(editor);
+            mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button(target)));
+        }
+        EXPECT_TRUE(editor.connections().empty()) << target;
+        EXPECT_EQ(route(3, 0).playbackRouted, 0u) << target;
+        EXPECT_EQ(route(2, 1).captureRouted, 0u) << target;
+        EXPECT_EQ(updates(), before + 1) << target;
+    }
+}
+
 MixerState TwoRoutes() {
     MixerState state{};
     state.routes[3][1] = {1, 0, 0, 0, 4, 0, 0};  // PhysicIn2 -> WDMin5

@@ -16,6 +16,51 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<float> posi
                             position, now, clicks, false);
 }
 
+// Puts a component on the desktop as a window of its own and drives it with mouse events
+// through its window, as the windowing system would: the framework then decides which
+// component is pressed, dragged, released and entered, including the entry into the component
+// under a released pointer. Positions are in the component's coordinates.
+class RealMouse {
+public:
+    explicit RealMouse(juce::Component& window) : window(window) {
+        window.addToDesktop(0);
+        window.setVisible(true);
+    }
+    ~RealMouse() {
+        moveTo({-50.0f, -50.0f});  // leave the window so no component keeps the pointer
+        window.removeFromDesktop();
+    }
+
+    void press(juce::Point<float> at) { send(at, juce::ModifierKeys::leftButtonModifier); }
+    void dragTo(juce::Point<float> at) { send(at, juce::ModifierKeys::leftButtonModifier); }
+    void release(juce::Point<float> at) { send(at, 0); }
+    void moveTo(juce::Point<float> at) { send(at, 0); }
+    // Press at `from`, move over `steps` points to `to`, release there.
+    void drag(juce::Point<float> from, juce::Point<float> to, int steps = 4) {
+        press(from);
+        for (int i = 1; i <= steps; ++i) dragTo(from + (to - from) * (static_cast<float>(i) / steps));
+        release(to);
+    }
+    // The centre of `part` (a component inside the window) in the window's coordinates.
+    juce::Point<float> centreOf(const juce::Component& part) const {
+        return window.getLocalArea(&part, part.getLocalBounds()).toFloat().getCentre();
+    }
+
+private:
+    void send(juce::Point<float> at, int buttons) {
+        // Each event a second after the last, so no two presses make a double click.
+        time += buttons != 0 && !down ? 1000 : 10;
+        down = buttons != 0;
+        window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
+                                           juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags(buttons),
+                                           juce::MouseInputSource::defaultPressure, 0.0f, time);
+    }
+
+    juce::Component& window;
+    juce::int64 time = juce::Time::currentTimeMillis();
+    bool down = false;
+};
+
 // Runs the message loop long enough to deliver posted action messages.
 inline void DeliverPendingMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
 

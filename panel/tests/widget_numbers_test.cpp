@@ -138,6 +138,21 @@ TEST_F(LinkedFaders, WheelOutsideTheGapLeavesTheFadersAlone) {
     EXPECT_EQ(right.getValue(), -21.0);
 }
 
+TEST_F(LinkedFaders, GapHighlightGoesWhenThePointerLeavesTheGroupOrGoesOntoAFader) {
+    struct Case {
+        const char* name;
+        juce::Point<float> leaveTo;  // in the group's coordinates
+    };
+    const Case cases[] = {{"out of the window", {-40.0f, -40.0f}}, {"onto the left fader", {5.0f, 150.0f}}};
+    for (const auto& c : cases) {
+        testing::RealMouse mouse(group);
+        mouse.moveTo(group.getLinkZone().getCentre().toFloat());
+        ASSERT_TRUE(look.currentNormalKnob() == look.highlightKnob()) << c.name;
+        mouse.moveTo(c.leaveTo);
+        EXPECT_FALSE(look.currentNormalKnob() == look.highlightKnob()) << c.name;
+    }
+}
+
 TEST(PopupMenuLookandFeel, RouteMeshTitleIsGreyOnlyWhileMarked) {
     PopupMenuLookandFeel look;
     bool marked = false;

@@ -6,7 +6,8 @@ namespace audioengine {
 
 namespace {
 constexpr uint32_t kPacketsPerBuffer = 2;
-constexpr uint32_t kPollingPeriodsPerBuffer = 4;
+// Room for a render lead of one period plus the driver's FIFO (engine_stream.h).
+constexpr uint32_t kPollingPeriodsPerBuffer = 8;
 constexpr int64_t kHundredNsPerMs = 10000;
 // A packet-mode stream whose notifications stop waits this many periods at a time.
 constexpr int64_t kSilentPeriodsPerWait = 20;
@@ -81,6 +82,11 @@ NTSTATUS EngineStream::begin() {
         return status;
     }
     bufferBytes_ = actual;
+    if (NT_SUCCESS(status) && !packet_mode) status = setRenderLead();
+    if (!NT_SUCCESS(status)) {
+        end();
+        return status;
+    }
     samples_.resize(size_t{periodFrames_} * kPollingPeriodsPerBuffer * format_.channels);
     nextPacket_ = 0;
     appBytes_ = driverBytes_ = lastOffsetBytes_ = 0;
@@ -136,19 +142,33 @@ void EngineStream::run() {
     end();
 }
 
+// Polling render keeps written ahead of the position one period plus the FIFO the driver
+// reports: between two of the engine's writes the driver moves at most what the device played
+// in that period plus what its FIFO holds.
+NTSTATUS EngineStream::setRenderLead() {
+    leadBytes_ = 0;
+    if (source_ == nullptr) return STATUS_SUCCESS;
+    KSRTAUDIO_HWLATENCY latency{};
+    NTSTATUS status = pin_->hwLatency(&latency);
+    if (!NT_SUCCESS(status)) return status;
+    const uint32_t frame = format_.frameBytes();
+    const uint64_t lead = uint64_t{periodFrames_} * frame + (latency.FifoSize + frame - 1) / frame * frame;
+    if (lead > bufferBytes_) return STATUS_BUFFER_TOO_SMALL;
+    leadBytes_ = lead;
+    return STATUS_SUCCESS;
+}
+
 // Real clients wake a little late and ask for positions and packet counts whenever they like
 // (meters, clocks, a UI); the driver must keep its packets and positions right regardless.
-// The choices come from the machine's seeded generator, so a seed replays them.
-// Polling mode keeps its one query per period: there the endpoint driver moves a block inside
-// every position query, so extra queries would take audio the engine has yet to write.
+// The choices come from the machine's seeded generator, so a seed replays them. Polling mode
+// has positions only, and keeps its periods on time.
 void EngineStream::irregularQueries() {
-    if (packets_ == 0) return;
     machine::Scheduler& scheduler = machine::Scheduler::current();
     for (uint64_t n = scheduler.random() % 3; n > 0; --n) {
         KSAUDIO_POSITION position;
         KSAUDIO_PRESENTATION_POSITION presented;
         ULONG count;
-        switch (scheduler.random() % (source_ != nullptr ? 3 : 1)) {
+        switch (scheduler.random() % (source_ != nullptr && packets_ != 0 ? 3 : 1)) {
         case 0: pin_->position(&position); break;
         case 1: pin_->packetCount(&count); break;
         default: pin_->presentationPosition(&presented); break;

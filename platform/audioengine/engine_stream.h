@@ -58,6 +58,7 @@ private:
     NTSTATUS service();
     void irregularQueries();  // a few position and packet queries at no fixed time
     // stream_transport.cpp: one period's work per mode and direction.
+    NTSTATUS setRenderLead();  // polling: from the driver's reported FIFO
     NTSTATUS prefill();
     NTSTATUS renderPacket();
     NTSTATUS capturePacket();
@@ -88,6 +89,7 @@ private:
     uint64_t appBytes_ = 0;      // polling: linear buffer position of the engine's side
     uint64_t driverBytes_ = 0;   // polling: linear buffer position of the driver's side
     uint64_t lastOffsetBytes_ = 0;
+    uint64_t leadBytes_ = 0;     // polling render: how far ahead of the position the engine writes
     uint64_t nextPollTime_ = 0;  // polling: machine time in 100 ns units
     std::vector<int32_t> samples_;
 

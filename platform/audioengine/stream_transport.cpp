@@ -1,14 +1,14 @@
 // The period's work of an engine stream. Packet mode: the buffer holds two packets; the driver
 // moves packet n at its n-th period and signals, so a render engine fills packet n + 1 while
 // packet n plays, and a capture engine reads each packet GetReadPacket names. Polling mode: the
-// driver moves a block inside each position query; the engine follows the position, keeps two
-// periods written ahead of it (render) or reads everything up to it (capture).
+// driver moves a block inside each position query; the engine follows the position, keeps its
+// lead (a period and the driver's FIFO) written ahead of it (render) or reads everything up to
+// it (capture).
 #include "platform/audioengine/engine_stream.h"
 
 namespace audioengine {
 
 namespace {
-constexpr uint32_t kRenderLeadPeriods = 2;
 // A capture position query moves one block of half a period; the engine queries until the
 // position stands still, at most this many times per period.
 constexpr int kCaptureQueriesMax = 16;
@@ -34,7 +34,7 @@ void EngineStream::countGlitches(uint64_t glitches) {
     report_.glitches += glitches;
 }
 
-// Render streams start with the whole lead written: both packets, or two polling periods.
+// Render streams start with the whole lead written: both packets, or the polling lead.
 NTSTATUS EngineStream::prefill() {
     if (source_ == nullptr) return STATUS_SUCCESS;
     const uint32_t packet_bytes = periodFrames_ * format_.frameBytes();
@@ -43,8 +43,8 @@ NTSTATUS EngineStream::prefill() {
         nextPacket_ = packets_;
         return pin_->writePacket(0, 0);
     }
-    renderInto(0, kRenderLeadPeriods * periodFrames_);
-    appBytes_ = uint64_t{kRenderLeadPeriods} * packet_bytes;
+    renderInto(0, static_cast<uint32_t>(leadBytes_ / format_.frameBytes()));
+    appBytes_ = leadBytes_;
     return STATUS_SUCCESS;
 }
 
@@ -96,7 +96,7 @@ NTSTATUS EngineStream::renderPolling() {
         countGlitches(1);
         appBytes_ = driverBytes_;
     }
-    const uint64_t target = driverBytes_ + uint64_t{kRenderLeadPeriods} * periodFrames_ * format_.frameBytes();
+    const uint64_t target = driverBytes_ + leadBytes_;
     auto frames = static_cast<uint32_t>((target - appBytes_) / format_.frameBytes());
     if (frames == 0) return STATUS_SUCCESS;
     renderInto(appBytes_, frames);

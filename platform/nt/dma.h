@@ -1,11 +1,8 @@
-// The bus interface a PDO hands out for GUID_BUS_INTERFACE_STANDARD and the DMA adapter object
+// The bus interface a PDO hands out for GUID_BUS_INTERFACE_STANDARD (pnp_guids.h) and the DMA adapter object
 // behind GetDmaAdapter, as far as the port-class library uses them.
 #pragma once
 
 #include "platform/nt/pnp.h"
-
-// {496B8280-6F25-11D0-BEAF-08002BE2092F}
-inline constexpr GUID GUID_BUS_INTERFACE_STANDARD = {0x496B8280, 0x6F25, 0x11D0, {0xBE, 0xAF, 0x08, 0x00, 0x2B, 0xE2, 0x09, 0x2F}};
 
 union PHYSICAL_ADDRESS {
     struct {
@@ -20,6 +17,19 @@ struct DEVICE_DESCRIPTION;
 enum IO_ALLOCATION_ACTION : uint32_t { KeepObject = 1, DeallocateObject = 2, DeallocateObjectKeepRegisters = 3 };
 using PDRIVER_CONTROL = IO_ALLOCATION_ACTION (*)(DEVICE_OBJECT* device, IRP* irp, PVOID map_register_base,
                                                  PVOID context);
+
+// A transfer's pages as the bus sees them, handed to a driver's list-control routine.
+struct SCATTER_GATHER_ELEMENT {
+    PHYSICAL_ADDRESS Address;
+    ULONG Length;  // bytes
+    ULONG_PTR Reserved;
+};
+struct SCATTER_GATHER_LIST {
+    ULONG NumberOfElements;
+    ULONG_PTR Reserved;
+    SCATTER_GATHER_ELEMENT Elements[1];  // NumberOfElements entries
+};
+using PDRIVER_LIST_CONTROL = void (*)(DEVICE_OBJECT* device, IRP* irp, SCATTER_GATHER_LIST* list, PVOID context);
 
 // The adapter's operations. Members past BuildMdlFromScatterGatherList exist in the table's
 // declared size but are not provided (null).
@@ -39,12 +49,13 @@ struct DMA_OPERATIONS {
                                     ULONG* length, BOOLEAN write_to_device);
     ULONG (*GetDmaAlignment)(DMA_ADAPTER* adapter);
     ULONG (*ReadDmaCounter)(DMA_ADAPTER* adapter);
-    NTSTATUS (*GetScatterGatherList)(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN);
-    void (*PutScatterGatherList)(DMA_ADAPTER* adapter, PVOID list, BOOLEAN write_to_device);
+    NTSTATUS (*GetScatterGatherList)(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID,
+                                     BOOLEAN);
+    void (*PutScatterGatherList)(DMA_ADAPTER* adapter, SCATTER_GATHER_LIST* list, BOOLEAN write_to_device);
     NTSTATUS (*CalculateScatterGatherList)(DMA_ADAPTER*, MDL*, PVOID, ULONG, ULONG*, ULONG*);
-    NTSTATUS (*BuildScatterGatherList)(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PVOID, PVOID, BOOLEAN,
-                                       PVOID, ULONG);
-    NTSTATUS (*BuildMdlFromScatterGatherList)(DMA_ADAPTER*, PVOID, MDL*, MDL**);
+    NTSTATUS (*BuildScatterGatherList)(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG, PDRIVER_LIST_CONTROL, PVOID,
+                                       BOOLEAN, PVOID, ULONG);
+    NTSTATUS (*BuildMdlFromScatterGatherList)(DMA_ADAPTER*, SCATTER_GATHER_LIST*, MDL*, MDL**);
     PVOID Later[19];  // the operations added in later versions
 };
 static_assert(sizeof(DMA_OPERATIONS) == 280);

@@ -60,6 +60,21 @@ inline constexpr UCHAR SL_INVOKE_ON_ERROR = 0x80;
 enum DEVICE_RELATION_TYPE : uint32_t { BusRelations = 0, EjectionRelations = 1, PowerRelations = 2, RemovalRelations = 3, TargetDeviceRelation = 4 };
 enum BUS_QUERY_ID_TYPE : uint32_t { BusQueryDeviceID = 0, BusQueryHardwareIDs = 1, BusQueryCompatibleIDs = 2, BusQueryInstanceID = 3, BusQueryDeviceSerialNumber = 4, BusQueryContainerID = 5 };
 
+// Power states, as IRP_MJ_POWER requests carry them (Parameters.Power.State).
+enum SYSTEM_POWER_STATE : uint32_t {
+    PowerSystemUnspecified = 0, PowerSystemWorking = 1, PowerSystemSleeping1 = 2, PowerSystemSleeping2 = 3,
+    PowerSystemSleeping3 = 4, PowerSystemHibernate = 5, PowerSystemShutdown = 6, PowerSystemMaximum = 7,
+};
+enum DEVICE_POWER_STATE : uint32_t {
+    PowerDeviceUnspecified = 0, PowerDeviceD0 = 1, PowerDeviceD1 = 2, PowerDeviceD2 = 3, PowerDeviceD3 = 4,
+    PowerDeviceMaximum = 5,
+};
+enum POWER_STATE_TYPE : uint32_t { SystemPowerState = 0, DevicePowerState = 1 };
+union POWER_STATE {
+    SYSTEM_POWER_STATE SystemState;
+    DEVICE_POWER_STATE DeviceState;
+};
+
 struct IO_STACK_LOCATION {
     UCHAR MajorFunction;
     UCHAR MinorFunction;
@@ -106,8 +121,8 @@ struct IO_STACK_LOCATION {
         } QueryId;
         struct {
             ULONG SystemContext;
-            uint32_t Type;   // a POWER_STATE_TYPE
-            uint32_t State;  // a SYSTEM_POWER_STATE or DEVICE_POWER_STATE
+            POWER_STATE_TYPE Type;
+            POWER_STATE State;  // .SystemState or .DeviceState, as Type says
             uint32_t ShutdownType;
         } Power;
     } Parameters;

@@ -61,7 +61,7 @@ NTSTATUS IoCreateDevice(DRIVER_OBJECT* driver, ULONG extension_size, UNICODE_STR
     void* memory;
     {
         nt::DriverScope scope(driver);  // the device's memory counts as the driver's
-        memory = nt::ObCreateObject(IoDeviceObjectType, bytes);
+        memory = nt::ObCreateObject(*IoDeviceObjectType, bytes);
     }
     if (memory == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     auto* d = static_cast<DEVICE_OBJECT*>(memory);

@@ -80,7 +80,7 @@ void DeleteFileObject(PVOID body) {
 
 NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
     size_t name_bytes = file_name.size() * sizeof(WCHAR);
-    auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(IoFileObjectType, sizeof(FILE_OBJECT) + name_bytes));
+    auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(*IoFileObjectType, sizeof(FILE_OBJECT) + name_bytes));
     if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     if (name_bytes != 0) {  // the name lives in the object, after the file object itself
         file->FileName.Buffer = reinterpret_cast<WCHAR*>(file + 1);
@@ -104,7 +104,7 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
     *information = 0;
     PVOID object;
     // The access the control code requires must have been granted to the handle.
-    NTSTATUS status = ObReferenceObjectByHandle(handle, RequiredAccess(code), IoFileObjectType, UserMode, &object, nullptr);
+    NTSTATUS status = ObReferenceObjectByHandle(handle, RequiredAccess(code), *IoFileObjectType, UserMode, &object, nullptr);
     if (!NT_SUCCESS(status)) return status;
     auto* file = static_cast<FILE_OBJECT*>(object);
     if (METHOD_FROM_CTL_CODE(code) != METHOD_BUFFERED) {
@@ -154,5 +154,6 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
 
 namespace {
 OBJECT_TYPE g_file_type{"File", 'eliF', nt::DeleteFileObject};
-}
-POBJECT_TYPE IoFileObjectType = &g_file_type;
+POBJECT_TYPE g_file_type_export = &g_file_type;
+}  // namespace
+POBJECT_TYPE* IoFileObjectType = &g_file_type_export;

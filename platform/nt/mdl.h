@@ -27,7 +27,8 @@ inline constexpr USHORT MDL_SOURCE_IS_NONPAGED_POOL = 0x0004;
 inline constexpr USHORT MDL_MAPPED_TO_SYSTEM_VA = 0x0001;
 
 enum MEMORY_CACHING_TYPE : uint32_t { MmNonCached = 0, MmCached = 1, MmWriteCombined = 2 };
-inline constexpr ULONG NormalPagePriority = 16;
+// A mapping's priority, optionally with MdlMapping* flags or'ed in (cast back to the enum).
+enum MM_PAGE_PRIORITY : uint32_t { LowPagePriority = 0, NormalPagePriority = 16, HighPagePriority = 32 };
 inline constexpr ULONG MdlMappingNoExecute = 0x40000000;
 
 // An MDL describing `length` bytes at a nonpaged pool address; nullptr when out of pool.
@@ -41,5 +42,5 @@ void MmBuildMdlForNonPagedPool(MDL* mdl);
 PVOID MmMapLockedPagesSpecifyCache(MDL* mdl, KPROCESSOR_MODE mode, MEMORY_CACHING_TYPE cache, PVOID requested,
                                    ULONG bug_check_on_failure, ULONG priority);
 void MmUnmapLockedPages(PVOID address, MDL* mdl);
-inline PVOID MmGetSystemAddressForMdlSafe(MDL* mdl, ULONG) { return mdl->MappedSystemVa; }
+inline PVOID MmGetSystemAddressForMdlSafe(MDL* mdl, MM_PAGE_PRIORITY) { return mdl->MappedSystemVa; }
 inline ULONG MmGetMdlByteCount(const MDL* mdl) { return mdl->ByteCount; }

@@ -36,8 +36,12 @@ nt::Process& TableOf(HANDLE handle) { return IsKernelHandle(handle) ? nt::System
 
 }  // namespace
 
-POBJECT_TYPE ExEventObjectType = &g_event_type;
-POBJECT_TYPE IoDeviceObjectType = &g_device_type;
+namespace {
+POBJECT_TYPE g_event_type_export = &g_event_type;
+POBJECT_TYPE g_device_type_export = &g_device_type;
+}  // namespace
+POBJECT_TYPE* ExEventObjectType = &g_event_type_export;
+POBJECT_TYPE* IoDeviceObjectType = &g_device_type_export;
 
 namespace nt {
 
@@ -87,7 +91,7 @@ NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_T
 }
 
 NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void*, EVENT_TYPE type, BOOLEAN signalled) {
-    auto* event = static_cast<KEVENT*>(nt::ObCreateObject(ExEventObjectType, sizeof(KEVENT)));
+    auto* event = static_cast<KEVENT*>(nt::ObCreateObject(*ExEventObjectType, sizeof(KEVENT)));
     if (event == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     KeInitializeEvent(event, type, signalled);
     *handle = nt::CurrentProcess().insertHandle(event, access);

@@ -15,9 +15,11 @@ struct OBJECT_TYPE {
     void (*Delete)(PVOID body);  // may be null
 };
 using POBJECT_TYPE = OBJECT_TYPE*;
-extern POBJECT_TYPE ExEventObjectType;  // body: KEVENT
-extern POBJECT_TYPE IoFileObjectType;   // body: FILE_OBJECT
-extern POBJECT_TYPE IoDeviceObjectType; // body: DEVICE_OBJECT and its extension
+// The system's types, reached through one more pointer as Windows exports them
+// (ObReferenceObjectByHandle(handle, access, *ExEventObjectType, …)).
+extern POBJECT_TYPE* ExEventObjectType;  // body: KEVENT
+extern POBJECT_TYPE* IoFileObjectType;   // body: FILE_OBJECT
+extern POBJECT_TYPE* IoDeviceObjectType; // body: DEVICE_OBJECT and its extension
 
 void ObReferenceObject(PVOID body);
 void ObDereferenceObject(PVOID body);  // the last reference runs the type's Delete and frees

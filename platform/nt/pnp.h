@@ -47,20 +47,6 @@ constexpr size_t DeviceRelationsBytes(ULONG count) {
     return sizeof(DEVICE_RELATIONS) + (count > 0 ? count - 1 : 0) * sizeof(DEVICE_OBJECT*);
 }
 
-enum SYSTEM_POWER_STATE : uint32_t {
-    PowerSystemUnspecified = 0, PowerSystemWorking = 1, PowerSystemSleeping1 = 2, PowerSystemSleeping2 = 3,
-    PowerSystemSleeping3 = 4, PowerSystemHibernate = 5, PowerSystemShutdown = 6, PowerSystemMaximum = 7,
-};
-enum DEVICE_POWER_STATE : uint32_t {
-    PowerDeviceUnspecified = 0, PowerDeviceD0 = 1, PowerDeviceD1 = 2, PowerDeviceD2 = 3, PowerDeviceD3 = 4,
-    PowerDeviceMaximum = 5,
-};
-enum POWER_STATE_TYPE : uint32_t { SystemPowerState = 0, DevicePowerState = 1 };
-union POWER_STATE {
-    SYSTEM_POWER_STATE SystemState;
-    DEVICE_POWER_STATE DeviceState;
-};
-
 // 64 bytes, as the size field says.
 struct DEVICE_CAPABILITIES {
     USHORT Size;

@@ -31,7 +31,7 @@ void PowerThread() {
     }
 }
 
-IO_STATUS_BLOCK SendPower(DEVICE_OBJECT* device, UCHAR minor, POWER_STATE_TYPE type, uint32_t state) {
+IO_STATUS_BLOCK SendPower(DEVICE_OBJECT* device, UCHAR minor, POWER_STATE_TYPE type, POWER_STATE state) {
     return nt::SendSystemIrp(device, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* stack) {
         stack->MajorFunction = IRP_MJ_POWER;
         stack->MinorFunction = minor;
@@ -43,8 +43,10 @@ IO_STATUS_BLOCK SendPower(DEVICE_OBJECT* device, UCHAR minor, POWER_STATE_TYPE t
 void SystemPowerRequest(SYSTEM_POWER_STATE state, bool children_first) {
     nt::PnpQueueWork([=] {
         nt::PnpForEachStarted(children_first, [=](DEVICE_OBJECT* pdo) {
-            if (state != PowerSystemWorking) SendPower(pdo, IRP_MN_QUERY_POWER, SystemPowerState, state);
-            SendPower(pdo, IRP_MN_SET_POWER, SystemPowerState, state);
+            POWER_STATE system;
+            system.SystemState = state;
+            if (state != PowerSystemWorking) SendPower(pdo, IRP_MN_QUERY_POWER, SystemPowerState, system);
+            SendPower(pdo, IRP_MN_SET_POWER, SystemPowerState, system);
         });
     });
 }
@@ -68,7 +70,7 @@ NTSTATUS PoRequestPowerIrp(DEVICE_OBJECT* device, UCHAR minor, POWER_STATE state
     {
         std::lock_guard lock(State().lock);
         State().queue.push_back([=] {
-            IO_STATUS_BLOCK result = SendPower(device, minor, DevicePowerState, state.DeviceState);
+            IO_STATUS_BLOCK result = SendPower(device, minor, DevicePowerState, state);
             if (done != nullptr) done(device, minor, state, context, &result);
         });
     }

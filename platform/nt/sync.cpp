@@ -1,7 +1,9 @@
 #include "platform/nt/sync.h"
 
 #include <mutex>
+#include <vector>
 
+#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/verifier.h"
 
 namespace {
@@ -156,8 +158,49 @@ LARGE_INTEGER KeQueryPerformanceCounter(LARGE_INTEGER* frequency) {
 
 ULONGLONG KeQueryInterruptTime() { return static_cast<ULONGLONG>(Sched().now() / 100); }
 
+// --- deferred procedure calls ---------------------------------------------------------------
+
+namespace {
+// Tickets of the DPCs now running, and the last ticket given; guarded by the dispatcher lock.
+std::vector<uint64_t> g_running_dpcs;
+uint64_t g_last_dpc_ticket = 0;
+machine::WaitQueue g_dpc_finished{nullptr, "KeFlushQueuedDpcs"};
+thread_local bool t_in_dpc = false;
+const machine::ThreadLocalSlot in_dpc_slot([]() -> void* { return &t_in_dpc; }, sizeof t_in_dpc);
+
+bool AnyRunningUpTo(uint64_t ticket) {
+    for (uint64_t running : g_running_dpcs)
+        if (running <= ticket) return true;
+    return false;
+}
+}  // namespace
+
+nt::DpcScope::DpcScope() {
+    if (t_in_dpc) nt::VerifierViolation("a DPC began inside another DPC on the same thread");
+    t_in_dpc = true;
+    std::lock_guard lock(Sched().dispatcherLock());
+    ticket_ = ++g_last_dpc_ticket;
+    g_running_dpcs.push_back(ticket_);
+}
+
+nt::DpcScope::~DpcScope() {
+    auto& s = Sched();
+    {
+        std::lock_guard lock(s.dispatcherLock());
+        std::erase(g_running_dpcs, ticket_);
+        s.wakeAll(g_dpc_finished);
+    }
+    t_in_dpc = false;
+}
+
 void KeFlushQueuedDpcs() {
-    LARGE_INTEGER two_frames;
-    two_frames.QuadPart = -2 * 10'000;  // 2 ms in 100 ns units, relative
-    KeDelayExecutionThread(KernelMode, FALSE, &two_frames);
+    if (t_in_dpc || KeGetCurrentIrql() >= DISPATCH_LEVEL) {
+        nt::VerifierViolation("KeFlushQueuedDpcs at IRQL %u%s", KeGetCurrentIrql(),
+                              t_in_dpc ? " from a DPC, which would wait for itself" : "");
+        return;
+    }
+    auto& s = Sched();
+    std::unique_lock lock(s.dispatcherLock());
+    const uint64_t queued_before = g_last_dpc_ticket;
+    while (AnyRunningUpTo(queued_before)) s.block(lock, {&g_dpc_finished}, machine::kNever);
 }

@@ -77,10 +77,29 @@ inline PVOID InterlockedExchangePointer(PVOID volatile* v, PVOID x) {
     return __atomic_exchange_n(v, x, __ATOMIC_SEQ_CST);
 }
 
-// Returns once every deferred routine running when it was called has finished. The machine's
-// deferred work is the USB completion, which runs once per 1 ms frame and never blocks: two
-// frames of waiting cover every completion in progress (exactly in simulated time).
+// Returns once every deferred procedure call queued or running when it was called has finished,
+// as Windows documents it; callers run at PASSIVE_LEVEL (a call from a deferred routine, or at
+// DISPATCH_LEVEL, is a verifier stop: it would wait for itself). DPCs queued after the call
+// are not waited for. The machine's DPCs are the ones marked by nt::DpcScope.
 void KeFlushQueuedDpcs();
+
+namespace nt {
+// Marks the calling thread as running a deferred procedure call from construction to
+// destruction: the USB host controller's frame work with its completion routines. A DPC
+// counts as queued from the moment its thread takes it up; one whose time has come but whose
+// thread has not yet run counts as queued after any flush that runs first, as a DPC queued
+// just after the call would. Scopes do not nest.
+class DpcScope {
+public:
+    DpcScope();
+    ~DpcScope();
+    DpcScope(const DpcScope&) = delete;
+    DpcScope& operator=(const DpcScope&) = delete;
+
+private:
+    uint64_t ticket_;  // the order in which DPCs were taken up, from 1
+};
+}  // namespace nt
 
 // --- time -----------------------------------------------------------------------------------
 

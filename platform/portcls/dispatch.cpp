@@ -91,7 +91,7 @@ NTSTATUS DispatchPower(AdapterDevice* adapter, IRP* irp) {
     IO_STACK_LOCATION* stack = IoGetCurrentIrpStackLocation(irp);
     UCHAR minor = stack->MinorFunction;
     if (minor == IRP_MN_SET_POWER && stack->Parameters.Power.Type == SystemPowerState) {
-        bool working = stack->Parameters.Power.State == PowerSystemWorking;
+        bool working = stack->Parameters.Power.State.SystemState == PowerSystemWorking;
         if (!working) RequestDevicePower(adapter, PowerDeviceD3);
         NTSTATUS status = ForwardAndWait(adapter, irp);
         if (working) RequestDevicePower(adapter, PowerDeviceD0);
@@ -99,8 +99,7 @@ NTSTATUS DispatchPower(AdapterDevice* adapter, IRP* irp) {
         return Complete(irp, status);
     }
     if (adapter->power != nullptr && stack->Parameters.Power.Type == DevicePowerState) {
-        POWER_STATE state;
-        state.DeviceState = static_cast<DEVICE_POWER_STATE>(stack->Parameters.Power.State);
+        POWER_STATE state = stack->Parameters.Power.State;
         if (minor == IRP_MN_SET_POWER && state.DeviceState == PowerDeviceD0) {
             NTSTATUS status = ForwardAndWait(adapter, irp);
             if (NT_SUCCESS(status)) adapter->power->PowerChangeState(state);

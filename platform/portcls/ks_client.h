@@ -109,6 +109,9 @@ private:
     void closeStream();
 
     AdapterDevice* adapter_ = nullptr;
+    const KsFilter* filter_ = nullptr;  // the filter instance it was made on, compared only
+    const ISubdevice* subdevice_ = nullptr;
+    ULONG pinId_ = 0;
     IMiniportWaveRTStream* stream_ = nullptr;
     IPortWaveRTStream* pages_ = nullptr;
     MDL* mdl_ = nullptr;

@@ -172,11 +172,24 @@ NTSTATUS KsFilter::createPin(ULONG pin, const KSDATAFORMAT* format, std::unique_
     const PCFILTER_DESCRIPTOR* d = subdevice_->Descriptor();
     if (pin >= d->PinCount) return STATUS_INVALID_PARAMETER;
     if (!FormatFitsARange(d->Pins[pin].KsPinDescriptor, format)) return STATUS_NO_MATCH;
+    // A pin factory's instance counts bound its pins on one filter instance and on all of them
+    // (0: the pin cannot be instantiated, ULONG(-1): no limit).
+    ULONG on_filter = 0, everywhere = 0;
+    for (const KsPin* open : adapter_->openPins) {
+        if (open->subdevice_ != subdevice_ || open->pinId_ != pin) continue;
+        ++everywhere;
+        on_filter += open->filter_ == this;
+    }
+    if (on_filter >= d->Pins[pin].MaxFilterInstanceCount || everywhere >= d->Pins[pin].MaxGlobalInstanceCount)
+        return STATUS_INSUFFICIENT_RESOURCES;
     BOOLEAN capture = d->Pins[pin].KsPinDescriptor.DataFlow == KSPIN_DATAFLOW_OUT;
     std::unique_ptr<KsPin> created(new KsPin());
     NTSTATUS status = subdevice_->NewPin(pin, capture, const_cast<KSDATAFORMAT*>(format), &created->stream_, &created->pages_);
     if (!NT_SUCCESS(status)) return status;
     created->adapter_ = adapter_;
+    created->filter_ = this;
+    created->subdevice_ = subdevice_;
+    created->pinId_ = pin;
     adapter_->openPins.push_back(created.get());
     *pin_out = std::move(created);
     return STATUS_SUCCESS;

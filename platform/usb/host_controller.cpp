@@ -1,5 +1,7 @@
 #include "platform/usb/host_controller.h"
 
+#include "platform/nt/sync.h"
+
 #include <stdexcept>
 
 namespace usb {
@@ -33,6 +35,17 @@ void HostController::runFrames() {
             frame_end_ns = static_cast<machine::TimeNs>(frame_ + 1) * kFrameNs;
         }
         scheduler.sleepUntil(frame_end_ns);
+        void (*observer)(void*, machine::TimeNs);
+        void* observer_context;
+        {
+            std::lock_guard hold(lock_);
+            observer = wakeObserver_;
+            observer_context = wakeObserverContext_;
+        }
+        if (observer != nullptr) observer(observer_context, scheduler.now() - frame_end_ns);
+        // The frame's interrupt work and its completions are one DPC: KeFlushQueuedDpcs
+        // waits for it.
+        nt::DpcScope dpc;
         IRP* finished;
         {
             std::lock_guard hold(lock_);
@@ -40,6 +53,12 @@ void HostController::runFrames() {
         }
         CompleteFinished(finished);
     }
+}
+
+void HostController::setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context) {
+    std::lock_guard hold(lock_);
+    wakeObserver_ = observer;
+    wakeObserverContext_ = context;
 }
 
 void HostController::plug(pellor::device::PellorP3& device) {
@@ -104,6 +123,10 @@ ControlTransferResult HostController::runControl(uint64_t connection, const pell
     std::lock_guard hold(lock_);
     if (device_ == nullptr || connection != connection_) return {USBD_STATUS_DEVICE_GONE, 0};
     ++counters_.controlTransfers;
+    // The device's converters run in bus time: bring them up to now first, so that what the
+    // request changes (a FIFO flushed by a pipe reset or a new alternate setting) takes effect
+    // between the frames converted before it and those after.
+    device_->onMicroframe(static_cast<uint64_t>(machine::Scheduler::current().now() / kMicroframeNs));
     const pellor::device::ControlResult result = device_->control(setup, data);
     switch (result.outcome) {
         case ControlOutcome::Ack: return {USBD_STATUS_SUCCESS, result.length};

@@ -86,6 +86,9 @@ public:
     // false. DEVICE_GONE when `connection` is not the present attachment.
     USBD_STATUS hidWrite(uint64_t connection, std::span<const uint8_t, 65> report);
     USBD_STATUS hidRead(uint64_t connection, std::span<uint8_t, 65> report, bool* got);
+    // Called on the frame thread each time it wakes to run a frame, before the frame runs, with
+    // how late it woke after the frame's end (ns). For measurements; nullptr removes it.
+    void setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context);
 
     ULONG currentFrame() const;  // the bus frame in progress
     ULONG portNumber() const { return portNumber_; }
@@ -125,6 +128,8 @@ private:
     bool stopping_ = false;
     void (*portChange_)(void*) = nullptr;
     void* portChangeContext_ = nullptr;
+    void (*wakeObserver_)(void*, machine::TimeNs) = nullptr;
+    void* wakeObserverContext_ = nullptr;
     machine::ThreadHandle thread_;
 };
 

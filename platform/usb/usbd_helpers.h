@@ -6,6 +6,16 @@
 
 #include "platform/usb/urb.h"
 
+// Bytes of an isochronous URB with `packets` packets.
+constexpr USHORT GET_ISO_URB_SIZE(ULONG packets) {
+    return static_cast<USHORT>(sizeof(_URB_ISOCH_TRANSFER) + sizeof(USBD_ISO_PACKET_DESCRIPTOR) * packets);
+}
+// Bytes of a select-interface URB for an alternate setting with `pipes` endpoints.
+constexpr USHORT GET_SELECT_INTERFACE_REQUEST_SIZE(ULONG pipes) {
+    return static_cast<USHORT>(sizeof(_URB_SELECT_INTERFACE) + sizeof(USBD_PIPE_INFORMATION) * pipes -
+                               sizeof(USBD_PIPE_INFORMATION));
+}
+
 // One entry of the list given to USBD_CreateConfigurationRequestEx; the list ends with an entry
 // whose InterfaceDescriptor is null. Interface points into the URB built for it.
 struct USBD_INTERFACE_LIST_ENTRY {

@@ -103,7 +103,7 @@ sys::Status MachineServices::transfer(sys::Handle file, const Transfer& request,
         return status;
     }
     PVOID object;
-    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(file), request.write ? GENERIC_WRITE : GENERIC_READ, IoFileObjectType,
+    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(file), request.write ? GENERIC_WRITE : GENERIC_READ, *IoFileObjectType,
                                                 UserMode, &object, nullptr);
     if (!NT_SUCCESS(status)) return status;
     auto* io = new PendingIo{};
@@ -117,7 +117,7 @@ sys::Status MachineServices::transfer(sys::Handle file, const Transfer& request,
     io->apc = request.apc;
     if (request.event != 0) {
         PVOID event;
-        status = ObReferenceObjectByHandle(AsHandle(request.event), EVENT_MODIFY_STATE, ExEventObjectType, UserMode, &event, nullptr);
+        status = ObReferenceObjectByHandle(AsHandle(request.event), EVENT_MODIFY_STATE, *ExEventObjectType, UserMode, &event, nullptr);
         io->event = NT_SUCCESS(status) ? static_cast<KEVENT*>(event) : nullptr;
     }
     DEVICE_OBJECT* top = IoGetAttachedDevice(io->file->DeviceObject);
@@ -194,7 +194,7 @@ sys::Status MachineServices::transfer(sys::Handle file, const Transfer& request,
 int MachineServices::cancel(sys::Handle file, uint64_t tag, bool thread_only) {
     state_->releaseFinished();
     PVOID object;
-    if (!NT_SUCCESS(ObReferenceObjectByHandle(AsHandle(file), 0, IoFileObjectType, UserMode, &object, nullptr))) return -1;
+    if (!NT_SUCCESS(ObReferenceObjectByHandle(AsHandle(file), 0, *IoFileObjectType, UserMode, &object, nullptr))) return -1;
     MachineThread* self = machine::Scheduler::currentThread();
     std::vector<PendingIo*> chosen;
     KIRQL old;

@@ -29,7 +29,7 @@ constexpr uint32_t kFileWriteAccess = 2;
 // The dispatcher header of a waitable object, or null.
 DISPATCHER_HEADER* WaitableHeader(PVOID body) {
     POBJECT_TYPE type = nt::ObjectTypeOf(body);
-    if (type == ExEventObjectType) return &static_cast<KEVENT*>(body)->Header;
+    if (type == *ExEventObjectType) return &static_cast<KEVENT*>(body)->Header;
     if (type == &g_thread_type) return &static_cast<ThreadObject*>(body)->exited.Header;
     return nullptr;
 }
@@ -122,7 +122,7 @@ sys::Status MachineServices::deviceControl(sys::Handle file, uint32_t code, uint
     uint32_t required = (code >> 14) & 3;
     ACCESS_MASK desired = ((required & kFileReadAccess) ? GENERIC_READ : 0) | ((required & kFileWriteAccess) ? GENERIC_WRITE : 0);
     PVOID object;
-    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(file), desired, IoFileObjectType, UserMode, &object, nullptr);
+    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(file), desired, *IoFileObjectType, UserMode, &object, nullptr);
     if (!NT_SUCCESS(status)) return status;
     ObDereferenceObject(object);
     ULONG_PTR moved = 0;
@@ -157,7 +157,7 @@ sys::Status MachineServices::createEvent(bool manual_reset, bool signalled, sys:
 
 sys::Status MachineServices::setEvent(sys::Handle event, bool signalled) {
     PVOID body;
-    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(event), EVENT_MODIFY_STATE, ExEventObjectType, UserMode, &body, nullptr);
+    NTSTATUS status = ObReferenceObjectByHandle(AsHandle(event), EVENT_MODIFY_STATE, *ExEventObjectType, UserMode, &body, nullptr);
     if (!NT_SUCCESS(status)) return status;
     if (signalled) KeSetEvent(static_cast<KEVENT*>(body), IO_NO_INCREMENT, FALSE);
     else KeResetEvent(static_cast<KEVENT*>(body));

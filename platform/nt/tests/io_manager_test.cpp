@@ -164,13 +164,13 @@ TEST_F(IoManagerTest, HandlesAreCheckedForTypeAndAccess) {
     HANDLE file;
     ASSERT_EQ(nt::OpenDevice(device, GENERIC_ALL, &file), STATUS_SUCCESS);
     PVOID object;
-    EXPECT_EQ(ObReferenceObjectByHandle(file, 0, ExEventObjectType, UserMode, &object, nullptr),
+    EXPECT_EQ(ObReferenceObjectByHandle(file, 0, *ExEventObjectType, UserMode, &object, nullptr),
               STATUS_OBJECT_TYPE_MISMATCH);
-    EXPECT_EQ(ObReferenceObjectByHandle(event_handle, EVENT_MODIFY_STATE, ExEventObjectType, UserMode, &object, nullptr),
+    EXPECT_EQ(ObReferenceObjectByHandle(event_handle, EVENT_MODIFY_STATE, *ExEventObjectType, UserMode, &object, nullptr),
               STATUS_ACCESS_DENIED);
     EXPECT_EQ(ObReferenceObjectByHandle(reinterpret_cast<HANDLE>(0x999), 0, nullptr, UserMode, &object, nullptr),
               STATUS_INVALID_HANDLE);
-    ASSERT_EQ(ObReferenceObjectByHandle(event_handle, SYNCHRONIZE, ExEventObjectType, UserMode, &object, nullptr),
+    ASSERT_EQ(ObReferenceObjectByHandle(event_handle, SYNCHRONIZE, *ExEventObjectType, UserMode, &object, nullptr),
               STATUS_SUCCESS);
     // The reference outlives the handle.
     ZwClose(event_handle);

@@ -90,4 +90,48 @@ TEST_F(SyncTest, PerformanceCounterRunsAtTenMegahertzOfMachineTime) {
     EXPECT_EQ(KeQueryInterruptTime(), 15'000u);
 }
 
+// A DPC here is a thread inside nt::DpcScope that takes machine time (a long completion
+// routine, as a multi-processor machine may show it).
+TEST_F(SyncTest, FlushWaitsForEveryDpcBegunBeforeItAndNoLater) {
+    bool first_done = false, second_done = false;
+    auto first = sim.spawn("dpc 1", [&] {
+        nt::DpcScope dpc;
+        sim.sleepFor(machine::Milliseconds(3));
+        first_done = true;
+    });
+    sim.sleepFor(machine::Milliseconds(1));  // the first is running
+    auto second = sim.spawn("dpc 2", [&] {
+        sim.sleepFor(machine::Milliseconds(1));  // begins after the flush
+        nt::DpcScope dpc;
+        sim.sleepFor(machine::Milliseconds(10));
+        second_done = true;
+    });
+    KeFlushQueuedDpcs();
+    EXPECT_TRUE(first_done);
+    EXPECT_FALSE(second_done) << "a DPC queued after the call is not waited for";
+    EXPECT_EQ(sim.now(), machine::Milliseconds(3));
+    KeFlushQueuedDpcs();
+    EXPECT_TRUE(second_done);
+    EXPECT_EQ(sim.now(), machine::Milliseconds(12));
+    sim.join(first);
+    sim.join(second);
+    KeFlushQueuedDpcs();  // none running: returns at once
+    EXPECT_EQ(sim.now(), machine::Milliseconds(12));
+    EXPECT_TRUE(violations.empty());
+}
+
+TEST_F(SyncTest, FlushFromADpcOrAtDispatchLevelIsAVerifierStop) {
+    auto dpc = sim.spawn("dpc", [&] {
+        nt::DpcScope scope;
+        KeFlushQueuedDpcs();
+    });
+    sim.join(dpc);
+    EXPECT_TRUE(violated("from a DPC"));
+    KIRQL old;
+    KeRaiseIrql(DISPATCH_LEVEL, &old);
+    KeFlushQueuedDpcs();
+    KeLowerIrql(old);
+    EXPECT_TRUE(violated("KeFlushQueuedDpcs at IRQL 2"));
+}
+
 }  // namespace

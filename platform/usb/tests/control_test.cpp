@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/usb/tests/usb_test_support.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace usb::testing {
 namespace {

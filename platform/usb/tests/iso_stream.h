@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/usb/tests/usb_test_support.h"
+#include "platform/usb/usbd_helpers.h"
 
 namespace usb::testing {
 

@@ -1,0 +1,112 @@
+// A Plug and Play storm: on each seed, cycle after cycle of plugging in, a client streaming
+// through the core link, and a seeded mix of rebalance, disable and enable, sleep and resume,
+// ending in surprise removal while the streams run, or while a panel request is inside the
+// driver. The verifier checks every rule as it goes, and every removal unloads the driver,
+// which fails the test on any pool left behind: zero findings and zero leaks per cycle.
+// PELLOR_STORM_CYCLES sets the cycles per seed (100 by default; scripts/stress.sh runs 1000).
+#include <cstdlib>
+#include <random>
+
+#include "USBCoreDrv/tests/stream_fixture.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/io_manager.h"
+#include "shared/control_message.h"
+#include "shared/core_codes.h"
+
+namespace core {
+namespace {
+
+using namespace pellor;
+
+int CyclesFromEnv() {
+    const char* text = std::getenv("PELLOR_STORM_CYCLES");
+    return text != nullptr ? std::atoi(text) : 100;
+}
+
+class PlugAndPlayStorm : public StreamFixture, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    PlugAndPlayStorm() : StreamFixture(TestSeed(GetParam())), seed_(TestSeed(GetParam())), random_(seed_) {}
+
+    machine::TimeNs someMilliseconds(int most) {
+        return machine::Milliseconds(std::uniform_int_distribution<int>(1, most)(random_));
+    }
+
+    // A panel request that is inside the driver (eight level requests to the device, each taking
+    // bus time) when the device is pulled out.
+    void unplugDuringARequest() {
+        nt::Process panel("Pellorp3Pan");
+        HANDLE device = nullptr;
+        {
+            nt::ProcessScope in_panel(panel);
+            auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
+            ASSERT_EQ(paths.size(), 1u);
+            ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
+        }
+        auto& sim = machine().scheduler();
+        MixerState state = DefaultMixerState();
+        for (uint32_t& attenuation : state.outputAttenuation) attenuation = 6;
+        auto request = sim.spawn("panel request", [&] {
+            nt::ProcessScope in_panel(panel);
+            ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
+            m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
+            ULONG_PTR information;
+            auto address = reinterpret_cast<uint64_t>(&m);
+            nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+        });
+        sim.sleepFor(machine::Microseconds(std::uniform_int_distribution<int>(1, 900)(random_)));
+        machine().unplug();
+        sim.join(request);
+        nt::ProcessScope in_panel(panel);
+        nt::CloseHandle(device);
+    }
+
+    uint64_t seed_;
+    std::mt19937_64 random_;
+};
+
+TEST_P(PlugAndPlayStorm, EveryCycleEndsWithNoFindingAndNothingLeft) {
+    SCOPED_TRACE("seed " + std::to_string(seed_) + " (PELLOR_SEED replays it)");
+    const int cycles = CyclesFromEnv();
+    auto& sim = machine().scheduler();
+    for (int cycle = 0; cycle < cycles && !HasFailure(); ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        machine().plug();
+        ASSERT_NE(fdo(), nullptr);
+        attachClient();
+        sim.runFor(someMilliseconds(20));
+        for (int step = std::uniform_int_distribution<int>(0, 3)(random_); step > 0; --step) {
+            switch (std::uniform_int_distribution<int>(0, 2)(random_)) {
+                case 0:
+                    ASSERT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
+                    break;
+                case 1:
+                    ASSERT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+                    sim.runFor(someMilliseconds(5));
+                    ASSERT_EQ(nt::PnpEnableDevice(machine().devicePdo()), STATUS_SUCCESS);
+                    break;
+                default:
+                    machine().sleep();
+                    sim.runFor(someMilliseconds(20));
+                    machine().resume();
+                    break;
+            }
+            ASSERT_NE(fdo(), nullptr);
+            EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
+            sim.runFor(someMilliseconds(10));
+        }
+        if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) {
+            unplugDuringARequest();
+        } else {
+            machine().unplug();  // surprise removal with the streams running
+        }
+        stopClient(false);
+        ASSERT_EQ(fdo(), nullptr);
+        EXPECT_TRUE(logged("DRV DriverUnload"));
+        nt::ClearMachineLog();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlugAndPlayStorm, ::testing::Range<uint64_t>(1, 11));
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,20 @@
+// The panel's side of the command pipe served by the ASIO driver inside a host: one 20-byte
+// record per command, no reply.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pellor::panel {
+
+inline constexpr const char* kPipeName = "\\\\.\\pipe\\Pellorp3Pipe666";
+inline constexpr size_t kPipeCommandBytes = 20;
+
+// The record for `text` ("sr48000", "lc256"): the text, a zero byte, zero padding. A text too
+// long for the record is cut so that the terminating zero still fits.
+std::array<char, kPipeCommandBytes> MakePipeCommand(std::string_view text);
+
+// Sends one record. Without a host serving the pipe the command is dropped silently.
+void sendPipeCommand(std::string_view text);
+
+}  // namespace pellor::panel

@@ -1,0 +1,232 @@
+// The panel's main window in real time on a running machine with the device plugged in, driven
+// as a user would: screenshots of what it shows go to the artifacts folder (look at them).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "panel/app/application.h"
+#include "panel/tests/live/live_support.h"
+#include "panel/tests/test_support.h"
+#include "platform/win32/user_process.h"
+#include "tools/panel-launcher/panel_machine.h"
+
+namespace pellor::panel {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+using testing::Screenshot;
+
+constexpr int kArrivalMs = 5000;
+
+class LivePanel : public ::testing::Test {
+protected:
+    LivePanel() {
+        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{
+            true, true, 1, {}, [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
+        process = std::make_unique<win32::UserProcess>("Pellorp3Pan");
+        scope = std::make_unique<win32::UserProcess::Scope>(*process);
+    }
+    ~LivePanel() override {
+        window.reset();
+        scope.reset();
+        process.reset();
+        host.reset();
+    }
+
+    void open(bool reset = false) {
+        window = std::make_unique<Pellorp3Application::MainWindow>("Pellor p3 v1.1.0.0", reset, data.getFile());
+    }
+    MainComponent& content() { return window->content(); }
+    bool connected() { return content().getStatusView() != nullptr && content().hasTrayIcon(); }
+    // The input buttons appear once the saved input settings are restored, 2.8 s after arrival;
+    // the device's answer to the query that follows then sets them once more.
+    bool restored() {
+        const bool shown = PumpUntil([&] { return content().getImageButtons()[0]->isVisible(); }, 8000);
+        PumpFor(500);
+        return shown;
+    }
+    MixerState deviceState() {
+        MixerState state{};
+        content().deviceLink().readWholeState(state);
+        return state;
+    }
+
+    testing::TempFolder data;
+    std::unique_ptr<launcher::PanelMachine> host;
+    std::unique_ptr<win32::UserProcess> process;
+    std::unique_ptr<win32::UserProcess::Scope> scope;
+    std::unique_ptr<Pellorp3Application::MainWindow> window;
+};
+
+TEST_F(LivePanel, ConnectedWindowFollowsTheDeviceAndShowsItsMenus) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+    EXPECT_EQ(content().getSampleRateLabel().getText(), "48 kHz");
+
+    std::set<int> levels;
+    PumpUntil([&] {
+        levels.insert(content().getMeters()[0]->getPosition());
+        return levels.size() > 5;
+    }, 4000);
+    EXPECT_GT(levels.size(), 5u) << "the input meter does not follow the device's input";
+    Screenshot(*window, "panel_connected.png");
+
+    const char* const menuShots[] = {"panel_menu_file.png", "panel_menu_config.png", "panel_menu_routemesh.png",
+                                     "panel_menu_help.png"};
+    for (int i = 0; i < 4; ++i) {
+        content().getMenuBar().showMenu(i);
+        PumpFor(400);
+        Screenshot(*window, menuShots[i], true);
+        juce::PopupMenu::dismissAllActiveMenus();
+        PumpFor(200);
+    }
+
+    // The sample-rate submenu, reached with the keyboard, ticks the device's rate.
+    content().getMenuBar().showMenu(1);
+    PumpFor(400);
+    for (int key : {juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::rightKey}) {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* c = desktop.getComponent(i); c->isVisible() && dynamic_cast<juce::TopLevelWindow*>(c) == nullptr &&
+                                                   c->keyPressed(juce::KeyPress(key)))
+                break;
+        PumpFor(200);
+    }
+    Screenshot(*window, "panel_menu_config_sample_rate.png", true);
+    juce::PopupMenu::dismissAllActiveMenus();
+    PumpFor(200);
+
+    juce::Timer::callAfterDelay(600, [this] {
+        Screenshot(content().getAboutWindow(), "panel_about.png");
+        content().getAboutWindow().exitModalState(0);
+    });
+    content().runMenuCommand(MainComponent::kAbout);
+    EXPECT_FALSE(content().getAboutWindow().isVisible());
+}
+
+TEST_F(LivePanel, ControlsChangeTheDevice) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected() && content().hidOpen(); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+
+    content().getLeftFader().setValue(-45, juce::sendNotificationSync);
+    content().getRightFader().setValue(-12, juce::sendNotificationSync);
+    EXPECT_TRUE(PumpUntil([&] { return host->device().outputLevels().volumeDb(1) == -45; }, 1000));
+    EXPECT_EQ(host->device().outputLevels().volumeDb(2), -12);
+    EXPECT_EQ(deviceState().outputAttenuation[0], 45u);
+
+    auto buttons = content().getImageButtons();  // line, mic, phantom, hiz, micHiz, muteOut
+    buttons[5]->triggerClick();
+    EXPECT_TRUE(PumpUntil([&] { return host->device().outputLevels().muted(); }, 1000));
+    buttons[4]->triggerClick();  // MicHIZ
+    PumpFor(100);
+    buttons[2]->triggerClick();  // phantom power
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto& hid = host->device().hid().state();
+        return hid.input_select == device::InputSelect::MicrophoneHighImpedance && hid.phantom;
+    }, 2000));
+    // The device's answer comes back over HID and keeps the buttons as they are.
+    EXPECT_TRUE(PumpUntil([&] { return content().getHidState().inputSelect == 3; }, 2000));
+    EXPECT_TRUE(buttons[4]->getToggleState());
+    EXPECT_TRUE(buttons[2]->getToggleState());
+
+    content().runMenuCommand(MainComponent::kSampleRateFirst + 3);  // 96000 Hz
+    EXPECT_EQ(deviceState().sampleRate, 96000u);
+    EXPECT_EQ(content().getSampleRateLabel().getText(), "96 kHz");
+    content().runMenuCommand(MainComponent::kUsbBufferFirst + 4);  // 6 buffers
+    EXPECT_EQ(deviceState().usbBufferCount, 6u);
+}
+
+TEST_F(LivePanel, LatencyRefusedWhileAStreamRunsAndRoutingReadFromTheDevice) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    MixerState routing{};
+    routing.routes[3][0] = {1, 0, 2, 0, 1, 0, 0};  // hardware input 1 -> ASIO recording 2
+    routing.routes[2][1].captureRouted = 1;
+    routing.routes[2][2] = {1, 0, 0, 0, 3, 0, 0};  // ASIO playback 3 -> Windows recording 4
+    routing.routes[0][3].captureRouted = 1;
+    routing.mirrorPair2 = 1;
+    content().deviceLink().writeRouting(routing);
+    content().runMenuCommand(MainComponent::kRouting);
+    ASSERT_TRUE(content().getRoutingWindow().isVisible());
+    EXPECT_EQ(content().getRoutingEditor().connections().size(), 2u);
+    PumpFor(300);
+    Screenshot(content().getRoutingWindow(), "panel_routing_from_device.png");
+
+    ASSERT_TRUE(host->act("asio-start"));  // a stream runs
+    PumpFor(200);
+    const uint32_t before = content().deviceLink().currentDevices()->getBufferSize();
+    bool alertShown = false;
+    juce::Timer::callAfterDelay(600, [&] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i))) {
+                alertShown = alert->getName() == "Failed change latency";
+                Screenshot(*alert, "panel_latency_refused.png");
+                alert->exitModalState(1);
+            }
+    });
+    content().runMenuCommand(MainComponent::kLatencyFirst + 5);  // 1024 frames
+    EXPECT_TRUE(alertShown);
+    EXPECT_EQ(content().deviceLink().currentDevices()->getBufferSize(), before);
+    host->act("asio-stop");
+}
+
+TEST_F(LivePanel, UnplugHidesTheControlsAndPlugShowsThemAgain) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    host->act("unplug");
+    ASSERT_TRUE(PumpUntil([&] { return !content().hasTrayIcon(); }, kArrivalMs));
+    EXPECT_EQ(content().getStatusView(), nullptr);
+    EXPECT_FALSE(content().getLeftFader().isShowing());
+    EXPECT_TRUE(content().getSampleRateLabel().getText().isEmpty());
+    for (auto* meter : content().getMeters()) EXPECT_EQ(meter->getPosition(), 0);
+    Screenshot(*window, "panel_disconnected.png");
+
+    host->act("sleep");
+    host->act("resume");
+    host->act("plug");
+    EXPECT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+}
+
+TEST_F(LivePanel, ResizingKeepsTheSkinAspectAndLimits) {
+    open();
+    auto& rules = window->sizeRules();
+    const int menuBar = content().getMenuBarHeight();
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{100, 100}, Case{300, 800}, Case{800, 300}, Case{700, 900}, Case{400, 431}}) {
+        auto proposed = window->getBounds().withSize(c.width, c.height);
+        rules.setBoundsForComponent(window.get(), proposed, false, false, true, true);
+        PumpFor(50);
+        const auto skin = content().getBounds().withTrimmedTop(menuBar);
+        EXPECT_GE(skin.getWidth(), 255) << c.width << "x" << c.height;
+        EXPECT_LE(skin.getWidth(), 510) << c.width << "x" << c.height;
+        EXPECT_NEAR(static_cast<double>(skin.getWidth()) / skin.getHeight(), 382.0 / 411.0, 0.01)
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(LivePanel, WindowPositionAndInputSettingsSurviveARestart) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+    content().getImageButtons()[3]->triggerClick();  // HIZ
+    PumpFor(200);
+    window->setTopLeftPosition(123, 77);
+    const auto saved = window->getWindowStateAsString();
+    window->closeButtonPressed();
+    window.reset();
+
+    open();
+    EXPECT_EQ(window->getWindowStateAsString(), saved);
+    EXPECT_EQ(content().settingsFile().getIntValue(settings::kInputSelect), 2);
+    ASSERT_TRUE(PumpUntil([&] { return content().getImageButtons()[3]->isVisible(); }, kArrivalMs));
+    EXPECT_TRUE(content().getImageButtons()[3]->getToggleState());
+}
+
+}  // namespace
+}  // namespace pellor::panel

@@ -1,0 +1,5 @@
+// Stands in for our platform header in the Windows-headers check: the real USB headers.
+#pragma once
+#include <windows_kernel.h>
+#include <usb.h>
+#include <usbioctl.h>

@@ -1,0 +1,184 @@
+// Pellorp3Pan: the control panel program. It boots a machine in real time with the Pellor p3
+// plugged in and runs the panel as a user program of that machine. While it runs, the machine
+// can be acted on from standard input (plug, unplug, sleep, resume, quit) or by timed options.
+// A second start passes its command line to the running program and ends.
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "panel/app/application.h"
+#include "panel/app/instance_channel.h"
+#include "platform/win32/user_process.h"
+#include "tools/panel-launcher/panel_machine.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: Pellorp3Pan [machine options] [/default | /defaults | /init | /shutdown]\n"
+    "The Pellor p3 control panel, on a machine that runs while the panel does.\n"
+    "Panel switches (the whole rest of the command line, exactly):\n"
+    "  /default, /defaults  factory defaults, forget the window position, show the window\n"
+    "  /init                as /default, then end\n"
+    "  /shutdown            end the running panel (and this start)\n"
+    "  (none)               start hidden in the tray, or show the running panel\n"
+    "Machine options:\n"
+    "  --no-device          boot without the device plugged in\n"
+    "  --at SECONDS ACTION  act on the machine SECONDS after start (repeatable)\n"
+    "  --machine-folder DIR keep the machine's registry in DIR\n"
+    "  --help               show this text\n"
+    "Actions, also typed one per line on standard input: plug, unplug, sleep, resume,\n"
+    "asio-start, asio-stop (an ASIO-style host streaming or not), quit.\n";
+
+struct TimedAction {
+    double seconds;
+    std::string action;
+};
+
+struct LauncherOptions {
+    pellor::launcher::PanelMachineOptions machine;
+    std::vector<TimedAction> timed;
+    std::vector<std::string> panelArguments;  // everything that is not a machine option
+    bool help = false;
+};
+
+bool IsAction(const std::string& word) { return word == "quit" || pellor::launcher::PanelMachine::IsAction(word); }
+
+// Takes the machine options out of the arguments; nothing when one is malformed.
+std::optional<LauncherOptions> ParseOptions(int argc, char* argv[]) {
+    LauncherOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--no-device") {
+            options.machine.plugged = false;
+        } else if (arg == "--machine-folder") {
+            if (i + 1 >= argc) return std::nullopt;
+            options.machine.folder = argv[++i];
+        } else if (arg == "--at") {
+            if (i + 2 >= argc) return std::nullopt;
+            char* end = nullptr;
+            const double seconds = std::strtod(argv[i + 1], &end);
+            if (end == argv[i + 1] || *end != 0 || seconds < 0 || !IsAction(argv[i + 2])) return std::nullopt;
+            options.timed.push_back({seconds, argv[i + 2]});
+            i += 2;
+        } else {
+            options.panelArguments.push_back(arg);
+        }
+    }
+    return options;
+}
+
+// The command line as the framework hands it to the application: arguments joined by blanks,
+// those with a blank quoted.
+juce::String CommandLineOf(const std::vector<std::string>& arguments) {
+    juce::String line;
+    for (const auto& argument : arguments) {
+        const juce::String arg(argument);
+        line << (arg.containsChar(' ') && !arg.isQuotedString() ? arg.quoted('"') : arg) << ' ';
+    }
+    return line.trim();
+}
+
+void Quit() {
+    juce::MessageManager::callAsync([] { juce::JUCEApplicationBase::quit(); });
+}
+
+// Runs the timed actions and the lines typed on standard input until `stopping`.
+void Console(pellor::launcher::PanelMachine& host, std::vector<TimedAction> timed, const std::atomic<bool>& stopping) {
+    auto& scheduler = host.scheduler();
+    const machine::TimeNs start = scheduler.now();
+    bool inputOpen = true;
+    std::string line;
+    auto run = [&host](const std::string& action) {
+        if (action == "quit") return Quit();
+        if (!host.act(action)) std::fprintf(stderr, "Pellorp3Pan: %s does not apply now\n", action.c_str());
+        else std::fprintf(stderr, "Pellorp3Pan: %s\n", action.c_str());
+    };
+    while (!stopping.load()) {
+        for (auto it = timed.begin(); it != timed.end();) {
+            if (scheduler.now() - start < static_cast<machine::TimeNs>(it->seconds * 1e9)) {
+                ++it;
+                continue;
+            }
+            run(it->action);
+            it = timed.erase(it);
+        }
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (!inputOpen || ::poll(&input, 1, 0) <= 0) {
+            scheduler.sleepFor(machine::Milliseconds(50));
+            continue;
+        }
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1) {
+            inputOpen = false;
+            continue;
+        }
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (IsAction(line)) run(line);
+        else if (!line.empty())
+            std::fprintf(stderr, "Pellorp3Pan: actions are %s, quit\n", pellor::launcher::PanelMachine::kActions);
+        line.clear();
+    }
+}
+
+pellor::panel::InstanceChannel* gChannel = nullptr;
+
+juce::JUCEApplicationBase* CreateApplication() { return new pellor::panel::Pellorp3Application(gChannel); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const auto options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "Pellorp3Pan: bad machine option\n%s", kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    const auto commandLine = CommandLineOf(options->panelArguments);
+
+    pellor::panel::InstanceChannel channel;
+    switch (channel.claim(commandLine.toStdString())) {
+        case pellor::panel::InstanceChannel::Role::forwarded:
+            return 0;
+        case pellor::panel::InstanceChannel::Role::failed:
+            std::fprintf(stderr, "Pellorp3Pan: %s\n", channel.error().c_str());
+            return 1;
+        case pellor::panel::InstanceChannel::Role::first:
+            break;
+    }
+    // Nothing runs that "/shutdown" could end.
+    if (pellor::panel::ParseSwitch(commandLine) == pellor::panel::Switch::shutdown) return 0;
+
+    pellor::launcher::PanelMachine host(options->machine);
+    std::atomic<bool> stopping{false};
+    auto console = host.scheduler().spawn("console", [&] { Console(host, options->timed, stopping); });
+
+    int result = 0;
+    {
+        win32::UserProcess panel("Pellorp3Pan");
+        win32::UserProcess::Scope scope(panel);
+        std::vector<const char*> panelArgv{argv[0]};
+        for (const auto& argument : options->panelArguments) panelArgv.push_back(argument.c_str());
+        gChannel = &channel;
+        juce::JUCEApplicationBase::createInstance = &CreateApplication;
+        result = juce::JUCEApplicationBase::main(static_cast<int>(panelArgv.size()), panelArgv.data());
+    }
+    stopping.store(true);
+    host.scheduler().join(console);
+    return result;
+}
