@@ -26,6 +26,7 @@ private:
 public:
     DebugLogState debugLog;
     VerifierState verifier;
+    DpcState dpcs;
     PoolState pool;
     KSPIN_LOCK cancelSpinLock = 0;  // IoAcquireCancelSpinLock
     ObjectManagerState objects;

@@ -34,6 +34,14 @@ struct VerifierState {
     VerifierHandler handler;
 };
 
+// Deferred procedure calls now running, for KeFlushQueuedDpcs. Guarded by the scheduler's
+// dispatcher lock.
+struct DpcState {
+    std::vector<uint64_t> running;  // tickets of the DPCs now running
+    uint64_t lastTicket = 0;        // the last ticket given
+    machine::WaitQueue finished{nullptr, "KeFlushQueuedDpcs"};
+};
+
 // Pool tracking: every block handed out and not yet freed. (The pages themselves come from one
 // arena per process, which outlives machines.)
 struct PoolAllocation {
