@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -20,8 +21,10 @@ namespace {
 nt::PoolState& State() { return nt::CurrentKernel().pool; }
 
 constexpr unsigned char kFreshFill = 0xA5;  // fresh pool is not zeroed; this makes reliance visible
+constexpr unsigned char kFreedFill = 0xDD;  // what a use after free reads where no sanitizer stops it
 constexpr size_t kPageBytes = 4096;
 constexpr size_t kArenaBytes = size_t{1} << 30;  // reserved, not committed
+constexpr size_t kCachedPagesMax = 16384;          // 64 MiB of freed runs kept for reuse
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" void __asan_poison_memory_region(void const volatile* address, size_t bytes);
@@ -37,11 +40,17 @@ extern "C" void __asan_unpoison_memory_region(void const volatile* address, size
 // time, at another address, into a process. Each block starts on a page and is followed by at
 // least one page that no block uses: under AddressSanitizer the gap and freed blocks are
 // poisoned, so overruns and use after free are caught as with the ordinary heap.
+//
+// Freed runs wait in a cache by size, oldest reused first, and keep their pages: reusing them
+// costs neither a system call nor page faults. Only when the cache outgrows kCachedPagesMax do
+// its runs go back to the file's holes and into the coalesced free runs.
 struct Arena {
     int file = -1;
     unsigned char* base = nullptr;
     size_t nextPage = 0;                  // pages below have been handed out before
-    std::map<size_t, size_t> freeRuns;    // first page -> pages, coalesced
+    std::map<size_t, size_t> freeRuns;    // first page -> pages, coalesced; their pages released
+    std::map<size_t, std::deque<size_t>> cachedRuns;  // pages -> first pages, oldest first
+    size_t cachedPages = 0;
 
     Arena() {
         file = memfd_create("machine-pool", MFD_CLOEXEC);
@@ -57,8 +66,17 @@ struct Arena {
     }
 
     // Pages for `bytes` plus the gap after them.
+    static size_t PagesFor(size_t bytes) { return (bytes + kPageBytes - 1) / kPageBytes + 1; }
+
     void* take(size_t bytes) {
-        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
+        const size_t pages = PagesFor(bytes);
+        if (auto cached = cachedRuns.find(pages); cached != cachedRuns.end()) {
+            size_t first = cached->second.front();
+            cached->second.pop_front();
+            if (cached->second.empty()) cachedRuns.erase(cached);
+            cachedPages -= pages;
+            return base + first * kPageBytes;
+        }
         for (auto it = freeRuns.begin(); it != freeRuns.end(); ++it) {
             if (it->second < pages) continue;
             size_t first = it->first;
@@ -74,9 +92,19 @@ struct Arena {
     }
 
     void give(void* block, size_t bytes) {
-        size_t first = (static_cast<unsigned char*>(block) - base) / kPageBytes;
-        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
-        madvise(block, pages * kPageBytes, MADV_REMOVE);  // back to the file's holes
+        const size_t pages = PagesFor(bytes);
+        cachedRuns[pages].push_back(static_cast<size_t>(static_cast<unsigned char*>(block) - base) / kPageBytes);
+        cachedPages += pages;
+        if (cachedPages <= kCachedPagesMax) return;
+        for (const auto& [run_pages, firsts] : cachedRuns)
+            for (size_t first : firsts) release(first, run_pages);
+        cachedRuns.clear();
+        cachedPages = 0;
+    }
+
+    // Gives a run's pages back to the file's holes and joins it with its free neighbours.
+    void release(size_t first, size_t pages) {
+        madvise(base + first * kPageBytes, pages * kPageBytes, MADV_REMOVE);
         auto next = freeRuns.lower_bound(first);
         if (next != freeRuns.end() && next->first == first + pages) {
             pages += next->second;
@@ -106,14 +134,11 @@ PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
         nt::VerifierViolation("pool allocation (tag %s) inside %s", nt::TagText(tag).c_str(), scope);
     if (type == PagedPool && KeGetCurrentIrql() > APC_LEVEL)
         nt::VerifierViolation("paged pool allocation (tag %s) at IRQL %u", nt::TagText(tag).c_str(), KeGetCurrentIrql());
-    {
-        std::lock_guard lock(State().lock);
-        if (State().failNext > 0) {
-            --State().failNext;
-            return nullptr;
-        }
-    }
     std::lock_guard lock(State().lock);
+    if (State().failNext > 0) {
+        --State().failNext;
+        return nullptr;
+    }
     void* block = TheArena().take(bytes);
     if (block == nullptr) return nullptr;
     UNPOISON(block, bytes);
@@ -138,6 +163,7 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
             nt::VerifierViolation("ExFreePoolWithTag with tag %s on a block tagged %s",
                                   nt::TagText(*expected_tag).c_str(), nt::TagText(it->second.tag).c_str());
         }
+        std::memset(block, kFreedFill, it->second.bytes);
         POISON(block, it->second.bytes);
         TheArena().give(block, it->second.bytes);
         State().blocks.erase(it);
