@@ -10,12 +10,14 @@
 #include "platform/nt/pool.h"
 #include "platform/nt/registry.h"
 #include "platform/nt/root_bus.h"
+#include "platform/win32/machine_services.h"
 
 namespace {
 
 constexpr ULONG kLeftTag = 'tfeL';  // "Left"
 constexpr GUID kLeftInterface = {0x6c656674, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
 const char* const kLeftKey = "\\Registry\\Machine\\Software\\Leftover";
+const char* const kLeftPipe = "\\\\.\\pipe\\leftover";
 
 bool SystemHoldsTag(ULONG tag) {
     std::vector<nt::PoolBlock> held = nt::PoolHeldBy(nullptr);
@@ -23,7 +25,8 @@ bool SystemHoldsTag(ULONG tag) {
 }
 
 // The first machine leaves behind what a careless run would: a registry value, an enabled
-// device interface, a pool block never freed, a root device never removed. The second machine
+// device interface, a pool block never freed, a root device never removed, a named pipe whose
+// server handle is still open when the machine goes. The second machine
 // in the same process must see none of it, and boot to the same device tree.
 TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
     uint64_t seed = machine::testing::Seed(31);
@@ -39,6 +42,8 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
         ASSERT_EQ(IoSetDeviceInterfaceState(&link, TRUE), STATUS_SUCCESS);
         ASSERT_NE(ExAllocatePoolWithTag(NonPagedPoolNx, 64, kLeftTag), nullptr);
         ASSERT_NE(nt::PnpAddRootDevice("ROOT\\LEFTOVER", nullptr), nullptr);
+        win32::sys::Handle server = 0;
+        ASSERT_EQ(first.services().createPipe(kLeftPipe, {1, true, true}, &server), STATUS_SUCCESS);
 
         std::string data;
         ULONG type = 0;
@@ -53,6 +58,8 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
     EXPECT_TRUE(nt::EnabledInterfaces(kLeftInterface).empty());
     EXPECT_FALSE(SystemHoldsTag(kLeftTag));
     EXPECT_EQ(nt::PnpDeviceTree().size(), fresh_tree);
+    win32::sys::Handle client = 0;
+    EXPECT_EQ(second.services().open(kLeftPipe, GENERIC_READ, 0, &client), STATUS_OBJECT_NAME_NOT_FOUND);
     // And the second machine works: the device enumerates under its own root hub.
     second.plug();
     EXPECT_NE(second.devicePdo(), nullptr);
