@@ -86,6 +86,10 @@ struct DeviceInterfaceState {
 };
 
 struct RootBusState {
+    RootBusState() = default;
+    RootBusState(const RootBusState&) = delete;
+    RootBusState& operator=(const RootBusState&) = delete;
+    ~RootBusState() { delete driver; }  // the kernel's own driver, gone with the kernel
     DRIVER_OBJECT* driver = nullptr;  // "ROOT", loaded with the first root PDO
 };
 
