@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 edges=$(
-  grep -rEo --include='*.h' --include='*.cpp' '^#include "platform/[a-z_]+/' platform |
+  grep -rEo --include='*.h' --include='*.cpp' '^#include "platform/[a-z0-9_]+/' platform |
     grep -v '/tests/' |
-    sed -E 's#^platform/([a-z_]+)/.*:\#include "platform/([a-z_]+)/$#\1 \2#' |
+    sed -E 's#^platform/([a-z0-9_]+)/.*:\#include "platform/([a-z0-9_]+)/$#\1 \2#' |
     awk '$1 != $2' | sort -u
 )
 if [ "${1:-}" = "-v" ]; then

@@ -3,6 +3,8 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer. GUI tests run under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The platform's layers: no folder may include one that includes it back.
+scripts/include_cycles.sh
 scripts/setup.sh
 
 echo "== user-mode code against the real Windows headers"

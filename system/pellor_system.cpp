@@ -3,7 +3,7 @@
 
 #include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/verifier.h"
 

@@ -13,7 +13,7 @@
 
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/pnp/driver.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/pnp_manager.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/pnp_manager.h"
 #include "shared/control_message.h"

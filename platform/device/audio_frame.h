@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace pellor::device {
 
@@ -23,24 +25,25 @@ constexpr int32_t signExtend24(uint32_t bits) {
     return (bits & 0x800000) ? static_cast<int32_t>(bits) - 0x1000000 : static_cast<int32_t>(bits);
 }
 
+// The wire is little-endian, as is every host the machine runs on: a frame's 12 bytes are three
+// 32-bit words, packed and unpacked whole.
+static_assert(std::endian::native == std::endian::little, "frames are packed as little-endian words");
+static_assert(kChannels == 4 && kBytesPerFrame == 3 * sizeof(uint32_t));
+
 // Writes one frame as 12 wire bytes.
 inline void packFrame(const Frame& frame, uint8_t* wire) {
-    for (int32_t sample : frame) {
-        const auto bits = static_cast<uint32_t>(sample);
-        *wire++ = static_cast<uint8_t>(bits);
-        *wire++ = static_cast<uint8_t>(bits >> 8);
-        *wire++ = static_cast<uint8_t>(bits >> 16);
-    }
+    const auto s0 = static_cast<uint32_t>(frame[0]), s1 = static_cast<uint32_t>(frame[1]);
+    const auto s2 = static_cast<uint32_t>(frame[2]), s3 = static_cast<uint32_t>(frame[3]);
+    const uint32_t words[3] = {(s0 & 0xFFFFFF) | s1 << 24, ((s1 >> 8) & 0xFFFF) | s2 << 16, ((s2 >> 16) & 0xFF) | s3 << 8};
+    std::memcpy(wire, words, sizeof words);
 }
 
 // Reads one frame from 12 wire bytes.
 inline Frame unpackFrame(const uint8_t* wire) {
-    Frame frame{};
-    for (int32_t& sample : frame) {
-        sample = signExtend24(wire[0] | (uint32_t{wire[1]} << 8) | (uint32_t{wire[2]} << 16));
-        wire += kBytesPerSample;
-    }
-    return frame;
+    uint32_t words[3];
+    std::memcpy(words, wire, sizeof words);
+    return {signExtend24(words[0]), signExtend24(words[0] >> 24 | words[1] << 8), signExtend24(words[1] >> 16 | words[2] << 16),
+            signExtend24(words[2] >> 8)};
 }
 
 }  // namespace pellor::device

@@ -4,21 +4,6 @@
 
 namespace pellor::device {
 
-bool FrameFifo::push(const Frame& frame) {
-    if (size_ == frames_.size()) return false;
-    frames_[(head_ + size_) % frames_.size()] = frame;
-    ++size_;
-    return true;
-}
-
-bool FrameFifo::pop(Frame& frame) {
-    if (size_ == 0) return false;
-    frame = frames_[head_];
-    head_ = (head_ + 1) % frames_.size();
-    --size_;
-    return true;
-}
-
 void Adc::start() {
     fifo_.clear();
     running_ = true;
@@ -30,15 +15,17 @@ void Adc::stop() {
     running_ = false;
 }
 
-void Adc::convert(const Frame& frame) {
+void Adc::convert(std::span<const Frame> frames) {
     if (!running_) return;
-    if (fifo_.push(frame)) {
-        losing_ = false;
-        return;
+    for (const Frame& frame : frames) {
+        if (fifo_.push(frame)) {
+            losing_ = false;
+            continue;
+        }
+        if (!losing_) ++overruns_.events;
+        losing_ = true;
+        ++overruns_.frames;
     }
-    if (!losing_) ++overruns_.events;
-    losing_ = true;
-    ++overruns_.frames;
 }
 
 size_t Adc::read(std::span<uint8_t> packet, size_t max_frames) {
@@ -81,7 +68,11 @@ void Dac::write(std::span<const uint8_t> wire) {
     }
 }
 
-Frame Dac::play() {
+void Dac::play(std::span<Frame> frames) {
+    for (Frame& frame : frames) frame = playOne();
+}
+
+Frame Dac::playOne() {
     Frame frame{};
     switch (state_) {
     case State::Idle:

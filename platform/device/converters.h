@@ -27,8 +27,23 @@ public:
 
     size_t size() const { return size_; }
     size_t capacity() const { return frames_.size(); }
-    bool push(const Frame& frame);  // false when full
-    bool pop(Frame& frame);         // false when empty
+    // False when full.
+    bool push(const Frame& frame) {
+        if (size_ == frames_.size()) return false;
+        size_t tail = head_ + size_;
+        if (tail >= frames_.size()) tail -= frames_.size();
+        frames_[tail] = frame;
+        ++size_;
+        return true;
+    }
+    // False when empty.
+    bool pop(Frame& frame) {
+        if (size_ == 0) return false;
+        frame = frames_[head_];
+        if (++head_ == frames_.size()) head_ = 0;
+        --size_;
+        return true;
+    }
     void clear() { head_ = size_ = 0; }
 
 private:
@@ -56,8 +71,8 @@ public:
     bool running() const { return running_; }
     size_t level() const { return fifo_.size(); }
 
-    // Stores one converted frame while streaming.
-    void convert(const Frame& frame);
+    // Stores the frames converted at consecutive clock edges while streaming.
+    void convert(std::span<const Frame> frames);
 
     // Moves up to `max_frames` frames into `packet` as wire bytes; returns the frames moved.
     size_t read(std::span<uint8_t> packet, size_t max_frames);
@@ -85,14 +100,17 @@ public:
     // Queues the whole frames of an OUT packet's wire bytes.
     void write(std::span<const uint8_t> wire);
 
-    // The next frame to play at a clock edge (silence when idle, priming or starved).
-    Frame play();
+    // The frames to play at the next clock edges, one each (silence when idle, priming or
+    // starved).
+    void play(std::span<Frame> frames);
 
     const FifoLoss& underruns() const { return underruns_; }
     const FifoLoss& overruns() const { return overruns_; }
 
 private:
     enum class State { Idle, Priming, Playing, Starved };
+
+    Frame playOne();
 
     FrameFifo fifo_{kFifoFrames};
     State state_ = State::Idle;

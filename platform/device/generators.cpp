@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -56,22 +57,35 @@ InputGenerator InputGenerator::soundFile(const std::string& path, uint32_t file_
 }
 
 int32_t InputGenerator::sample(uint64_t frame, uint32_t channel, uint32_t rate_hz) const {
-    return std::visit(
+    int32_t out = 0;
+    fill(frame, channel, rate_hz, std::span<int32_t>(&out, 1));
+    return out;
+}
+
+void InputGenerator::fill(uint64_t first_frame, uint32_t channel, uint32_t rate_hz, std::span<int32_t> out) const {
+    std::visit(
         Overloaded{
-            [](const Silence&) { return 0; },
+            [&](const Silence&) { std::fill(out.begin(), out.end(), 0); },
             [&](const Sine& sine) {
-                const double cycles = std::fmod(sine.frequency_hz * static_cast<double>(frame) /
-                                                    static_cast<double>(rate_hz),
-                                                1.0);
-                return static_cast<int32_t>(std::lround(
-                    sine.amplitude * kSampleMax * std::sin(2.0 * std::numbers::pi * cycles)));
+                for (size_t i = 0; i < out.size(); ++i) {
+                    const double cycles = std::fmod(sine.frequency_hz * static_cast<double>(first_frame + i) /
+                                                        static_cast<double>(rate_hz),
+                                                    1.0);
+                    out[i] = static_cast<int32_t>(std::lround(
+                        sine.amplitude * kSampleMax * std::sin(2.0 * std::numbers::pi * cycles)));
+                }
             },
-            [&](const Ramp&) { return rampSample(frame, channel); },
+            [&](const Ramp&) {
+                for (size_t i = 0; i < out.size(); ++i) out[i] = rampSample(first_frame + i, channel);
+            },
             [&](const Recording& recording) {
                 const auto& samples = *recording.samples;
-                if (samples.empty()) return 0;
-                if (frame < samples.size()) return samples[frame];
-                return recording.loop ? samples[frame % samples.size()] : 0;
+                for (size_t i = 0; i < out.size(); ++i) {
+                    const uint64_t frame = first_frame + i;
+                    if (samples.empty()) out[i] = 0;
+                    else if (frame < samples.size()) out[i] = samples[frame];
+                    else out[i] = recording.loop ? samples[frame % samples.size()] : 0;
+                }
             },
         },
         kind_);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     // The sample for input `channel` at `frame` frames after installation.
     int32_t sample(uint64_t frame, uint32_t channel, uint32_t rate_hz) const;
+    // The samples of frames first_frame, first_frame + 1, … into `out`: what sample() gives
+    // for each, worked out once per block.
+    void fill(uint64_t first_frame, uint32_t channel, uint32_t rate_hz, std::span<int32_t> out) const;
 
 private:
     struct Silence {};

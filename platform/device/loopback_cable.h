@@ -32,7 +32,7 @@ public:
     int32_t carry(int32_t output_sample) {
         const int32_t captured = line_[next_];
         line_[next_] = output_sample;
-        next_ = (next_ + 1) % line_.size();
+        if (++next_ == line_.size()) next_ = 0;
         return captured;
     }
 

@@ -24,12 +24,18 @@ public:
     void setVolumeDb(uint32_t channel, int16_t value_db);
 
     // The frame the analogue outputs play for a frame the DAC converted.
-    Frame apply(const Frame& frame) const;
+    Frame apply(const Frame& frame) const {
+        if (muted_) return {};
+        return unity_ ? frame : scaled(frame);
+    }
 
 private:
+    Frame scaled(const Frame& frame) const;
+
     bool muted_ = false;
     std::array<int16_t, kChannels> volume_db_{};
     std::array<double, kChannels> gain_{};  // linear, 0..1
+    bool unity_ = true;  // every gain is exactly 1: frames pass unchanged
 };
 
 }  // namespace pellor::device

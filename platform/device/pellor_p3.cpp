@@ -39,21 +39,23 @@ void PellorP3::convertMicroframe(uint64_t microframe) {
     const uint32_t frames = clock_.framesIn(microframe);
     const uint32_t rate_hz = clock_.rateHz();
     const size_t loop_first = hid_.state().loop == 1 ? 2 : 0;  // playback pair 3/4 or 1/2
+    // The generators are pure functions of the frame: each fills the microframe at once.
+    static_assert(kAnalogueInputs == 2, "captured frames below list the analogue inputs one by one");
+    std::array<std::array<int32_t, kMaxFramesPerMicroframe>, kAnalogueInputs> generated;
+    for (uint32_t input = 0; input < kAnalogueInputs; ++input)
+        generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
+                                std::span<int32_t>(generated[input].data(), frames));
+    std::array<Frame, kMaxFramesPerMicroframe> digital;
+    dac_.play(std::span<Frame>(digital.data(), frames));
     std::array<Frame, kMaxFramesPerMicroframe> played;
+    std::array<Frame, kMaxFramesPerMicroframe> captured;
     for (uint32_t i = 0; i < frames; ++i) {
-        const Frame digital = dac_.play();
-        played[i] = levels_.apply(digital);
-        const int32_t through_cable = cable_ ? cable_->carry(played[i][cable_->output()]) : 0;
-        Frame captured{};
-        for (uint32_t input = 0; input < kAnalogueInputs; ++input)
-            captured[input] = cable_ && cable_->input() == input
-                                  ? through_cable
-                                  : generators_[input].sample(frames_converted_ - generator_start_frame_[input], input, rate_hz);
-        captured[2] = digital[loop_first];
-        captured[3] = digital[loop_first + 1];
-        adc_.convert(captured);
-        ++frames_converted_;
+        played[i] = levels_.apply(digital[i]);
+        captured[i] = {generated[0][i], generated[1][i], digital[i][loop_first], digital[i][loop_first + 1]};
+        if (cable_) captured[i][cable_->input()] = cable_->carry(played[i][cable_->output()]);
     }
+    adc_.convert(std::span<const Frame>(captured.data(), frames));
+    frames_converted_ += frames;
     if (tap_) tap_(std::span<const Frame>(played.data(), frames));
 }
 

@@ -35,13 +35,18 @@ void SampleClock::setJitter(uint32_t jitter_ns, uint64_t seed, uint64_t microfra
 }
 
 uint32_t SampleClock::framesIn(uint64_t microframe) const {
-    return static_cast<uint32_t>(edgesBefore(microframe + 1) - edgesBefore(microframe));
+    const uint64_t before = next_known_ && next_microframe_ == microframe ? next_edges_ : edgesBefore(microframe);
+    next_microframe_ = microframe + 1;
+    next_edges_ = edgesBefore(microframe + 1);
+    next_known_ = true;
+    return static_cast<uint32_t>(next_edges_ - before);
 }
 
 // Keeps the edge count continuous across a change: C(microframe) stays what it was.
 void SampleClock::rebase(uint64_t microframe) {
     base_edges_ = edgesBefore(microframe);
     base_microframe_ = microframe;
+    next_known_ = false;
 }
 
 int64_t SampleClock::jitterNs(uint64_t microframe) const {

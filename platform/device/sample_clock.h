@@ -45,6 +45,11 @@ private:
     uint64_t jitter_seed_ = 0;
     uint64_t base_microframe_ = 0;
     uint64_t base_edges_ = 0;
+    // C(next_microframe_), worked out by the last framesIn for the one that usually follows it;
+    // forgotten at every change.
+    mutable uint64_t next_microframe_ = 0;
+    mutable uint64_t next_edges_ = 0;
+    mutable bool next_known_ = false;
 };
 
 }  // namespace pellor::device

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/nt/io_manager.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
 
@@ -13,18 +14,7 @@ namespace {
 
 constexpr ULONG kStringTag = 'rtSU';  // "UStr"
 
-struct Registration {
-    GUID guid;
-    DEVICE_OBJECT* pdo;
-    std::string reference;  // empty, or what opening the path names below the device
-    std::string path;
-    bool enabled;
-};
-
-std::mutex g_lock;
-std::vector<Registration> g_registrations;
-std::map<int, nt::InterfaceListener> g_listeners;
-int g_next_token = 1;
+nt::DeviceInterfaceState& State() { return nt::CurrentKernel().interfaces; }
 
 std::string GuidText(const GUID& g) {
     char text[40];
@@ -48,8 +38,8 @@ NTSTATUS AllocateUnicode(const std::string& text, UNICODE_STRING* out) {
 void Announce(const GUID& guid, const std::string& path, bool arrived) {
     std::vector<nt::InterfaceListener> listeners;
     {
-        std::lock_guard lock(g_lock);
-        for (auto& [token, listener] : g_listeners) listeners.push_back(listener);
+        std::lock_guard lock(State().lock);
+        for (auto& [token, listener] : State().listeners) listeners.push_back(listener);
     }
     for (auto& listener : listeners) listener(guid, path, arrived);
 }
@@ -61,15 +51,15 @@ NTSTATUS IoRegisterDeviceInterface(DEVICE_OBJECT* pdo, const GUID* guid, UNICODE
     std::string ref = reference != nullptr ? nt::NarrowString(*reference) : std::string();
     std::string path;
     {
-        std::lock_guard lock(g_lock);
-        for (const Registration& r : g_registrations)
+        std::lock_guard lock(State().lock);
+        for (const nt::InterfaceRegistration& r : State().registrations)
             if (r.pdo == pdo && r.guid == *guid && r.reference == ref) path = r.path;
         if (path.empty()) {
             std::string instance = nt::PnpInstancePath(pdo);
             std::replace(instance.begin(), instance.end(), '\\', '#');
             path = "\\\\?\\" + instance + "#" + GuidText(*guid);
             if (!ref.empty()) path += "\\" + ref;
-            g_registrations.push_back({*guid, pdo, ref, path, false});
+            State().registrations.push_back({*guid, pdo, ref, path, false});
         }
     }
     return AllocateUnicode(path, symbolic_link);
@@ -79,9 +69,9 @@ NTSTATUS IoSetDeviceInterfaceState(UNICODE_STRING* symbolic_link, BOOLEAN enable
     std::string path = nt::NarrowString(*symbolic_link);
     GUID guid{};
     {
-        std::lock_guard lock(g_lock);
-        Registration* found = nullptr;
-        for (Registration& r : g_registrations)
+        std::lock_guard lock(State().lock);
+        nt::InterfaceRegistration* found = nullptr;
+        for (nt::InterfaceRegistration& r : State().registrations)
             if (r.path == path) found = &r;
         if (found == nullptr) return STATUS_OBJECT_NAME_NOT_FOUND;
         if (found->enabled == (enable != 0)) return STATUS_SUCCESS;
@@ -114,9 +104,9 @@ std::string NarrowString(const UNICODE_STRING& string) {
 }
 
 std::vector<std::string> EnabledInterfaces(const GUID& guid) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(State().lock);
     std::vector<std::string> paths;
-    for (const Registration& r : g_registrations)
+    for (const nt::InterfaceRegistration& r : State().registrations)
         if (r.enabled && r.guid == guid) paths.push_back(r.path);
     return paths;
 }
@@ -125,8 +115,8 @@ NTSTATUS OpenInterface(const std::string& path, ACCESS_MASK access, HANDLE* hand
     DEVICE_OBJECT* pdo = nullptr;
     std::u16string file_name;
     {
-        std::lock_guard lock(g_lock);
-        for (const Registration& r : g_registrations) {
+        std::lock_guard lock(State().lock);
+        for (const nt::InterfaceRegistration& r : State().registrations) {
             if (!r.enabled || r.path != path) continue;
             pdo = r.pdo;
             if (!r.reference.empty()) file_name = u"\\" + std::u16string(r.reference.begin(), r.reference.end());
@@ -137,27 +127,27 @@ NTSTATUS OpenInterface(const std::string& path, ACCESS_MASK access, HANDLE* hand
 }
 
 int AddInterfaceListener(InterfaceListener listener) {
-    std::lock_guard lock(g_lock);
-    g_listeners[g_next_token] = std::move(listener);
-    return g_next_token++;
+    std::lock_guard lock(State().lock);
+    State().listeners[State().nextToken] = std::move(listener);
+    return State().nextToken++;
 }
 
 void RemoveInterfaceListener(int token) {
-    std::lock_guard lock(g_lock);
-    g_listeners.erase(token);
+    std::lock_guard lock(State().lock);
+    State().listeners.erase(token);
 }
 
 void ForgetDeviceInterfaces(DEVICE_OBJECT* pdo) {
-    std::vector<Registration> gone;
+    std::vector<nt::InterfaceRegistration> gone;
     {
-        std::lock_guard lock(g_lock);
-        std::erase_if(g_registrations, [&](const Registration& r) {
+        std::lock_guard lock(State().lock);
+        std::erase_if(State().registrations, [&](const nt::InterfaceRegistration& r) {
             if (r.pdo != pdo) return false;
             if (r.enabled) gone.push_back(r);
             return true;
         });
     }
-    for (const Registration& r : gone) Announce(r.guid, r.path, false);
+    for (const nt::InterfaceRegistration& r : gone) Announce(r.guid, r.path, false);
 }
 
 }  // namespace nt

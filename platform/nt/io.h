@@ -4,6 +4,7 @@
 // the layouts are our own.
 #pragma once
 
+#include "platform/nt/driver_context.h"
 #include "platform/nt/sync.h"
 
 struct IRP;
@@ -268,18 +269,5 @@ DRIVER_OBJECT* LoadDriver(const char* name, PDRIVER_INITIALIZE entry);
 // Runs the unload routine and frees the driver object. Device objects or pool still held by
 // the driver at that point are violations that name them.
 void UnloadDriver(DRIVER_OBJECT* driver);
-
-// The driver on whose behalf the current thread runs (pool attribution); nullptr for the system.
-DRIVER_OBJECT* CurrentDriver();
-class DriverScope {
-public:
-    explicit DriverScope(DRIVER_OBJECT* driver);
-    ~DriverScope();
-    DriverScope(const DriverScope&) = delete;
-    DriverScope& operator=(const DriverScope&) = delete;
-
-private:
-    DRIVER_OBJECT* previous_;
-};
 
 }  // namespace nt

@@ -2,7 +2,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/io.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/object.h"
@@ -10,9 +9,6 @@
 #include "platform/nt/verifier.h"
 
 namespace {
-thread_local DRIVER_OBJECT* t_driver = nullptr;
-const machine::ThreadLocalSlot driver_slot([]() -> void* { return &t_driver; }, sizeof t_driver);
-
 NTSTATUS InvalidDeviceRequest(DEVICE_OBJECT*, IRP* irp) {
     irp->IoStatus.Status = STATUS_INVALID_DEVICE_REQUEST;
     irp->IoStatus.Information = 0;
@@ -24,10 +20,6 @@ void CopyName(char (&dst)[64], const char* src) { std::snprintf(dst, sizeof dst,
 }  // namespace
 
 namespace nt {
-
-DRIVER_OBJECT* CurrentDriver() { return t_driver; }
-DriverScope::DriverScope(DRIVER_OBJECT* driver) : previous_(t_driver) { t_driver = driver; }
-DriverScope::~DriverScope() { t_driver = previous_; }
 
 DRIVER_OBJECT* LoadDriver(const char* name, PDRIVER_INITIALIZE entry) {
     auto* driver = new DRIVER_OBJECT{};

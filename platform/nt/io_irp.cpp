@@ -1,12 +1,12 @@
 #include <cstring>
 
 #include "platform/nt/io.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/verifier.h"
 
 namespace {
 constexpr ULONG kIrpTag = 'prIM';  // "MIrp"
-KSPIN_LOCK g_cancel_lock = 0;
 
 IO_STACK_LOCATION* StackBase(IRP* irp) { return reinterpret_cast<IO_STACK_LOCATION*>(irp + 1); }
 
@@ -180,8 +180,8 @@ PDRIVER_CANCEL IoSetCancelRoutine(IRP* irp, PDRIVER_CANCEL routine) {
     return __atomic_exchange_n(&irp->CancelRoutine, routine, __ATOMIC_SEQ_CST);
 }
 
-void IoAcquireCancelSpinLock(KIRQL* irql) { KeAcquireSpinLock(&g_cancel_lock, irql); }
-void IoReleaseCancelSpinLock(KIRQL irql) { KeReleaseSpinLock(&g_cancel_lock, irql); }
+void IoAcquireCancelSpinLock(KIRQL* irql) { KeAcquireSpinLock(&nt::CurrentKernel().cancelSpinLock, irql); }
+void IoReleaseCancelSpinLock(KIRQL irql) { KeReleaseSpinLock(&nt::CurrentKernel().cancelSpinLock, irql); }
 
 BOOLEAN IoCancelIrp(IRP* irp) {
     KIRQL irql;

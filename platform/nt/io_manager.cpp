@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <mutex>
 
+#include "platform/nt/kernel.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/user_memory.h"
@@ -16,16 +16,14 @@ namespace {
 
 constexpr ULONG kSystemBufferTag = 'fbSM';  // "MSbf"
 
-// Open files per device they were opened on.
-std::mutex g_open_files_lock;
-std::map<DEVICE_OBJECT*, size_t> g_open_files;
+nt::IoManagerState& State() { return nt::CurrentKernel().io; }
 
 // Counts a file closed; true when it was the device's last.
 bool CountFileClosed(DEVICE_OBJECT* device) {
-    std::lock_guard lock(g_open_files_lock);
-    auto it = g_open_files.find(device);
-    if (it == g_open_files.end() || --it->second != 0) return false;
-    g_open_files.erase(it);
+    std::lock_guard lock(State().lock);
+    auto it = State().openFiles.find(device);
+    if (it == State().openFiles.end() || --it->second != 0) return false;
+    State().openFiles.erase(it);
     return true;
 }
 
@@ -96,9 +94,9 @@ void DeleteFileObject(PVOID body) {
 }
 
 size_t OpenFileCount(DEVICE_OBJECT* device) {
-    std::lock_guard lock(g_open_files_lock);
-    auto it = g_open_files.find(device);
-    return it != g_open_files.end() ? it->second : 0;
+    std::lock_guard lock(State().lock);
+    auto it = State().openFiles.find(device);
+    return it != State().openFiles.end() ? it->second : 0;
 }
 
 NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
@@ -115,8 +113,8 @@ NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, c
         ObReferenceObject(device);  // the device object outlives its deletion while files are open
         file->DeviceObject = device;
         {
-            std::lock_guard lock(g_open_files_lock);
-            ++g_open_files[device];
+            std::lock_guard lock(State().lock);
+            ++State().openFiles[device];
         }
         *handle = CurrentProcess().insertHandle(file, MapFileAccess(access));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine/thread_local_slot.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/verifier.h"
 
@@ -25,8 +26,7 @@ OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
 const machine::ThreadLocalSlot process_slot([]() -> void* { return &t_process; }, sizeof t_process);
-std::mutex g_processes_lock;
-std::vector<const nt::Process*> g_processes;
+nt::ObjectManagerState& State() { return nt::CurrentKernel().objects; }
 
 // Handles of the system process are kernel handles: their high bits are set, so they reach the
 // system's table from any process context and never a user process's.
@@ -104,19 +104,19 @@ NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 namespace nt {
 
 Process::Process(std::string name) : name_(std::move(name)) {
-    std::lock_guard lock(g_processes_lock);
-    g_processes.push_back(this);
+    std::lock_guard lock(State().processesLock);
+    State().processes.push_back(this);
 }
 
 bool ProcessIsAlive(const Process* process) {
-    std::lock_guard lock(g_processes_lock);
-    return std::find(g_processes.begin(), g_processes.end(), process) != g_processes.end();
+    std::lock_guard lock(State().processesLock);
+    return std::find(State().processes.begin(), State().processes.end(), process) != State().processes.end();
 }
 
 Process::~Process() {
     {
-        std::lock_guard lock(g_processes_lock);
-        std::erase(g_processes, this);
+        std::lock_guard lock(State().processesLock);
+        std::erase(State().processes, this);
     }
     std::vector<PVOID> open;
     {
@@ -185,10 +185,7 @@ size_t Process::handleCount() {
     return handles_.size();
 }
 
-Process& SystemProcess() {
-    static Process system("System");
-    return system;
-}
+Process& SystemProcess() { return CurrentKernel().systemProcess; }
 
 Process& CurrentProcess() { return t_process != nullptr ? *t_process : SystemProcess(); }
 

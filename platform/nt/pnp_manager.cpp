@@ -11,6 +11,7 @@
 #include "platform/nt/debug.h"
 #include "platform/nt/io_manager.h"
 #include "platform/nt/irp_send.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/root_bus.h"
@@ -23,42 +24,7 @@ namespace {
 constexpr ULONG kLogComponent = 0;  // the system's own lines
 #define PNP_LOG(...) DbgPrintEx(kLogComponent, 0, __VA_ARGS__)
 
-struct DeviceNode {
-    DEVICE_OBJECT* pdo = nullptr;
-    DeviceNode* parent = nullptr;
-    std::vector<std::unique_ptr<DeviceNode>> children;
-    std::string deviceId;
-    std::string instanceId;
-    std::vector<std::string> hardwareIds;
-    std::string service;
-    DRIVER_OBJECT* driver = nullptr;  // the function driver, while its stack exists
-    void* hardware = nullptr;          // root devices only
-    bool started = false;
-    bool stackBuilt = false;           // AddDevice ran and no remove followed
-    bool surpriseRemoved = false;
-};
-
-struct InstalledDriver {
-    PDRIVER_INITIALIZE entry;
-    DRIVER_OBJECT* loaded = nullptr;
-};
-
-// Guards the tables and the tree's shape; never held while a driver runs.
-std::mutex g_lock;
-std::map<std::string, std::string> g_service_by_id;
-std::map<std::string, InstalledDriver> g_drivers;
-std::vector<std::unique_ptr<DeviceNode>> g_roots;
-// Surprise-removed devices (with what is below them) that files were still open on: out of the
-// tree, each waits for IRP_MN_REMOVE_DEVICE until the last of those files closes.
-std::vector<std::unique_ptr<DeviceNode>> g_awaiting_close;
-
-// The manager's thread and its queue.
-std::deque<std::function<void()>> g_queue;
-KEVENT g_work;
-KEVENT g_idle;
-bool g_running = false;
-bool g_stopping = false;
-machine::ThreadHandle g_thread;
+PnpState& State() { return CurrentKernel().pnp; }
 
 DeviceNode* FindLocked(DeviceNode* node, DEVICE_OBJECT* pdo) {
     if (node->pdo == pdo) return node;
@@ -68,8 +34,8 @@ DeviceNode* FindLocked(DeviceNode* node, DEVICE_OBJECT* pdo) {
 }
 
 DeviceNode* FindNode(DEVICE_OBJECT* device) {
-    std::lock_guard lock(g_lock);
-    for (auto& root : g_roots)
+    std::lock_guard lock(State().lock);
+    for (auto& root : State().roots)
         if (DeviceNode* found = FindLocked(root.get(), device)) return found;
     return nullptr;
 }
@@ -107,12 +73,12 @@ DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
     std::string service;
     InstalledDriver* installed = nullptr;
     {
-        std::lock_guard lock(g_lock);
+        std::lock_guard lock(State().lock);
         for (const std::string& id : node->hardwareIds) {
-            auto it = g_service_by_id.find(id);
-            if (it != g_service_by_id.end()) {
+            auto it = State().serviceById.find(id);
+            if (it != State().serviceById.end()) {
                 service = it->second;
-                installed = &g_drivers[service];
+                installed = &State().drivers[service];
                 break;
             }
         }
@@ -132,8 +98,8 @@ DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
 // Unloads a driver whose last device object has gone.
 void ReleaseDriver(DRIVER_OBJECT* driver) {
     if (driver == nullptr || driver->DeviceObject != nullptr) return;
-    std::lock_guard lock(g_lock);
-    for (auto& [name, installed] : g_drivers) {
+    std::lock_guard lock(State().lock);
+    for (auto& [name, installed] : State().drivers) {
         if (installed.loaded != driver) continue;
         PNP_LOG("PnP: unloading %s\n", name.c_str());
         installed.loaded = nullptr;
@@ -206,7 +172,7 @@ bool RemoveNode(DeviceNode* node, bool gone) {
     for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) RemoveNode(it->get(), gone);
     std::vector<std::unique_ptr<DeviceNode>> children;
     {
-        std::lock_guard lock(g_lock);
+        std::lock_guard lock(State().lock);
         children.swap(node->children);
     }
     for (auto& child : children) ObDereferenceObject(child->pdo);  // before their bus driver may unload
@@ -231,8 +197,8 @@ bool RemoveNode(DeviceNode* node, bool gone) {
 void FinishAwaitedRemovals(bool force) {
     std::vector<std::unique_ptr<DeviceNode>> waiting;
     {
-        std::lock_guard lock(g_lock);
-        waiting.swap(g_awaiting_close);
+        std::lock_guard lock(State().lock);
+        waiting.swap(State().awaitingClose);
     }
     for (auto& node : waiting) {
         if (!node) continue;
@@ -241,9 +207,9 @@ void FinishAwaitedRemovals(bool force) {
         ObDereferenceObject(node->pdo);
         node.reset();
     }
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(State().lock);
     for (auto& node : waiting)
-        if (node) g_awaiting_close.push_back(std::move(node));
+        if (node) State().awaitingClose.push_back(std::move(node));
 }
 
 void QueryBusRelations(DeviceNode* node) {
@@ -267,10 +233,10 @@ void QueryBusRelations(DeviceNode* node) {
         const bool removed_now = RemoveNode(child, true);
         std::unique_ptr<DeviceNode> removed;
         {
-            std::lock_guard lock(g_lock);
+            std::lock_guard lock(State().lock);
             removed = std::move(node->children[i]);
             node->children.erase(node->children.begin() + static_cast<long>(i));
-            if (!removed_now) g_awaiting_close.push_back(std::move(removed));
+            if (!removed_now) State().awaitingClose.push_back(std::move(removed));
         }
         if (removed_now) ObDereferenceObject(removed->pdo);
     }
@@ -293,7 +259,7 @@ void QueryBusRelations(DeviceNode* node) {
         PNP_LOG("PnP: found %s\\%s\n", child->deviceId.c_str(), child->instanceId.c_str());
         DeviceNode* added = child.get();
         {
-            std::lock_guard lock(g_lock);
+            std::lock_guard lock(State().lock);
             node->children.push_back(std::move(child));
         }
         StartNode(added);
@@ -303,31 +269,31 @@ void QueryBusRelations(DeviceNode* node) {
 // Runs `work` on the manager's thread and waits for the queue to empty.
 void RunAndWait(std::function<void()> work) {
     {
-        std::lock_guard lock(g_lock);
-        if (!g_running) return;
-        g_queue.push_back(std::move(work));
+        std::lock_guard lock(State().lock);
+        if (!State().running) return;
+        State().queue.push_back(std::move(work));
     }
-    KeClearEvent(&g_idle);
-    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
+    KeClearEvent(&State().idle);
+    KeSetEvent(&State().work, IO_NO_INCREMENT, FALSE);
     PnpWaitIdle();
 }
 
 void ManagerThread() {
     for (;;) {
-        KeWaitForSingleObject(&g_work, Executive, KernelMode, FALSE, nullptr);
+        KeWaitForSingleObject(&State().work, Executive, KernelMode, FALSE, nullptr);
         for (;;) {
             std::function<void()> work;
             {
-                std::lock_guard lock(g_lock);
-                if (g_queue.empty()) break;
-                work = std::move(g_queue.front());
-                g_queue.pop_front();
+                std::lock_guard lock(State().lock);
+                if (State().queue.empty()) break;
+                work = std::move(State().queue.front());
+                State().queue.pop_front();
             }
             work();
         }
-        KeSetEvent(&g_idle, IO_NO_INCREMENT, FALSE);
-        std::lock_guard lock(g_lock);
-        if (g_stopping && g_queue.empty()) return;
+        KeSetEvent(&State().idle, IO_NO_INCREMENT, FALSE);
+        std::lock_guard lock(State().lock);
+        if (State().stopping && State().queue.empty()) return;
     }
 }
 
@@ -342,50 +308,50 @@ bool QueryRemoveSubtree(DeviceNode* node, std::vector<DeviceNode*>& asked) {
 }  // namespace
 
 void InstallDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
-    std::lock_guard lock(g_lock);
-    g_service_by_id[hardware_id] = name;
-    g_drivers[name].entry = entry;
+    std::lock_guard lock(State().lock);
+    State().serviceById[hardware_id] = name;
+    State().drivers[name].entry = entry;
 }
 
 void PnpStart() {
-    KeInitializeEvent(&g_work, SynchronizationEvent, FALSE);
-    KeInitializeEvent(&g_idle, NotificationEvent, TRUE);
+    KeInitializeEvent(&State().work, SynchronizationEvent, FALSE);
+    KeInitializeEvent(&State().idle, NotificationEvent, TRUE);
     {
-        std::lock_guard lock(g_lock);
-        g_running = true;
-        g_stopping = false;
+        std::lock_guard lock(State().lock);
+        State().running = true;
+        State().stopping = false;
     }
-    g_thread = machine::Scheduler::current().spawn("PnP manager", ManagerThread);
+    State().thread = machine::Scheduler::current().spawn("PnP manager", ManagerThread);
     PowerManagerStart();
 }
 
 void PnpStop() {
     std::vector<DEVICE_OBJECT*> roots;
     {
-        std::lock_guard lock(g_lock);
-        for (auto& root : g_roots) roots.push_back(root->pdo);
+        std::lock_guard lock(State().lock);
+        for (auto& root : State().roots) roots.push_back(root->pdo);
     }
     RunAndWait([] { FinishAwaitedRemovals(true); });  // files left open at shutdown
     for (DEVICE_OBJECT* pdo : roots) PnpRemoveRootDevice(pdo);
     {
-        std::lock_guard lock(g_lock);
-        g_stopping = true;
+        std::lock_guard lock(State().lock);
+        State().stopping = true;
     }
-    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
-    machine::Scheduler::current().join(g_thread);
+    KeSetEvent(&State().work, IO_NO_INCREMENT, FALSE);
+    machine::Scheduler::current().join(State().thread);
     PowerManagerStop();
-    std::lock_guard lock(g_lock);
-    for (auto& [name, installed] : g_drivers) {
+    std::lock_guard lock(State().lock);
+    for (auto& [name, installed] : State().drivers) {
         if (installed.loaded == nullptr) continue;
         VerifierViolation("driver %s still has device objects after all its devices were removed", name.c_str());
         UnloadDriver(installed.loaded);
     }
-    g_running = false;
-    g_service_by_id.clear();
-    g_drivers.clear();
+    State().running = false;
+    State().serviceById.clear();
+    State().drivers.clear();
 }
 
-void PnpWaitIdle() { KeWaitForSingleObject(&g_idle, Executive, KernelMode, FALSE, nullptr); }
+void PnpWaitIdle() { KeWaitForSingleObject(&State().idle, Executive, KernelMode, FALSE, nullptr); }
 
 DEVICE_OBJECT* PnpAddRootDevice(const std::string& hardware_id, void* hardware) {
     auto node = std::make_unique<DeviceNode>();
@@ -395,14 +361,14 @@ DEVICE_OBJECT* PnpAddRootDevice(const std::string& hardware_id, void* hardware) 
     node->hardware = hardware;
     DeviceNode* added = node.get();
     {
-        std::lock_guard lock(g_lock);
+        std::lock_guard lock(State().lock);
         // "0000", "0001" … per device ID, so each root device has an instance path of its own.
         size_t same = 0;
-        for (const auto& root : g_roots) same += root->deviceId == hardware_id;
+        for (const auto& root : State().roots) same += root->deviceId == hardware_id;
         char instance[16];
         std::snprintf(instance, sizeof instance, "%04zu", same);
         node->instanceId = instance;
-        g_roots.push_back(std::move(node));
+        State().roots.push_back(std::move(node));
     }
     RunAndWait([added] { StartNode(added); });
     return added->pdo;
@@ -419,10 +385,10 @@ void PnpRemoveRootDevice(DEVICE_OBJECT* pdo) {
     RunAndWait([node] { RemoveNode(node, false); });
     std::unique_ptr<DeviceNode> removed;
     {
-        std::lock_guard lock(g_lock);
-        auto it = std::find_if(g_roots.begin(), g_roots.end(), [node](const auto& r) { return r.get() == node; });
+        std::lock_guard lock(State().lock);
+        auto it = std::find_if(State().roots.begin(), State().roots.end(), [node](const auto& r) { return r.get() == node; });
         removed = std::move(*it);
-        g_roots.erase(it);
+        State().roots.erase(it);
     }
     DeleteRootPdo(pdo);
 }
@@ -480,8 +446,8 @@ void PnpForEachStarted(bool children_first, const std::function<void(DEVICE_OBJE
     };
     std::vector<DeviceNode*> roots;
     {
-        std::lock_guard lock(g_lock);
-        for (auto& root : g_roots) roots.push_back(root.get());
+        std::lock_guard lock(State().lock);
+        for (auto& root : State().roots) roots.push_back(root.get());
     }
     for (DeviceNode* root : roots) walk(root);
 }
@@ -494,15 +460,15 @@ std::vector<DeviceNodeInfo> PnpDeviceTree() {
         tree.push_back({node->pdo, node->deviceId, node->instanceId, node->hardwareIds, node->service, node->started});
         for (const auto& child : node->children) walk(child.get());
     };
-    std::lock_guard lock(g_lock);
-    for (const auto& root : g_roots) walk(root.get());
+    std::lock_guard lock(State().lock);
+    for (const auto& root : State().roots) walk(root.get());
     return tree;
 }
 
 std::string PnpInstancePath(DEVICE_OBJECT* pdo) {
     DeviceNode* node = FindNode(pdo);
     if (node == nullptr) return pdo->Name;
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(State().lock);
     return node->deviceId + "\\" + node->instanceId;
 }
 
@@ -510,23 +476,23 @@ std::string PnpInstancePath(DEVICE_OBJECT* pdo) {
 
 void nt::PnpLastFileClosed(DEVICE_OBJECT*) {
     {
-        std::lock_guard lock(nt::g_lock);
-        if (!nt::g_running || nt::g_awaiting_close.empty()) return;
-        nt::g_queue.push_back([] { nt::FinishAwaitedRemovals(false); });
+        std::lock_guard lock(nt::State().lock);
+        if (!nt::State().running || nt::State().awaitingClose.empty()) return;
+        nt::State().queue.push_back([] { nt::FinishAwaitedRemovals(false); });
     }
-    KeClearEvent(&nt::g_idle);
-    KeSetEvent(&nt::g_work, IO_NO_INCREMENT, FALSE);
+    KeClearEvent(&nt::State().idle);
+    KeSetEvent(&nt::State().work, IO_NO_INCREMENT, FALSE);
 }
 
 void IoInvalidateDeviceRelations(DEVICE_OBJECT* device, DEVICE_RELATION_TYPE type) {
     if (type != BusRelations) return;
     {
-        std::lock_guard lock(nt::g_lock);
-        if (!nt::g_running) return;
-        nt::g_queue.push_back([device] {
+        std::lock_guard lock(nt::State().lock);
+        if (!nt::State().running) return;
+        nt::State().queue.push_back([device] {
             if (nt::DeviceNode* node = nt::FindNode(device)) nt::QueryBusRelations(node);
         });
     }
-    KeClearEvent(&nt::g_idle);
-    KeSetEvent(&nt::g_work, IO_NO_INCREMENT, FALSE);
+    KeClearEvent(&nt::State().idle);
+    KeSetEvent(&nt::State().work, IO_NO_INCREMENT, FALSE);
 }

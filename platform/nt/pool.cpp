@@ -6,29 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
 
-#include "platform/nt/io.h"
+#include "platform/nt/driver_context.h"
 #include "platform/nt/irql.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/verifier.h"
 
 namespace {
 
-struct Allocation {
-    ULONG tag;
-    SIZE_T bytes;
-    const DRIVER_OBJECT* owner;
-};
+nt::PoolState& State() { return nt::CurrentKernel().pool; }
 
 constexpr unsigned char kFreshFill = 0xA5;  // fresh pool is not zeroed; this makes reliance visible
+constexpr unsigned char kFreedFill = 0xDD;  // what a use after free reads where no sanitizer stops it
 constexpr size_t kPageBytes = 4096;
 constexpr size_t kArenaBytes = size_t{1} << 30;  // reserved, not committed
-
-std::mutex g_pool_lock;
-std::map<uintptr_t, Allocation> g_blocks;  // by start address
-int g_fail_next = 0;
+constexpr size_t kCachedPagesMax = 16384;          // 64 MiB of freed runs kept for reuse
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" void __asan_poison_memory_region(void const volatile* address, size_t bytes);
@@ -44,11 +40,17 @@ extern "C" void __asan_unpoison_memory_region(void const volatile* address, size
 // time, at another address, into a process. Each block starts on a page and is followed by at
 // least one page that no block uses: under AddressSanitizer the gap and freed blocks are
 // poisoned, so overruns and use after free are caught as with the ordinary heap.
+//
+// Freed runs wait in a cache by size, oldest reused first, and keep their pages: reusing them
+// costs neither a system call nor page faults. Only when the cache outgrows kCachedPagesMax do
+// its runs go back to the file's holes and into the coalesced free runs.
 struct Arena {
     int file = -1;
     unsigned char* base = nullptr;
     size_t nextPage = 0;                  // pages below have been handed out before
-    std::map<size_t, size_t> freeRuns;    // first page -> pages, coalesced
+    std::map<size_t, size_t> freeRuns;    // first page -> pages, coalesced; their pages released
+    std::map<size_t, std::deque<size_t>> cachedRuns;  // pages -> first pages, oldest first
+    size_t cachedPages = 0;
 
     Arena() {
         file = memfd_create("machine-pool", MFD_CLOEXEC);
@@ -64,8 +66,17 @@ struct Arena {
     }
 
     // Pages for `bytes` plus the gap after them.
+    static size_t PagesFor(size_t bytes) { return (bytes + kPageBytes - 1) / kPageBytes + 1; }
+
     void* take(size_t bytes) {
-        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
+        const size_t pages = PagesFor(bytes);
+        if (auto cached = cachedRuns.find(pages); cached != cachedRuns.end()) {
+            size_t first = cached->second.front();
+            cached->second.pop_front();
+            if (cached->second.empty()) cachedRuns.erase(cached);
+            cachedPages -= pages;
+            return base + first * kPageBytes;
+        }
         for (auto it = freeRuns.begin(); it != freeRuns.end(); ++it) {
             if (it->second < pages) continue;
             size_t first = it->first;
@@ -81,9 +92,19 @@ struct Arena {
     }
 
     void give(void* block, size_t bytes) {
-        size_t first = (static_cast<unsigned char*>(block) - base) / kPageBytes;
-        size_t pages = (bytes + kPageBytes - 1) / kPageBytes + 1;
-        madvise(block, pages * kPageBytes, MADV_REMOVE);  // back to the file's holes
+        const size_t pages = PagesFor(bytes);
+        cachedRuns[pages].push_back(static_cast<size_t>(static_cast<unsigned char*>(block) - base) / kPageBytes);
+        cachedPages += pages;
+        if (cachedPages <= kCachedPagesMax) return;
+        for (const auto& [run_pages, firsts] : cachedRuns)
+            for (size_t first : firsts) release(first, run_pages);
+        cachedRuns.clear();
+        cachedPages = 0;
+    }
+
+    // Gives a run's pages back to the file's holes and joins it with its free neighbours.
+    void release(size_t first, size_t pages) {
+        madvise(base + first * kPageBytes, pages * kPageBytes, MADV_REMOVE);
         auto next = freeRuns.lower_bound(first);
         if (next != freeRuns.end() && next->first == first + pages) {
             pages += next->second;
@@ -113,19 +134,16 @@ PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
         nt::VerifierViolation("pool allocation (tag %s) inside %s", nt::TagText(tag).c_str(), scope);
     if (type == PagedPool && KeGetCurrentIrql() > APC_LEVEL)
         nt::VerifierViolation("paged pool allocation (tag %s) at IRQL %u", nt::TagText(tag).c_str(), KeGetCurrentIrql());
-    {
-        std::lock_guard lock(g_pool_lock);
-        if (g_fail_next > 0) {
-            --g_fail_next;
-            return nullptr;
-        }
+    std::lock_guard lock(State().lock);
+    if (State().failNext > 0) {
+        --State().failNext;
+        return nullptr;
     }
-    std::lock_guard lock(g_pool_lock);
     void* block = TheArena().take(bytes);
     if (block == nullptr) return nullptr;
     UNPOISON(block, bytes);
     std::memset(block, kFreshFill, bytes);
-    g_blocks[reinterpret_cast<uintptr_t>(block)] = {tag, bytes, nt::CurrentDriver()};
+    State().blocks[reinterpret_cast<uintptr_t>(block)] = {tag, bytes, nt::CurrentDriver()};
     return block;
 }
 
@@ -135,9 +153,9 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
         return;
     }
     {
-        std::lock_guard lock(g_pool_lock);
-        auto it = g_blocks.find(reinterpret_cast<uintptr_t>(block));
-        if (it == g_blocks.end()) {
+        std::lock_guard lock(State().lock);
+        auto it = State().blocks.find(reinterpret_cast<uintptr_t>(block));
+        if (it == State().blocks.end()) {
             nt::VerifierViolation("ExFreePool of %p, which is not a pool block (freed twice?)", block);
             return;
         }
@@ -145,9 +163,10 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
             nt::VerifierViolation("ExFreePoolWithTag with tag %s on a block tagged %s",
                                   nt::TagText(*expected_tag).c_str(), nt::TagText(it->second.tag).c_str());
         }
+        std::memset(block, kFreedFill, it->second.bytes);
         POISON(block, it->second.bytes);
         TheArena().give(block, it->second.bytes);
-        g_blocks.erase(it);
+        State().blocks.erase(it);
     }
 }
 
@@ -157,9 +176,9 @@ void ExFreePool(PVOID block) { FreeBlock(block, nullptr); }
 namespace nt {
 
 std::vector<PoolBlock> PoolHeldBy(const DRIVER_OBJECT* driver) {
-    std::lock_guard lock(g_pool_lock);
+    std::lock_guard lock(State().lock);
     std::vector<PoolBlock> held;
-    for (const auto& [address, a] : g_blocks)
+    for (const auto& [address, a] : State().blocks)
         if (a.owner == driver) held.push_back({reinterpret_cast<PVOID>(address), a.tag, a.bytes});
     return held;
 }
@@ -171,18 +190,18 @@ std::string TagText(ULONG tag) {
 }
 
 bool OverlapsPool(uintptr_t address, size_t bytes) {
-    std::lock_guard lock(g_pool_lock);
-    auto it = g_blocks.upper_bound(address);
-    if (it != g_blocks.end() && it->first < address + bytes) return true;
-    if (it == g_blocks.begin()) return false;
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it != State().blocks.end() && it->first < address + bytes) return true;
+    if (it == State().blocks.begin()) return false;
     --it;
     return it->first + it->second.bytes > address;
 }
 
 bool PoolCovers(uintptr_t address, size_t bytes) {
-    std::lock_guard lock(g_pool_lock);
-    auto it = g_blocks.upper_bound(address);
-    if (it == g_blocks.begin()) return false;
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it == State().blocks.begin()) return false;
     --it;
     return address + bytes <= it->first + it->second.bytes;
 }
@@ -197,8 +216,8 @@ int64_t PoolFileOffset(uintptr_t address) {
 int PoolFile() { return TheArena().file; }
 
 void FailNextPoolAllocations(int count) {
-    std::lock_guard lock(g_pool_lock);
-    g_fail_next = count;
+    std::lock_guard lock(State().lock);
+    State().failNext = count;
 }
 
 }  // namespace nt

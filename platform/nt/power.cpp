@@ -3,32 +3,28 @@
 #include <mutex>
 
 #include "platform/nt/irp_send.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/pnp_manager.h"
 
 namespace {
 
 // Device power requests asked for by power policy owners run on the power manager's thread,
 // so a driver may ask from a completion routine and the system request it belongs to can wait.
-std::mutex g_lock;
-std::deque<std::function<void()>> g_queue;
-std::map<DEVICE_OBJECT*, POWER_STATE> g_reported;
-KEVENT g_work;
-bool g_stopping = false;
-machine::ThreadHandle g_thread;
+nt::PowerState& State() { return nt::CurrentKernel().power; }
 
 void PowerThread() {
     for (;;) {
-        KeWaitForSingleObject(&g_work, Executive, KernelMode, FALSE, nullptr);
+        KeWaitForSingleObject(&State().work, Executive, KernelMode, FALSE, nullptr);
         for (;;) {
             std::function<void()> work;
             {
-                std::lock_guard lock(g_lock);
-                if (g_queue.empty()) {
-                    if (g_stopping) return;
+                std::lock_guard lock(State().lock);
+                if (State().queue.empty()) {
+                    if (State().stopping) return;
                     break;
                 }
-                work = std::move(g_queue.front());
-                g_queue.pop_front();
+                work = std::move(State().queue.front());
+                State().queue.pop_front();
             }
             work();
         }
@@ -62,9 +58,9 @@ void PoStartNextPowerIrp(IRP*) {}
 NTSTATUS PoCallDriver(DEVICE_OBJECT* device, IRP* irp) { return IoCallDriver(device, irp); }
 
 POWER_STATE PoSetPowerState(DEVICE_OBJECT* device, POWER_STATE_TYPE, POWER_STATE state) {
-    std::lock_guard lock(g_lock);
-    POWER_STATE previous = g_reported.count(device) ? g_reported[device] : POWER_STATE{};
-    g_reported[device] = state;
+    std::lock_guard lock(State().lock);
+    POWER_STATE previous = State().reported.count(device) ? State().reported[device] : POWER_STATE{};
+    State().reported[device] = state;
     return previous;
 }
 
@@ -72,32 +68,32 @@ NTSTATUS PoRequestPowerIrp(DEVICE_OBJECT* device, UCHAR minor, POWER_STATE state
                            PVOID context, IRP** irp) {
     if (irp != nullptr) *irp = nullptr;
     {
-        std::lock_guard lock(g_lock);
-        g_queue.push_back([=] {
+        std::lock_guard lock(State().lock);
+        State().queue.push_back([=] {
             IO_STATUS_BLOCK result = SendPower(device, minor, DevicePowerState, state);
             if (done != nullptr) done(device, minor, state, context, &result);
         });
     }
-    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
+    KeSetEvent(&State().work, IO_NO_INCREMENT, FALSE);
     return STATUS_PENDING;
 }
 
 namespace nt {
 
 void PowerManagerStart() {
-    KeInitializeEvent(&g_work, SynchronizationEvent, FALSE);
-    g_stopping = false;
-    g_thread = machine::Scheduler::current().spawn("power manager", PowerThread);
+    KeInitializeEvent(&State().work, SynchronizationEvent, FALSE);
+    State().stopping = false;
+    State().thread = machine::Scheduler::current().spawn("power manager", PowerThread);
 }
 
 void PowerManagerStop() {
     {
-        std::lock_guard lock(g_lock);
-        g_stopping = true;
-        g_reported.clear();
+        std::lock_guard lock(State().lock);
+        State().stopping = true;
+        State().reported.clear();
     }
-    KeSetEvent(&g_work, IO_NO_INCREMENT, FALSE);
-    machine::Scheduler::current().join(g_thread);
+    KeSetEvent(&State().work, IO_NO_INCREMENT, FALSE);
+    machine::Scheduler::current().join(State().thread);
 }
 
 void PnpSleep() { SystemPowerRequest(PowerSystemSleeping3, true); }

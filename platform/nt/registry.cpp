@@ -10,26 +10,19 @@
 
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pnp_manager.h"
 
 namespace {
 
-struct Value {
-    ULONG type;
-    std::string data;
-};
-using Key = std::map<std::string, Value>;  // by value name
+nt::RegistryState& State() { return nt::CurrentKernel().registry; }
 
 struct KeyObject {
     char path[256];
 };
 
-std::mutex g_lock;
-std::map<std::string, Key> g_keys;  // by full path
-std::string g_file;
-
-OBJECT_TYPE g_key_type{"Key", ' yeK', nullptr};
+OBJECT_TYPE g_key_type{"nt::RegistryKey", ' yeK', nullptr};
 
 std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789ABCDEF";
@@ -54,14 +47,14 @@ bool Unhex(const std::string& text, std::string* bytes) {
 
 // One line per value: key path, tab, value name, tab, type, tab, data in hex.
 void SaveLocked() {
-    if (g_file.empty()) return;
-    std::string temporary = g_file + ".new";
+    if (State().file.empty()) return;
+    std::string temporary = State().file + ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& [path, key] : g_keys)
+        for (const auto& [path, key] : State().keys)
             for (const auto& [name, value] : key) out << path << '\t' << name << '\t' << value.type << '\t' << Hex(value.data) << '\n';
     }
-    std::rename(temporary.c_str(), g_file.c_str());
+    std::rename(temporary.c_str(), State().file.c_str());
 }
 
 KeyObject* KeyFromHandle(HANDLE handle) {
@@ -80,8 +73,8 @@ NTSTATUS IoOpenDeviceRegistryKey(DEVICE_OBJECT* pdo, ULONG which, ACCESS_MASK ac
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     std::snprintf(object->path, sizeof object->path, "%s", path.c_str());
     {
-        std::lock_guard lock(g_lock);
-        g_keys[path];
+        std::lock_guard lock(State().lock);
+        State().keys[path];
     }
     *key = nt::SystemProcess().insertHandle(object, access);
     ObDereferenceObject(object);
@@ -93,10 +86,10 @@ NTSTATUS ZwQueryValueKey(HANDLE handle, UNICODE_STRING* name, KEY_VALUE_INFORMAT
     KeyObject* key = KeyFromHandle(handle);
     if (key == nullptr) return STATUS_INVALID_HANDLE;
     if (kind != KeyValueFullInformation) return STATUS_NOT_IMPLEMENTED;
-    Value value;
+    nt::RegistryValue value;
     {
-        std::lock_guard lock(g_lock);
-        const Key& values = g_keys[key->path];
+        std::lock_guard lock(State().lock);
+        const nt::RegistryKey& values = State().keys[key->path];
         auto it = values.find(nt::NarrowString(*name));
         if (it == values.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
         value = it->second;
@@ -121,8 +114,8 @@ NTSTATUS ZwQueryValueKey(HANDLE handle, UNICODE_STRING* name, KEY_VALUE_INFORMAT
 NTSTATUS ZwSetValueKey(HANDLE handle, UNICODE_STRING* name, ULONG, ULONG type, PVOID data, ULONG size) {
     KeyObject* key = KeyFromHandle(handle);
     if (key == nullptr) return STATUS_INVALID_HANDLE;
-    std::lock_guard lock(g_lock);
-    g_keys[key->path][nt::NarrowString(*name)] = {type, std::string(static_cast<const char*>(data), size)};
+    std::lock_guard lock(State().lock);
+    State().keys[key->path][nt::NarrowString(*name)] = {type, std::string(static_cast<const char*>(data), size)};
     SaveLocked();
     return STATUS_SUCCESS;
 }
@@ -130,9 +123,9 @@ NTSTATUS ZwSetValueKey(HANDLE handle, UNICODE_STRING* name, ULONG, ULONG type, P
 namespace nt {
 
 void RegistryAttachFile(const std::string& path) {
-    std::lock_guard lock(g_lock);
-    g_keys.clear();
-    g_file = path;
+    std::lock_guard lock(State().lock);
+    State().keys.clear();
+    State().file = path;
     if (path.empty()) return;
     std::ifstream in(path);
     std::string line;
@@ -142,14 +135,14 @@ void RegistryAttachFile(const std::string& path) {
         if (!std::getline(fields, key_path, '\t') || !std::getline(fields, name, '\t') ||
             !std::getline(fields, type, '\t') || !std::getline(fields, hex) || !Unhex(hex, &data))
             continue;  // a damaged line loses that value only
-        g_keys[key_path][name] = {static_cast<ULONG>(std::strtoul(type.c_str(), nullptr, 10)), data};
+        State().keys[key_path][name] = {static_cast<ULONG>(std::strtoul(type.c_str(), nullptr, 10)), data};
     }
 }
 
 bool RegistryReadValue(const std::string& key_path, const std::string& name, std::string* data, ULONG* type) {
-    std::lock_guard lock(g_lock);
-    auto key = g_keys.find(key_path);
-    if (key == g_keys.end()) return false;
+    std::lock_guard lock(State().lock);
+    auto key = State().keys.find(key_path);
+    if (key == State().keys.end()) return false;
     auto value = key->second.find(name);
     if (value == key->second.end()) return false;
     *data = value->second.data;
@@ -158,26 +151,26 @@ bool RegistryReadValue(const std::string& key_path, const std::string& name, std
 }
 
 void RegistryWriteValue(const std::string& key_path, const std::string& name, ULONG type, const std::string& data) {
-    std::lock_guard lock(g_lock);
-    g_keys[key_path][name] = {type, data};
+    std::lock_guard lock(State().lock);
+    State().keys[key_path][name] = {type, data};
     SaveLocked();
 }
 
 bool RegistryKeyExists(const std::string& key_path) {
-    std::lock_guard lock(g_lock);
-    return g_keys.contains(key_path);
+    std::lock_guard lock(State().lock);
+    return State().keys.contains(key_path);
 }
 
 void RegistryCreateKey(const std::string& key_path) {
-    std::lock_guard lock(g_lock);
-    g_keys[key_path];
+    std::lock_guard lock(State().lock);
+    State().keys[key_path];
 }
 
 std::vector<std::string> RegistrySubkeys(const std::string& key_path) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(State().lock);
     const std::string prefix = key_path + "\\";
     std::vector<std::string> names;
-    for (auto key = g_keys.lower_bound(prefix); key != g_keys.end() && key->first.starts_with(prefix); ++key) {
+    for (auto key = State().keys.lower_bound(prefix); key != State().keys.end() && key->first.starts_with(prefix); ++key) {
         std::string name = key->first.substr(prefix.size());
         name = name.substr(0, name.find('\\'));
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);

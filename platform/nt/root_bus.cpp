@@ -1,5 +1,6 @@
 #include "platform/nt/root_bus.h"
 
+#include "platform/nt/kernel.h"
 #include "platform/nt/pnp.h"
 
 #include <cstdio>
@@ -37,10 +38,12 @@ NTSTATUS RootDispatch(DEVICE_OBJECT*, IRP* irp) {
 }
 
 DRIVER_OBJECT* RootDriver() {
-    static DRIVER_OBJECT* root = LoadDriver("ROOT", [](DRIVER_OBJECT* driver, UNICODE_STRING*) {
-        for (auto& dispatch : driver->MajorFunction) dispatch = RootDispatch;
-        return STATUS_SUCCESS;
-    });
+    DRIVER_OBJECT*& root = CurrentKernel().rootBus.driver;
+    if (root == nullptr)
+        root = LoadDriver("ROOT", [](DRIVER_OBJECT* driver, UNICODE_STRING*) {
+            for (auto& dispatch : driver->MajorFunction) dispatch = RootDispatch;
+            return STATUS_SUCCESS;
+        });
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/machine/thread_local_slot.h"
+#include "platform/nt/kernel.h"
 #include "platform/nt/verifier.h"
 
 namespace {
@@ -161,15 +162,12 @@ ULONGLONG KeQueryInterruptTime() { return static_cast<ULONGLONG>(Sched().now() /
 // --- deferred procedure calls ---------------------------------------------------------------
 
 namespace {
-// Tickets of the DPCs now running, and the last ticket given; guarded by the dispatcher lock.
-std::vector<uint64_t> g_running_dpcs;
-uint64_t g_last_dpc_ticket = 0;
-machine::WaitQueue g_dpc_finished{nullptr, "KeFlushQueuedDpcs"};
+nt::DpcState& Dpcs() { return nt::CurrentKernel().dpcs; }
 thread_local bool t_in_dpc = false;
 const machine::ThreadLocalSlot in_dpc_slot([]() -> void* { return &t_in_dpc; }, sizeof t_in_dpc);
 
 bool AnyRunningUpTo(uint64_t ticket) {
-    for (uint64_t running : g_running_dpcs)
+    for (uint64_t running : Dpcs().running)
         if (running <= ticket) return true;
     return false;
 }
@@ -179,16 +177,16 @@ nt::DpcScope::DpcScope() {
     if (t_in_dpc) nt::VerifierViolation("a DPC began inside another DPC on the same thread");
     t_in_dpc = true;
     std::lock_guard lock(Sched().dispatcherLock());
-    ticket_ = ++g_last_dpc_ticket;
-    g_running_dpcs.push_back(ticket_);
+    ticket_ = ++Dpcs().lastTicket;
+    Dpcs().running.push_back(ticket_);
 }
 
 nt::DpcScope::~DpcScope() {
     auto& s = Sched();
     {
         std::lock_guard lock(s.dispatcherLock());
-        std::erase(g_running_dpcs, ticket_);
-        s.wakeAll(g_dpc_finished);
+        std::erase(Dpcs().running, ticket_);
+        s.wakeAll(Dpcs().finished);
     }
     t_in_dpc = false;
 }
@@ -201,6 +199,6 @@ void KeFlushQueuedDpcs() {
     }
     auto& s = Sched();
     std::unique_lock lock(s.dispatcherLock());
-    const uint64_t queued_before = g_last_dpc_ticket;
-    while (AnyRunningUpTo(queued_before)) s.block(lock, {&g_dpc_finished}, machine::kNever);
+    const uint64_t queued_before = Dpcs().lastTicket;
+    while (AnyRunningUpTo(queued_before)) s.block(lock, {&Dpcs().finished}, machine::kNever);
 }

@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "platform/machine/thread_local_slot.h"
+#include "platform/nt/kernel.h"
 
 namespace nt {
 
 namespace {
-std::mutex g_handler_lock;
-VerifierHandler g_handler;
+VerifierState& State() { return CurrentKernel().verifier; }
 thread_local const char* t_no_allocation = nullptr;
 const machine::ThreadLocalSlot no_allocation_slot([]() -> void* { return &t_no_allocation; }, sizeof t_no_allocation);
 }  // namespace
@@ -24,8 +24,8 @@ void VerifierViolation(const char* format, ...) {
     va_end(args);
     VerifierHandler handler;
     {
-        std::lock_guard lock(g_handler_lock);
-        handler = g_handler;
+        std::lock_guard lock(State().lock);
+        handler = State().handler;
     }
     if (handler) {
         handler(text);
@@ -36,8 +36,8 @@ void VerifierViolation(const char* format, ...) {
 }
 
 VerifierHandler SetVerifierHandler(VerifierHandler handler) {
-    std::lock_guard lock(g_handler_lock);
-    std::swap(handler, g_handler);
+    std::lock_guard lock(State().lock);
+    std::swap(handler, State().handler);
     return handler;
 }
 

@@ -14,15 +14,11 @@
 
 namespace win32 {
 
-namespace {
-
-constexpr char kPipePrefix[] = "\\\\.\\pipe\\";
-constexpr uint32_t kUnlimitedInstances = 255;
-
 struct PipeEnd;
 
 struct PipeInstance {
     enum class State { Listening, Connected, Closing, Disconnected };
+    PipeNames* names = nullptr;  // the machine's, or null once the machine's services are gone
     std::string name;
     State state = State::Listening;
     bool serverOpen = true;
@@ -33,27 +29,25 @@ struct PipeInstance {
     int ends = 1;
 };
 
-struct PipeRegistry {
-    struct Name {
-        uint32_t maxInstances;
-        std::vector<PipeInstance*> instances;
-    };
-    std::map<std::string, Name> names;  // guarded by the dispatcher lock
-};
-PipeRegistry g_pipes;
-
 // The object behind a pipe handle.
 struct PipeEnd {
     PipeInstance* instance;  // null once the server disconnected this client
     bool server;
 };
 
+namespace {
+
+constexpr char kPipePrefix[] = "\\\\.\\pipe\\";
+constexpr uint32_t kUnlimitedInstances = 255;
+
 // With the dispatcher lock held: one end is gone; the instance goes with its last end.
 void DropEndLocked(PipeInstance* instance) {
     if (--instance->ends != 0) return;
-    auto name = g_pipes.names.find(instance->name);
-    std::erase(name->second.instances, instance);
-    if (name->second.instances.empty()) g_pipes.names.erase(name);
+    if (instance->names != nullptr) {
+        auto name = instance->names->find(instance->name);
+        std::erase(name->second.instances, instance);
+        if (name->second.instances.empty()) instance->names->erase(name);
+    }
     delete instance;
 }
 
@@ -111,11 +105,12 @@ sys::Status MachineServices::createPipe(const std::string& name, const PipeOptio
     PipeInstance* instance;
     {
         std::lock_guard lock(Sched().dispatcherLock());
-        auto [it, created] = g_pipes.names.try_emplace(name, PipeRegistry::Name{options.maxInstances, {}});
-        PipeRegistry::Name& entry = it->second;
+        auto [it, created] = state_->pipes.try_emplace(name, PipeName{options.maxInstances, {}});
+        PipeName& entry = it->second;
         if (entry.maxInstances != kUnlimitedInstances && entry.instances.size() >= entry.maxInstances)
             return STATUS_INSTANCE_NOT_AVAILABLE;
         instance = new PipeInstance{};
+        instance->names = &state_->pipes;
         instance->name = name;
         entry.instances.push_back(instance);
     }
@@ -128,12 +123,12 @@ sys::Status MachineServices::createPipe(const std::string& name, const PipeOptio
     return status;
 }
 
-sys::Status OpenPipeClient(const std::string& path, uint32_t access, sys::Handle* handle) {
+sys::Status OpenPipeClient(PipeNames& pipes, const std::string& path, uint32_t access, sys::Handle* handle) {
     PipeInstance* instance = nullptr;
     {
         std::lock_guard lock(Sched().dispatcherLock());
-        auto name = g_pipes.names.find(path);
-        if (name == g_pipes.names.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        auto name = pipes.find(path);
+        if (name == pipes.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
         for (PipeInstance* candidate : name->second.instances)
             if (candidate->state == PipeInstance::State::Listening && candidate->client == nullptr && candidate->serverOpen)
                 instance = candidate;
@@ -153,6 +148,13 @@ sys::Status OpenPipeClient(const std::string& path, uint32_t access, sys::Handle
     instance->client = end;
     s.wakeAll(instance->changed);
     return STATUS_SUCCESS;
+}
+
+void ForgetPipes(PipeNames& pipes) {
+    std::lock_guard lock(Sched().dispatcherLock());
+    for (auto& [name, entry] : pipes)
+        for (PipeInstance* instance : entry.instances) instance->names = nullptr;
+    pipes.clear();
 }
 
 sys::Status MachineServices::connectPipe(sys::Handle server) {

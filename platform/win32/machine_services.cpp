@@ -100,6 +100,7 @@ MachineServices::~MachineServices() {
         if (record.object != nullptr) ObDereferenceObject(record.object);
     state_->releaseFinished();
     if (state_->interfaceListener != 0) nt::RemoveInterfaceListener(state_->interfaceListener);
+    ForgetPipes(state_->pipes);
 }
 
 // ---- objects and files -----------------------------------------------------------------------
@@ -110,7 +111,7 @@ sys::Status MachineServices::close(sys::Handle handle) {
 }
 
 sys::Status MachineServices::open(const std::string& path, uint32_t access, uint32_t, sys::Handle* handle) {
-    if (IsPipePath(path)) return OpenPipeClient(path, access, handle);
+    if (IsPipePath(path)) return OpenPipeClient(state_->pipes, path, access, handle);
     HANDLE opened = nullptr;
     NTSTATUS status = nt::OpenInterface(path, access, &opened);
     if (NT_SUCCESS(status)) *handle = FromHandle(opened);

@@ -1,11 +1,12 @@
 // The machine services' own state, shared by their files: thread objects and per-thread
-// records, and the requests in flight.
+// records, the requests in flight and the named pipes.
 #pragma once
 
 #include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/machine/scheduler.h"
@@ -55,6 +56,14 @@ struct PendingIo {
     bool completed = false;
 };
 
+// The machine's named pipes by name; guarded by the dispatcher lock (machine_pipes.cpp).
+struct PipeInstance;
+struct PipeName {
+    uint32_t maxInstances;
+    std::vector<PipeInstance*> instances;  // each lives while one of its ends does
+};
+using PipeNames = std::map<std::string, PipeName>;
+
 struct MachineServices::State {
     struct ThreadRecord {
         ThreadObject* object = nullptr;  // one reference held by the record
@@ -87,6 +96,7 @@ struct MachineServices::State {
     uint64_t nextRegistration = 1;
     uint16_t nextAtom = 0xC000;
     int interfaceListener = 0;
+    PipeNames pipes;
 
     // With the dispatcher lock held: queues a message to a thread and wakes it.
     void enqueueLocked(MachineThread* thread, sys::SystemServices::WindowMessage message);
@@ -114,7 +124,9 @@ void WriteStatusBlock(uint64_t address, NTSTATUS status, uint64_t bytes);
 // Named pipes (machine_pipes.cpp).
 bool IsPipePath(const std::string& path);
 bool IsPipeHandle(sys::Handle handle);
-sys::Status OpenPipeClient(const std::string& path, uint32_t access, sys::Handle* handle);
+sys::Status OpenPipeClient(PipeNames& pipes, const std::string& path, uint32_t access, sys::Handle* handle);
+// Unlinks the pipes still open when the machine's services go; their ends live on, nameless.
+void ForgetPipes(PipeNames& pipes);
 sys::Status PipeTransfer(sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved);
 
 }  // namespace win32

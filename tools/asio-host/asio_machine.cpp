@@ -2,7 +2,7 @@
 
 #include "AsioDrv/driver_identity.h"
 #include "platform/asio/asio_registry.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "system/pellor_system.h"
 

@@ -13,7 +13,7 @@
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
 #include "platform/device/ramp.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/registry.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
 #include "platform/usb/host_controller.h"

@@ -55,4 +55,23 @@ TEST_F(PoolTest, InjectedFailuresReturnNull) {
     ExFreePool(next);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A freed block waits in the pool's cache for reuse: it must stay poisoned there, as must the
+// rest of a block's last page and the gap page after it.
+TEST_F(PoolTest, UseAfterFreeAndOverrunStopTheRunUnderTheSanitizer) {
+    auto* block = static_cast<volatile unsigned char*>(ExAllocatePoolWithTag(NonPagedPoolNx, 100, 'tseT'));
+    block[99] = 1;
+    EXPECT_DEATH(block[100] = 1, "use-after-poison");
+    EXPECT_DEATH(block[4096 + 8] = 1, "use-after-poison");
+    ExFreePool(const_cast<unsigned char*>(block));
+    EXPECT_DEATH((void)block[0], "use-after-poison");
+
+    // Blocks of that size come from freed pages again, fresh and fully usable.
+    auto* again = static_cast<unsigned char*>(ExAllocatePoolWithTag(NonPagedPoolNx, 100, 'tseT'));
+    EXPECT_EQ(again[0], 0xA5);
+    EXPECT_EQ(again[99], 0xA5);
+    ExFreePool(again);
+}
+#endif
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
 #include "platform/nt/io.h"
+#include "platform/nt/kernel.h"
 
 namespace usb {
 class HostController;
@@ -66,6 +67,9 @@ private:
         std::unique_ptr<usb::HostController> host;
     };
     std::unique_ptr<Scheduler> scheduler_;
+    // The kernel's state, this machine's alone: built after the scheduler, torn down after
+    // every port and service below.
+    std::unique_ptr<nt::Kernel> kernel_;
     std::vector<Port> ports_;
     std::unique_ptr<win32::MachineServices> services_;
 };

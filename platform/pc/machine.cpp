@@ -1,4 +1,4 @@
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +19,7 @@ std::unique_ptr<Scheduler> MakeScheduler(const MachineOptions& options) {
 }
 }  // namespace
 
-Machine::Machine(MachineOptions options) : scheduler_(MakeScheduler(options)) {
+Machine::Machine(MachineOptions options) : scheduler_(MakeScheduler(options)), kernel_(std::make_unique<nt::Kernel>()) {
     if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     nt::RegistryAttachFile(options.folder.empty() ? "" : options.folder + "/registry.txt");
     nt::PnpStart();
