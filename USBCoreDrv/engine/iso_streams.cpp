@@ -279,7 +279,7 @@ NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG co
 // Starts one direction: pipe reset, stream, transfers. Null when it could not run.
 NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
                      UsbStream** started) {
-    *started = nullptr;
+    StoreShared(*started, static_cast<UsbStream*>(nullptr));
     ResetPipe(engine, pipe);
     UsbStream* stream = CreateStream(engine, direction, pipe);
     if (stream == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
@@ -288,7 +288,7 @@ NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFO
         StopUsbStream(engine, stream);
         return status;
     }
-    *started = stream;
+    StoreShared(*started, stream);  // the other direction's completions may be reading it
     return STATUS_SUCCESS;
 }
 
