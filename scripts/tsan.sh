@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the ThreadSanitizer flavour into build/tsan and runs under it what has threads to race:
-# the streaming, ring, two-caller, client-death, Plug and Play storm and ASIO tests (simulated
-# time: machine threads are fibers, ordered by the scheduler's hand-over), then the demo machine
-# in real time, where machine threads are OS threads and the device's frame thread, the
-# drivers' threads and the user programs really run at once. Any report fails the run.
+# the streaming, ring, two-caller, client-death, Plug and Play storm and ASIO tests. In simulated
+# time machine threads are fibers, each switch a hand-over; RealTimeStreaming runs the core in
+# real time, where the device's frame thread, the Plug and Play thread and a program's thread
+# really run at once. Any report fails the run.
 #   scripts/tsan.sh [--storm-cycles N]   (storm cycles per seed, 20 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
 done
 
 targets=(machine_tests core_stream_tests core_control_tests core_lifecycle_tests core_asio_tests asio_driver_tests
-         machine_asio_tests machine_asio_driver_tests wavert_engine_tests pellor-demo)
+         machine_asio_tests machine_asio_driver_tests wavert_engine_tests)
 echo "== tsan build"
 scripts/build.sh tsan "${targets[@]}"
 
@@ -26,7 +26,4 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 echo "== tsan tests"
 # Every test of the programs built above (the others' placeholders are left out).
 PELLOR_STORM_CYCLES=$cycles ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -E '_NOT_BUILT'
-echo "== tsan demo machine in real time"
-build/tsan/tools/pellor-demo/pellor-demo --realtime --seed 1 >build/tsan/demo-realtime.log 2>&1 ||
-  { tail -n 60 build/tsan/demo-realtime.log; echo "tsan.sh: the real-time demo failed (build/tsan/demo-realtime.log)" >&2; exit 1; }
 echo "tsan.sh: no report"
