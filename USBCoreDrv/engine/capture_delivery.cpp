@@ -16,7 +16,7 @@ constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
 void MeterInputs(StreamEngine* engine, const int32_t* period, ULONG frames) {
     uint8_t peak[pellor::kUsbChannels] = {};
-    if (engine->captureStream != nullptr || engine->playbackStream != nullptr) engine->blocks->peaks(period, frames, peak);
+    if (AnyStreamLive(engine)) engine->blocks->peaks(period, frames, peak);
     for (ULONG column = 0; column < pellor::kUsbChannels; ++column) engine->status->inputMeters[column] = peak[column];
 }
 
@@ -69,7 +69,7 @@ void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int
 
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     ULONG frames = engine->periodFrames;
-    if (engine->status->metersEnabled != 0) MeterInputs(engine, period, frames);
+    if (engine->mixer.metersEnabled != 0) MeterInputs(engine, period, frames);
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);

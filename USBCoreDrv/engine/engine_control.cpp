@@ -3,7 +3,7 @@
 // callers (the entry points) hold.
 #include <algorithm>
 #include <cstring>
-#include <utility>
+#include <initializer_list>
 
 #include "USBCoreDrv/core/pool_tags.h"
 #include "USBCoreDrv/core/core_object.h"
@@ -93,8 +93,11 @@ void StopStreaming(StreamEngine* engine) {
     if (!engine->stopGuard) {
         engine->stopGuard = TRUE;
         engine->streaming = FALSE;
-        if (UsbStream* playback = std::exchange(engine->playbackStream, nullptr)) StopUsbStream(engine, playback);
-        if (UsbStream* capture = std::exchange(engine->captureStream, nullptr)) StopUsbStream(engine, capture);
+        for (UsbStream** field : {&engine->playbackStream, &engine->captureStream}) {
+            UsbStream* stream = *field;
+            StoreShared(*field, static_cast<UsbStream*>(nullptr));
+            if (stream != nullptr) StopUsbStream(engine, stream);
+        }
         ZeroMeters(engine);
         engine->stopGuard = FALSE;
     }

@@ -279,7 +279,7 @@ NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG co
 // Starts one direction on its reset pipe: stream, transfers. Null when it could not run.
 NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
                      UsbStream** started) {
-    *started = nullptr;
+    StoreShared(*started, static_cast<UsbStream*>(nullptr));
     UsbStream* stream = CreateStream(engine, direction, pipe);
     if (stream == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     NTSTATUS status = SubmitStreamTransfers(engine, stream, transfers);
@@ -287,7 +287,7 @@ NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFO
         StopUsbStream(engine, stream);
         return status;
     }
-    *started = stream;
+    StoreShared(*started, stream);  // the other direction's completions may be reading it
     return STATUS_SUCCESS;
 }
 

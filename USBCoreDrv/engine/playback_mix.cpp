@@ -42,7 +42,7 @@ constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 // right after that contributor. Columns written over the same frames share one pass.
 void MeterOutputs(StreamEngine* engine, const int32_t* period, const uint32_t (&frames)[pellor::kUsbChannels],
                   const bool (&metered)[pellor::kUsbChannels]) {
-    bool live = engine->captureStream != nullptr || engine->playbackStream != nullptr;
+    bool live = AnyStreamLive(engine);
     uint8_t peak[pellor::kUsbChannels] = {};
     uint32_t done_frames = UINT32_MAX;
     for (ULONG k = 0; k < pellor::kUsbChannels; ++k) {
@@ -68,7 +68,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
         Element(engine->playbackPeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
     std::memset(period, 0, ring.elementBytes);
 
-    bool meters = engine->status->metersEnabled != 0;
+    bool meters = engine->mixer.metersEnabled != 0;
     uint32_t meter_frames[pellor::kUsbChannels] = {};
     bool metered[pellor::kUsbChannels] = {};
     ULONG contributors[pellor::kChannelsPerClient] = {};

@@ -92,6 +92,8 @@ struct StreamEngine {
     ULONG sampleRate;              // Hz, always a kSampleRateTable entry
     ULONG periodFrames;            // frames per period, kBufferFramesMin..kBufferFramesMax
     InterfacePipes interfacePipes[kPlaybackInterface + 1];  // by interface number
+    // Written by control only (StoreShared); the completions of either direction read them
+    // (AnyStreamLive) while the other direction starts or stops.
     UsbStream* captureStream;
     UsbStream* playbackStream;
     IRP* irps[pellor::kDirectionCount][kMaxTransfers];
@@ -155,6 +157,10 @@ T LoadShared(const T& field) {
 template <typename T>
 void StoreShared(T& field, T value) {
     std::atomic_ref<T>(field).store(value, std::memory_order_release);
+}
+// Whether a USB stream of either direction runs, as the data path sees it.
+inline bool AnyStreamLive(const StreamEngine* engine) {
+    return LoadShared(engine->captureStream) != nullptr || LoadShared(engine->playbackStream) != nullptr;
 }
 inline ULONG ChannelMaskOf(const StreamEngine* engine, ULONG client, ULONG direction) {
     return LoadShared(engine->channelMask[client][direction]);

@@ -14,8 +14,19 @@
 #endif
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define PELLOR_FIBER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PELLOR_FIBER_TSAN 1
+#endif
+#endif
+
 #if PELLOR_FIBER_ASAN
 #include <sanitizer/common_interface_defs.h>
+#endif
+#if PELLOR_FIBER_TSAN
+#include <sanitizer/tsan_interface.h>
 #endif
 
 namespace machine {
@@ -23,6 +34,8 @@ namespace machine {
 namespace {
 // The fiber that switched last; read by the fiber that was switched to, on the same OS thread.
 thread_local Fiber* t_switchingFrom = nullptr;
+// The lock the switching fiber held across the switch, now the resumed fiber's.
+thread_local const void* t_carried = nullptr;
 
 [[noreturn]] void Fail(const char* what) {
     std::perror(what);
@@ -31,6 +44,9 @@ thread_local Fiber* t_switchingFrom = nullptr;
 }  // namespace
 
 Fiber::~Fiber() {
+#if PELLOR_FIBER_TSAN
+    if (mapping_ != nullptr && tsanFiber_ != nullptr) __tsan_destroy_fiber(tsanFiber_);
+#endif
     if (mapping_ != nullptr) munmap(mapping_, mappingBytes_);
 }
 
@@ -48,10 +64,25 @@ void Fiber::start(void (*entry)(), size_t stack_bytes) {
     context_.uc_stack.ss_size = stackBytes_;
     context_.uc_link = nullptr;
     makecontext(&context_, entry, 0);
+#if PELLOR_FIBER_TSAN
+    tsanFiber_ = __tsan_create_fiber(0);
+#endif
 }
 
-void Fiber::switchTo(Fiber& to, bool finishing) {
+void Fiber::switchTo(Fiber& to, bool finishing, const void* carried) {
     t_switchingFrom = this;
+    t_carried = carried;
+#if PELLOR_FIBER_TSAN
+    // To the sanitizer each fiber is a thread. A switch is a hand-over: what this fiber did
+    // happens before what `to` does next (a synchronising switch), and the carried lock changes
+    // owner, unlocked here and locked again as `to` resumes.
+    if (tsanFiber_ == nullptr) tsanFiber_ = __tsan_get_current_fiber();
+    if (carried != nullptr) {
+        __tsan_mutex_pre_unlock(const_cast<void*>(carried), 0);
+        __tsan_mutex_post_unlock(const_cast<void*>(carried), 0);
+    }
+    __tsan_switch_to_fiber(to.tsanFiber_, 0);
+#endif
 #if PELLOR_FIBER_ASAN
     void* fake_stack = nullptr;
     __sanitizer_start_switch_fiber(finishing ? nullptr : &fake_stack, to.stackBottom_, to.stackBytes_);
@@ -60,12 +91,19 @@ void Fiber::switchTo(Fiber& to, bool finishing) {
 #else
     (void)finishing;
     swapcontext(&context_, &to.context_);
+    finishSwitch(nullptr);
 #endif
 }
 
 void Fiber::entered() { finishSwitch(nullptr); }
 
 void Fiber::finishSwitch([[maybe_unused]] void* fake_stack) {
+#if PELLOR_FIBER_TSAN
+    if (t_carried != nullptr) {
+        __tsan_mutex_pre_lock(const_cast<void*>(t_carried), 0);
+        __tsan_mutex_post_lock(const_cast<void*>(t_carried), 0, 0);
+    }
+#endif
 #if PELLOR_FIBER_ASAN
     // The sanitizer tells where the stack we came from lies; an adopted stack learns it here,
     // before anything can switch back to it.

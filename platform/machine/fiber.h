@@ -2,7 +2,9 @@
 // on one OS thread. The simulated scheduler runs each machine thread as one, so a hand-over
 // costs a user-space switch instead of two OS context switches. The OS thread's own stack is
 // adopted as a fiber by default construction.
-// Under AddressSanitizer every switch is announced to it, so it keeps tracking the stack in use.
+// Under AddressSanitizer every switch is announced to it, so it keeps tracking the stack in use;
+// under ThreadSanitizer each fiber is a thread of its own to it, and a switch hands over from
+// one to the other, with the lock the switch carries.
 #pragma once
 
 #include <ucontext.h>
@@ -26,7 +28,9 @@ public:
 
     // Saves the caller's context in *this and resumes `to`; returns when something switches
     // back to *this. `finishing`: *this will never be resumed (its stack may then be freed).
-    void switchTo(Fiber& to, bool finishing);
+    // `carried`: a mutex the caller holds across the switch and `to` goes on to hold (and
+    // unlock), or nullptr; ThreadSanitizer is told that it changes owner.
+    void switchTo(Fiber& to, bool finishing, const void* carried);
 
     // The first call of every entry function, before anything else runs on the new stack.
     static void entered();
@@ -40,6 +44,9 @@ private:
     size_t mappingBytes_ = 0;
     const void* stackBottom_ = nullptr;  // for the sanitizer; learnt for an adopted stack
     size_t stackBytes_ = 0;
+    // ThreadSanitizer's context: made with the stack; an adopted stack's is the OS thread's,
+    // learnt at its first switch away.
+    [[maybe_unused]] void* tsanFiber_ = nullptr;
 };
 
 }  // namespace machine

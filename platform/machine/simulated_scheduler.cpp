@@ -129,7 +129,7 @@ void SimulatedScheduler::switchAway(std::unique_lock<std::mutex>& held, MachineT
     ThreadLocalSlot::save(self->threadLocals);
     ThreadLocalSlot::load(next->threadLocals);
     setCurrentThread(next);
-    self->fiber.switchTo(next->fiber, finishing);
+    self->fiber.switchTo(next->fiber, finishing, &dispatcherLock());
 }
 
 MachineThread* SimulatedScheduler::chooseNext(MachineThread* avoid) {

@@ -96,16 +96,19 @@ DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
 }
 
 // Unloads a driver whose last device object has gone.
+// The unload routine runs without the manager's lock: what it calls may take it (turning an
+// interface off tells listeners, who may look at the device tree).
 void ReleaseDriver(DRIVER_OBJECT* driver) {
     if (driver == nullptr || driver->DeviceObject != nullptr) return;
-    std::lock_guard lock(State().lock);
-    for (auto& [name, installed] : State().drivers) {
-        if (installed.loaded != driver) continue;
-        PNP_LOG("PnP: unloading %s\n", name.c_str());
-        installed.loaded = nullptr;
-        UnloadDriver(driver);
-        return;
+    {
+        std::lock_guard lock(State().lock);
+        auto installed = std::find_if(State().drivers.begin(), State().drivers.end(),
+                                      [driver](const auto& entry) { return entry.second.loaded == driver; });
+        if (installed == State().drivers.end()) return;
+        PNP_LOG("PnP: unloading %s\n", installed->first.c_str());
+        installed->second.loaded = nullptr;
     }
+    UnloadDriver(driver);
 }
 
 void QueryBusRelations(DeviceNode* node);

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace {
 // What the drivers below saw, in order: "<driver> <minor name> <device>".
 std::vector<std::string> g_events;
 bool g_veto_query_remove = false;
+std::function<void()> g_on_function_unload;  // what the function driver's unload routine does
 
 const char* MinorName(UCHAR major, UCHAR minor) {
     if (major == IRP_MJ_POWER) return minor == IRP_MN_SET_POWER ? "set-power" : "query-power";
@@ -213,8 +215,12 @@ struct FakeFunction {
         IoSkipCurrentIrpStackLocation(irp);
         return PoCallDriver(static_cast<Ext*>(device->DeviceExtension)->lower, irp);
     }
+    static void Unload(DRIVER_OBJECT*) {
+        if (g_on_function_unload) g_on_function_unload();
+    }
     static NTSTATUS Entry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
         driver->DriverExtension->AddDevice = AddDevice;
+        driver->DriverUnload = Unload;
         driver->MajorFunction[IRP_MJ_PNP] = Pnp;
         driver->MajorFunction[IRP_MJ_POWER] = Power;
         return STATUS_SUCCESS;
@@ -226,6 +232,7 @@ protected:
     PnpTest() {
         g_events.clear();
         g_veto_query_remove = false;
+        g_on_function_unload = nullptr;
         nt::ClearMachineLog();
         nt::PnpStart();
         nt::InstallDriver("ROOT\\FAKEBUS", "fakebus", FakeBus::Entry);
@@ -293,6 +300,20 @@ TEST_F(PnpTest, ADeviceThatLeavesTheBusIsSurpriseRemovedThenRemovedAndItsDriverU
     EXPECT_EQ(nt::EnabledInterfaces(kClass).size(), 1u);
     EXPECT_EQ(notices.size(), 2u);
     nt::RemoveInterfaceListener(token);
+}
+
+// An unload routine may call what takes the manager's lock: a driver that turns an interface
+// off there reaches listeners that look at the device tree. (Unloading under that lock
+// deadlocked here, and ThreadSanitizer saw the lock order of the interfaces' lock and the
+// manager's inverted.)
+TEST_F(PnpTest, AnUnloadRoutineMayCallBackIntoTheManager) {
+    size_t nodes_seen = 0;
+    g_on_function_unload = [&] { nodes_seen = nt::PnpDeviceTree().size(); };
+    present = {"midi"};
+    IoInvalidateDeviceRelations(root, BusRelations);
+    nt::PnpWaitIdle();
+    EXPECT_TRUE(logged("unloading fakefn"));
+    EXPECT_NE(nodes_seen, 0u);  // it ran and came back
 }
 
 TEST_F(PnpTest, DisableAsksFirstAndAVetoCancelsTheRemoval) {
