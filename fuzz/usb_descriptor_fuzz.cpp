@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "USBCoreDrv/pnp/driver.h"
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"

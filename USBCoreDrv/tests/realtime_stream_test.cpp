@@ -7,7 +7,7 @@
 
 #include <bit>
 
-#include "platform/machine/machine.h"
+#include "platform/pc/machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/io_manager.h"
