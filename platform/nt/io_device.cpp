@@ -102,6 +102,7 @@ DEVICE_OBJECT* IoGetAttachedDevice(DEVICE_OBJECT* device) {
 
 DEVICE_OBJECT* IoAttachDeviceToDeviceStack(DEVICE_OBJECT* source, DEVICE_OBJECT* target) {
     DEVICE_OBJECT* top = IoGetAttachedDevice(target);
+    ObReferenceObject(top);  // kept while attached to, even after its driver deletes it
     top->AttachedDevice = source;
     source->AttachedTo = top;
     source->StackSize = static_cast<CCHAR>(top->StackSize + 1);
@@ -109,8 +110,11 @@ DEVICE_OBJECT* IoAttachDeviceToDeviceStack(DEVICE_OBJECT* source, DEVICE_OBJECT*
 }
 
 void IoDetachDevice(DEVICE_OBJECT* lower) {
-    if (DEVICE_OBJECT* upper = lower->AttachedDevice) upper->AttachedTo = nullptr;
+    DEVICE_OBJECT* upper = lower->AttachedDevice;
+    if (upper == nullptr) return;
+    upper->AttachedTo = nullptr;
     lower->AttachedDevice = nullptr;
+    ObDereferenceObject(lower);  // the attachment's reference; frees a device deleted meanwhile
 }
 
 BOOLEAN IoIsWdmVersionAvailable(UCHAR major, UCHAR minor) {

@@ -236,3 +236,27 @@ TEST_F(IrpTest, PendingProtocolFaultsAreVerifierStops) {
 }
 
 }  // namespace
+
+// A filter deletes its device on removal before the driver above it detaches: the object must
+// stay whole until that detach, and go with it.
+TEST_F(IrpTest, ADeviceDeletedWhileAttachedToLastsUntilTheDetach) {
+    auto entry = [](DRIVER_OBJECT*, UNICODE_STRING*) { return STATUS_SUCCESS; };
+    DRIVER_OBJECT* lower_driver = nt::LoadDriver("lower", entry);
+    DRIVER_OBJECT* upper_driver = nt::LoadDriver("upper", entry);
+    DEVICE_OBJECT* lower = nullptr;
+    DEVICE_OBJECT* upper = nullptr;
+    IoCreateDevice(lower_driver, 64, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &lower);
+    IoCreateDevice(upper_driver, 0, nullptr, FILE_DEVICE_UNKNOWN, 0, FALSE, &upper);
+    ASSERT_EQ(IoAttachDeviceToDeviceStack(upper, lower), lower);
+
+    IoDeleteDevice(lower);
+    EXPECT_FALSE(nt::PoolHeldBy(lower_driver).empty()) << "the deleted device is still attached to";
+    EXPECT_EQ(lower->AttachedDevice, upper);
+    IoDetachDevice(lower);
+    EXPECT_TRUE(nt::PoolHeldBy(lower_driver).empty()) << "the detach let the deleted device go";
+    EXPECT_EQ(upper->AttachedTo, nullptr);
+
+    IoDeleteDevice(upper);
+    nt::UnloadDriver(upper_driver);
+    nt::UnloadDriver(lower_driver);
+}
