@@ -9,6 +9,7 @@
 #include "USBCoreDrv/pnp/driver.h"
 #include "USBCoreDrv/pnp/forward.h"
 #include "USBCoreDrv/pnp/pnp.h"
+#include "USBCoreDrv/shared_memory/shared_buffers.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
@@ -119,7 +120,9 @@ NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
     case IRP_MN_START_DEVICE:
         return StartDevice(fdo, irp);
     case IRP_MN_QUERY_REMOVE_DEVICE:
-        if (fdo->interfaceUseCount != 0) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+        // A removal asked for (not a surprise) is refused while a process still reads memory of the
+        // driver's: the core would have to unmap it under that process.
+        if (fdo->interfaceUseCount != 0 || UserViewsMapped()) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
         fdo->savedPnpState = fdo->pnpState;
         fdo->pnpState = PNP_REMOVE_PENDING;
         irp->IoStatus.Status = STATUS_SUCCESS;

@@ -4,6 +4,7 @@
 #include "USBCoreDrv/core/pool_tags.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -32,10 +33,16 @@ struct SharedAllocation {
 };
 SharedAllocation* g_shared = nullptr;
 
+// Views in user processes, of any status block and of the shared block. Changed under the
+// control lock; read without it (std::atomic_ref) by the removal check, which must not wait for
+// a request inside the driver.
+LONG g_user_views = 0;
+
 // Unmaps a user view in the process it was made in; a process that ended took it along.
 void ReleaseView(MDL* mdl, PVOID view) {
     if (UserViewOwnerAlive(mdl)) UnmapUserView(view, mdl);
     IoFreeMdl(mdl);
+    std::atomic_ref<LONG>(g_user_views).fetch_sub(1);
 }
 
 void ReleaseMapping(StatusMapping& mapping) {
@@ -55,6 +62,7 @@ NTSTATUS MapIntoCaller(void* kernel, ULONG bytes, MDL** mdl, PVOID* view) {
         *mdl = nullptr;
         return STATUS_INSUFFICIENT_RESOURCES;
     }
+    std::atomic_ref<LONG>(g_user_views).fetch_add(1);
     return STATUS_SUCCESS;
 }
 
@@ -224,6 +232,8 @@ bool ReleaseMemoryOf(CoreObject* core, FILE_OBJECT* caller) {
     FreeShared();
     return true;
 }
+
+bool UserViewsMapped() { return std::atomic_ref<LONG>(g_user_views).load() != 0; }
 
 void ReleaseSharedBuffers(CoreObject* core) {
     for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(mapping);

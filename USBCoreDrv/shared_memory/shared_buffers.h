@@ -24,6 +24,10 @@ void FreeSharedAllocation();
 // stopped; the shared block outlives it). Returns whether the shared block went.
 bool ReleaseMemoryOf(CoreObject* core, FILE_OBJECT* caller);
 
+// Whether a user process still has a view of a status block or of the shared block: removing
+// the device would pull the memory from under it. Needs no lock.
+bool UserViewsMapped();
+
 // Teardown: every status view of the core is released, and the shared block forgets the engine.
 void ReleaseSharedBuffers(CoreObject* core);
 

@@ -82,6 +82,49 @@ TEST_P(ClientDeath, AHostKilledBetweenTwoCallsLeavesTheOtherClientStreamingSampl
     EXPECT_TRUE(logged("DRV DriverUnload"));
 }
 
+// Disabling the device (or any removal asked for, not a surprise) while a host reads its shared
+// block would pull the memory from under it: it is refused until the host lets go, and a
+// rebalance leaves the host's memory in place.
+class HostViews : public StreamFixture {};
+
+TEST_F(HostViews, ARemovalAskedForWaitsUntilNoProcessHasAView) {
+    SCOPED_TRACE("seed " + std::to_string(TestSeed(1)) + " (PELLOR_SEED replays it)");
+    startClient(48000, 256);
+    auto& sim = machine().scheduler();
+    sim.runFor(machine::Milliseconds(50));
+    AsioHost host("asio host");
+    uint8_t* view = nullptr;
+    ASSERT_TRUE(host.open());
+    ASSERT_EQ(host.allocate(1 << 16, kKey, &view), STATUS_SUCCESS);
+    SharedRing* ring = nullptr;
+    {
+        nt::ProcessScope in_host(host.process());
+        ring = AsioHost::layOutRing(view, 0, kRingFrames);
+    }
+    ASSERT_EQ(host.attach(DIR_CAPTURE, 0, ring, kKey), STATUS_SUCCESS);
+    ASSERT_EQ(host.switchChannels(0, 1, true), STATUS_SUCCESS);
+    auto written = [&] {
+        nt::ProcessScope in_host(host.process());
+        return std::atomic_ref<uint32_t>(ring->writeIndex).load();
+    };
+
+    sim.runFor(machine::Milliseconds(30));
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);
+    const uint32_t before = written();
+    sim.runFor(machine::Milliseconds(30));
+    EXPECT_NE(written(), before) << "the host's ring still fills";
+    EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
+    sim.runFor(machine::Milliseconds(30));
+    written();  // the view is still there to read
+
+    host.close();
+    stopClient();
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+    EXPECT_EQ(fdo(), nullptr);
+    EXPECT_TRUE(logged("DRV DriverUnload"));
+    machine().unplug();
+}
+
 INSTANTIATE_TEST_SUITE_P(KilledAfterCalls, ClientDeath, ::testing::Range(0, 8));
 
 }  // namespace
