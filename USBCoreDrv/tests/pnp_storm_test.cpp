@@ -9,8 +9,6 @@
 #include <random>
 
 #include "USBCoreDrv/tests/asio_fixture.h"
-#include "platform/nt/device_interface.h"
-#include "platform/nt/io_manager.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
 
@@ -35,32 +33,20 @@ protected:
     // A panel request that is inside the driver (eight level requests to the device, each taking
     // bus time) when the device is pulled out; the panel closes its handle after it returns.
     void unplugDuringARequest() {
-        nt::Process panel("Pellorp3Pan");
-        HANDLE device = nullptr;
-        {
-            nt::ProcessScope in_panel(panel);
-            auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
-            ASSERT_EQ(paths.size(), 1u);
-            ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
-        }
+        AsioHost panel("Pellorp3Pan");  // a program with the core open; the panel here
+        ASSERT_TRUE(panel.open());
         auto& sim = machine().scheduler();
         MixerState state = DefaultMixerState();
         for (uint32_t& attenuation : state.outputAttenuation) attenuation = 6;
         auto request = sim.spawn("panel request", [&] {
-            nt::ProcessScope in_panel(panel);
             ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
             m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-            ULONG_PTR information;
-            auto address = reinterpret_cast<uint64_t>(&m);
-            nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+            panel.send(m);
         });
         sim.sleepFor(machine::Microseconds(std::uniform_int_distribution<int>(1, 900)(random_)));
         machine().unplug();
         sim.join(request);
-        {
-            nt::ProcessScope in_panel(panel);
-            nt::CloseHandle(device);
-        }
+        panel.close();
         nt::PnpWaitIdle();  // the removal follows the last close
     }
 
