@@ -36,5 +36,13 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   run_suite asan
 
+# ThreadSanitizer where the machine runs in real time: the core's completions on the device's
+# frame thread against a program's requests and an ASIO-style host's ring indices. The wider set
+# (every streaming, storm and ASIO test) is scripts/tsan.sh.
+echo "== tsan (real-time streaming)"
+scripts/build.sh tsan core_stream_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  build/tsan/USBCoreDrv/core_stream_tests --gtest_filter='RealTimeStreaming.*' --gtest_repeat=10
+
 # Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
 scripts/fuzz.sh --runs 2000
