@@ -37,7 +37,7 @@ NTSTATUS EngineStream::Open(std::unique_ptr<EngineStream> created, std::unique_p
     if (s.options_.periodMs == 0 || (s.options_.containerBits != 16 && s.options_.containerBits != 32))
         return STATUS_INVALID_PARAMETER;
     NTSTATUS status = pcl::KsFilter::Open(s.endpoint_.wave, &s.filter_);
-    KSEVENT_ENTRY* entry;
+    KSEVENTDATA* entry;
     if (NT_SUCCESS(status))
         status = s.filter_->enableEvent(KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE,
                                         s.endpoint_.streamingPin, &s.formatEvent_, &entry);
