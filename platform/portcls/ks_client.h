@@ -16,8 +16,9 @@ class PortBase;
 struct ISubdevice;
 
 struct FilterId {
-    DEVICE_OBJECT* device;  // the adapter's device object
-    std::u16string name;    // the subdevice name
+    DEVICE_OBJECT* device;      // the adapter's device object
+    std::u16string name;        // the subdevice name
+    std::string interfacePath;  // the KSCATEGORY_AUDIO interface that publishes it
 };
 struct PhysicalConnectionId {
     std::u16string fromFilter;

@@ -38,7 +38,7 @@ std::vector<FilterId> RegisteredFilters() {
     KsLock lock;
     std::vector<FilterId> filters;
     for (AdapterDevice* adapter : AdapterDevices())
-        for (const Subdevice& subdevice : adapter->subdevices) filters.push_back({adapter->self, subdevice.name});
+        for (const Subdevice& subdevice : adapter->subdevices) filters.push_back({adapter->self, subdevice.name, subdevice.interfacePath});
     return filters;
 }
 
