@@ -1,14 +1,19 @@
-// A deliberately wrong tiny WaveRT driver whose miniport makes a stream for every request: port
+// A deliberately wrong tiny WaveRT driver. Its miniport makes a stream for every request: port
 // class alone must hold its pin factory to the instance counts it declares, per filter instance
 // and over all of them, answering STATUS_INSUFFICIENT_RESOURCES before the miniport is asked.
+// One of its property handlers reports more than the buffer it was given: port class must stop
+// that, and keep kernel streaming's size rules for the honest ones, at the IRP level.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/machine/scheduler.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/nt/pnp_manager.h"
+#include "platform/nt/verifier.h"
 #include "platform/portcls/ks_client.h"
 
 namespace {
@@ -47,6 +52,29 @@ constexpr KSDATARANGE kRange = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_
                                 KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
 const KSDATARANGE* const kRanges[] = {&kRange};
 
+// An eight-byte value, sized as kernel streaming asks: the size after a zero-length query, a
+// failure for a short buffer (with a size the port must not pass on).
+NTSTATUS HonestHandler(PCPROPERTY_REQUEST* request) {
+    constexpr ULONG kBytes = 8;
+    ULONG given = request->ValueSize;
+    request->ValueSize = kBytes;
+    if (given == 0) return STATUS_BUFFER_OVERFLOW;
+    if (given < kBytes) return STATUS_BUFFER_TOO_SMALL;
+    std::memset(request->Value, 0x5A, kBytes);
+    return STATUS_SUCCESS;
+}
+// The fault: claims four bytes more than it was given.
+NTSTATUS OverreportingHandler(PCPROPERTY_REQUEST* request) {
+    request->ValueSize += 4;
+    return STATUS_SUCCESS;
+}
+constexpr ULONG kHonestId = 0, kOverreportingId = 1;
+const PCPROPERTY_ITEM kProperties[] = {
+    {&KSPROPSETID_General, kHonestId, PCPROPERTY_ITEM_FLAG_GET, HonestHandler},
+    {&KSPROPSETID_General, kOverreportingId, PCPROPERTY_ITEM_FLAG_GET, OverreportingHandler},
+};
+const PCAUTOMATION_TABLE kAutomation = {sizeof(PCPROPERTY_ITEM), 2, kProperties, 0, 0, nullptr, 0, 0, nullptr, 0};
+
 class TinyMiniport : public IMiniportWaveRT, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
@@ -55,6 +83,7 @@ public:
                                 KSPIN_DESCRIPTOR{0, nullptr, 0, nullptr, 1, kRanges, KSPIN_DATAFLOW_IN,
                                                  KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, nullptr}};
         description_ = PCFILTER_DESCRIPTOR{};
+        description_.AutomationTable = &kAutomation;
         description_.PinSize = sizeof(PCPIN_DESCRIPTOR);
         description_.PinCount = 1;
         description_.Pins = &pin_;
@@ -109,9 +138,15 @@ NTSTATUS TinyEntry(DRIVER_OBJECT* driver, UNICODE_STRING* registry_path) {
     return PcInitializeAdapterDriver(driver, registry_path, AddTiny);
 }
 
-class PortClassInstanceCountTest : public ::testing::Test {
+class PortClassTinyDriverTest : public ::testing::Test {
 protected:
-    ~PortClassInstanceCountTest() override { nt::PnpStop(); }
+    PortClassTinyDriverTest() {
+        previous_ = nt::SetVerifierHandler([this](const std::string& text) { violations_.push_back(text); });
+    }
+    ~PortClassTinyDriverTest() override {
+        nt::PnpStop();
+        nt::SetVerifierHandler(previous_);
+    }
     void start() {
         nt::PnpStart();
         nt::InstallDriver("ROOT\\TINYWAVE", "tinywave", TinyEntry);
@@ -119,11 +154,13 @@ protected:
         nt::PnpWaitIdle();
     }
     machine::SimulatedScheduler sim{machine::testing::Seed(11)};
+    std::vector<std::string> violations_;
+    nt::VerifierHandler previous_;
 };
 
 // Each row: the pin factory's counts, then pin creates on filter instances 0, 1, 2 in order with
 // the status port class must give; the miniport must have been asked only for the successes.
-TEST_F(PortClassInstanceCountTest, PortClassRefusesPinsBeyondTheFactorysCountsWhateverTheMiniportWouldAccept) {
+TEST_F(PortClassTinyDriverTest, PortClassRefusesPinsBeyondTheFactorysCountsWhateverTheMiniportWouldAccept) {
     struct Create {
         int filter;
         NTSTATUS expected;
@@ -165,6 +202,54 @@ TEST_F(PortClassInstanceCountTest, PortClassRefusesPinsBeyondTheFactorysCountsWh
         pins.clear();
         for (auto& filter : filters) filter.reset();
         nt::PnpStop();
+    }
+}
+
+// Each row a property request through a handle, as an IRP: the status, the size the IRP carries
+// back in Information, and whether the verifier stopped the driver.
+TEST_F(PortClassTinyDriverTest, PropertyAnswersFollowTheSizeRulesAndAnOverreportingHandlerIsStopped) {
+    g_max_global = g_max_filter = 1;
+    start();
+    std::unique_ptr<pcl::KsFilter> filter;
+    ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
+    KSDATAFORMAT format = kRange;
+    std::unique_ptr<pcl::KsPin> pin;
+    ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+    struct Case {
+        const char* name;
+        bool onPin;
+        GUID set;
+        ULONG id;
+        ULONG bufferBytes;
+        NTSTATUS status;
+        ULONG information;
+        bool violation;
+    };
+    const Case cases[] = {
+        {"size query", false, KSPROPSETID_General, kHonestId, 0, STATUS_BUFFER_OVERFLOW, 8, false},
+        {"short buffer: no size", false, KSPROPSETID_General, kHonestId, 4, STATUS_BUFFER_TOO_SMALL, 0, false},
+        {"the value", false, KSPROPSETID_General, kHonestId, 16, STATUS_SUCCESS, 8, false},
+        {"over-reporting handler", false, KSPROPSETID_General, kOverreportingId, 8, STATUS_SUCCESS, 12, true},
+        {"no such property", false, KSPROPSETID_General, 7, 8, STATUS_NOT_FOUND, 0, false},
+        {"pin position size query", true, KSPROPSETID_Audio, KSPROPERTY_AUDIO_POSITION, 0, STATUS_BUFFER_OVERFLOW,
+         sizeof(KSAUDIO_POSITION), false},
+        {"pin position", true, KSPROPSETID_Audio, KSPROPERTY_AUDIO_POSITION, 32, STATUS_SUCCESS,
+         sizeof(KSAUDIO_POSITION), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        violations_.clear();
+        uint8_t value[32];
+        std::memset(value, 0xEE, sizeof value);
+        ULONG bytes = c.bufferBytes;
+        NTSTATUS status = c.onPin ? pin->property(KSPROPERTY_TYPE_GET, c.set, c.id, nullptr, 0, value, &bytes)
+                                  : filter->property(KSPROPERTY_TYPE_GET, c.set, c.id, nullptr, 0, value, &bytes);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(bytes, c.information);
+        EXPECT_EQ(!violations_.empty(), c.violation);
+        if (c.violation) EXPECT_NE(violations_.at(0).find("reported 12 bytes in a 8-byte buffer"), std::string::npos);
+        for (ULONG i = NT_SUCCESS(status) ? c.information : 0; i < sizeof value; ++i)
+            ASSERT_EQ(value[i], 0xEE) << "byte " << i << " changed";
     }
 }
 
