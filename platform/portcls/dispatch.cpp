@@ -192,8 +192,11 @@ NTSTATUS PcDispatchIrp(DEVICE_OBJECT* device, IRP* irp) {
         if (file->FsContext != adapter)
             nt::VerifierViolation("port class: cleanup or close of a file it did not open (%s)", device->Name);
         if (IoGetCurrentIrpStackLocation(irp)->MajorFunction == IRP_MJ_CLOSE) {
-            if (PinObject* pin = PinIn(file)) ClosePin(pin);
-            if (FilterObject* filter = FilterIn(file)) CloseFilter(filter);
+            PinObject* pin = PinIn(file);
+            FilterObject* filter = FilterIn(file);
+            file->FsContext2 = nullptr;
+            if (pin != nullptr) ClosePin(pin);
+            if (filter != nullptr) CloseFilter(filter);
         }
         return Complete(irp, STATUS_SUCCESS);
     }
