@@ -253,4 +253,24 @@ TEST_F(PortClassTinyDriverTest, PropertyAnswersFollowTheSizeRulesAndAnOverreport
     }
 }
 
+// As on Windows, a pin's file references its filter's (the related file object): closing the
+// filter's handle first leaves the filter in place until the pin's file goes.
+TEST_F(PortClassTinyDriverTest, AFilterClosedBeforeItsPinLastsUntilThePinCloses) {
+    g_max_global = g_max_filter = 1;
+    start();
+    std::unique_ptr<pcl::KsFilter> filter;
+    ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
+    KSDATAFORMAT format = kRange;
+    std::unique_ptr<pcl::KsPin> pin;
+    ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+    filter.reset();
+    KSAUDIO_POSITION position;
+    EXPECT_EQ(pin->position(&position), STATUS_SUCCESS);
+    ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
+    std::unique_ptr<pcl::KsPin> second;
+    EXPECT_EQ(filter->createPin(0, &format, &second), STATUS_INSUFFICIENT_RESOURCES);  // the first still counts
+    pin.reset();
+    EXPECT_EQ(filter->createPin(0, &format, &second), STATUS_SUCCESS);
+}
+
 }  // namespace
