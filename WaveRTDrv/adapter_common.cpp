@@ -1,6 +1,7 @@
 #include "WaveRTDrv/adapter_common.h"
 
 #include "WaveRTDrv/device_context.h"
+#include "WaveRTDrv/wavert_miniport.h"
 
 namespace wavert {
 
@@ -104,6 +105,18 @@ void AdapterCommon::Cleanup() {
         SafeRelease(e->power);
         SafeRelease(e->events);
         ExFreePoolWithTag(e, kCacheTag);
+    }
+}
+
+void AdapterCommon::DropCore() {
+    CacheLock lock(&cacheLock_);
+    for (CacheEntry* e = cache_; e != nullptr; e = e->next) {
+        IMiniportWaveRT* wave = nullptr;
+        if (e->miniport == nullptr ||
+            !NT_SUCCESS(e->miniport->QueryInterface(IID_IMiniportWaveRT, reinterpret_cast<PVOID*>(&wave))))
+            continue;
+        static_cast<WaveRtMiniport*>(wave)->dropCore();
+        wave->Release();
     }
 }
 

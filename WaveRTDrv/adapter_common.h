@@ -31,6 +31,9 @@ public:
     void EndpointFormatChange();
     // Releases every installed subdevice (stop, removal, surprise removal).
     void Cleanup();
+    // The device stops or goes: every WaveRT miniport lets go of the core (streams clients keep
+    // open then answer without it).
+    void DropCore();
     ULONG subdeviceCount();
     DEVICE_POWER_STATE powerState() const { return powerState_; }
 

@@ -147,6 +147,7 @@ NTSTATUS PnpHook(DEVICE_OBJECT* device, IRP* irp) {
     bool leaving = minor == IRP_MN_REMOVE_DEVICE || minor == IRP_MN_STOP_DEVICE || minor == IRP_MN_SURPRISE_REMOVAL;
     if (leaving) {
         if (AdapterCommon* adapter = TakeAdapter(device)) {
+            adapter->DropCore();
             adapter->Cleanup();
             adapter->Release();
         }

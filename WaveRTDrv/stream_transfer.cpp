@@ -155,7 +155,9 @@ void WaveRtStream::PeriodRoutine(ULONG, void* context, ULONG) {
 }
 
 NTSTATUS WaveRtStream::GetPosition(KSAUDIO_POSITION* position) {
-    coreBlockFrames_ = core_.bufferFrames();
+    CoreRoute route = core();
+    if (!route.present()) return STATUS_DEVICE_REMOVED;
+    coreBlockFrames_ = route.bufferFrames();
     ULONG target = FillTarget(coreBlockFrames_);
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
@@ -170,6 +172,7 @@ NTSTATUS WaveRtStream::GetPosition(KSAUDIO_POSITION* position) {
 
 NTSTATUS WaveRtStream::GetPacketCount(ULONG* packet_count) {
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     *packet_count = static_cast<ULONG>(packetCounter_);
@@ -179,6 +182,7 @@ NTSTATUS WaveRtStream::GetPacketCount(ULONG* packet_count) {
 
 NTSTATUS WaveRtStream::GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_POSITION* position) {
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     position->u64PositionInBlocks = ULONGLONG{format_->nSamplesPerSec} * linearPosition_ / bytesPerSecond_;
@@ -191,6 +195,7 @@ NTSTATUS WaveRtStream::GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_
 // stamp taken when the packet completed, less the packet's duration.
 NTSTATUS WaveRtStream::GetReadPacket(ULONG* packet_number, DWORD* flags, ULONG64* performance_counter, BOOL* more_data) {
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     *flags = 0;
     if (state_ < KSSTATE_PAUSE) return STATUS_INVALID_DEVICE_STATE;
     KIRQL irql;
@@ -212,6 +217,7 @@ NTSTATUS WaveRtStream::GetReadPacket(ULONG* packet_number, DWORD* flags, ULONG64
 
 NTSTATUS WaveRtStream::SetWritePacket(ULONG packet_number, DWORD flags, ULONG) {
     if (!packetMode()) return STATUS_NOT_SUPPORTED;
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     LONGLONG d = LONGLONG{packet_number} - static_cast<LONGLONG>(packetCounter_) - (state_ == KSSTATE_RUN ? 1 : 0);

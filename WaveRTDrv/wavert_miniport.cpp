@@ -1,9 +1,11 @@
 #include "WaveRTDrv/wavert_miniport.h"
 
 #include <cstring>
+#include <utility>
 
 #include "WaveRTDrv/wavert_properties.h"
 #include "WaveRTDrv/wavert_stream.h"
+#include "shared/core_link.h"
 
 namespace wavert {
 
@@ -48,9 +50,39 @@ NTSTATUS WaveRtMiniport::QueryInterface(REFIID iid, PVOID* object) {
     return STATUS_SUCCESS;
 }
 
+CoreRoute WaveRtMiniport::core() const {
+    KIRQL irql;
+    KeAcquireSpinLock(&lock_, &irql);
+    CoreRoute route = core_;
+    KeReleaseSpinLock(&lock_, irql);
+    return route;
+}
+
+// The route goes first, so the endpoint's streams stop calling the core; then, while the core
+// is still there, the endpoint's channels are stopped and detached from their rings and its
+// period routine unhooked, and a period in progress is let finish. The streams themselves may
+// live on (a client holds them open) and are freed later without the core.
+void WaveRtMiniport::dropCore() {
+    KIRQL irql;
+    KeAcquireSpinLock(&lock_, &irql);
+    CoreRoute route = std::exchange(core_, CoreRoute{});
+    KeReleaseSpinLock(&lock_, irql);
+    if (!route.present()) return;
+    using namespace pellor;
+    uint32_t direction = pair_->kind == DEVICE_KIND_CAPTURE ? DIR_CAPTURE : DIR_PLAYBACK;
+    CoreMessage stop = link::ChannelRange::make(direction, endpointIndex_, 0, maxChannels_);
+    route.send(MSG_STOP_CHANNELS, &stop);
+    CoreMessage detach = link::ChannelRange::make(direction, endpointIndex_, 0, maxChannels_, 0);
+    route.send(MSG_SET_CHANNEL_RING, &detach);
+    CoreMessage unhook = link::PositionRegistration::make(direction, 0, endpointIndex_, 0, 0);
+    route.send(MSG_REGISTER_POSITION_CALLBACK, &unhook);
+    KeFlushQueuedDpcs();
+}
+
 void WaveRtMiniport::refreshRate() {
-    if (!core_.present()) return;
-    ULONG rate = core_.sampleRate(currentRate_);
+    CoreRoute route = core();
+    if (!route.present()) return;
+    ULONG rate = route.sampleRate(currentRate_);
     KIRQL irql;
     KeAcquireSpinLock(&lock_, &irql);
     currentRate_ = rate;
@@ -122,7 +154,7 @@ NTSTATUS WaveRtMiniport::NewStream(IMiniportWaveRTStream** stream, IPortWaveRTSt
     if (pinKind(pin) != (capture ? PIN_KIND_HOST_CAPTURE : PIN_KIND_HOST_RENDER)) return STATUS_NOT_SUPPORTED;
     if (activeStreams_ >= maxStreams_) return STATUS_INSUFFICIENT_RESOURCES;
     // The stream cannot move audio or report positions without the core.
-    if (!core_.present()) return STATUS_INVALID_DEVICE_STATE;
+    if (!core().present()) return STATUS_INVALID_DEVICE_STATE;
     status = ValidateFormat(pin, format);
     if (!NT_SUCCESS(status)) return status;
     return WaveRtStream::Create(this, port_stream, pin, capture, format, mode, stream);

@@ -37,7 +37,10 @@ public:
     ULONG currentRate() const { return currentRate_; }
     DeviceKind kind() const { return pair_->kind; }
     ULONG endpointIndex() const { return endpointIndex_; }
-    const CoreRoute& core() const { return core_; }
+    // The route to the core; absent once the device stopped or went (dropCore), so streams a
+    // client keeps open after a surprise removal no longer call into the core.
+    CoreRoute core() const;
+    void dropCore();
     IAdapterCommon* adapter() const { return adapter_; }
     IPortEvents* portEvents() const { return portEvents_; }
 
@@ -59,13 +62,13 @@ private:
     ULONG maxStreams_;
     ULONG activeStreams_ = 0;
     WaveRtStream** streamSlots_ = nullptr;  // render only, maxStreams_ entries
-    CoreRoute core_;
+    CoreRoute core_;  // guarded by lock_
     ULONG currentRate_ = 48000;
     ULONG mixedContentId_ = 0;
     IAdapterCommon* adapter_ = nullptr;
     IPortEvents* portEvents_ = nullptr;
     IDrmPort2* drmPort_ = nullptr;
-    KSPIN_LOCK lock_;  // pin format reads and rate updates
+    mutable KSPIN_LOCK lock_;  // pin format reads, rate updates and the core route
 };
 
 WaveRtMiniport* MiniportOf(IUnknown* major_target);

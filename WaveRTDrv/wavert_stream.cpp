@@ -74,7 +74,6 @@ NTSTATUS WaveRtStream::init(WaveRtMiniport* miniport, IPortWaveRTStream* port_st
     mode_ = mode;
     miniport_ = miniport;
     miniport_->AddRef();
-    core_ = miniport->core();
 
     size_t wave_offset = sizeof(KSDATAFORMAT);
     if (format->MajorFormat != KSDATAFORMAT_TYPE_AUDIO) return STATUS_UNSUCCESSFUL;
@@ -101,7 +100,7 @@ NTSTATUS WaveRtStream::init(WaveRtMiniport* miniport, IPortWaveRTStream* port_st
         render_ = &WaveRtStream::render16;
         capture_ = &WaveRtStream::capture16;
     }
-    coreBlockFrames_ = core_.bufferFrames();
+    coreBlockFrames_ = core().bufferFrames();
     fillTarget_ = FillTarget(coreBlockFrames_);
     resetPositions();
     NTSTATUS status = miniport_->addStream(this);
@@ -128,9 +127,11 @@ WaveRtStream::~WaveRtStream() {
 void WaveRtStream::unhookPeriodRoutine() {
     if (!periodRoutineHooked_) return;
     CoreMessage m{direction_, 0, endpointIndex_, 0, 0, 0, 0};
-    core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
+    core().send(MSG_REGISTER_POSITION_CALLBACK, &m);
     periodRoutineHooked_ = false;
 }
+
+CoreRoute WaveRtStream::core() const { return miniport_ != nullptr ? miniport_->core() : CoreRoute{}; }
 
 CoreMessage WaveRtStream::streamMessage() const {
     return CoreMessage{direction_, endpointIndex_, pin_, channels_, 0, 0, 0};
@@ -141,7 +142,7 @@ CoreMessage WaveRtStream::streamMessage() const {
 void WaveRtStream::releaseRing() {
     if (ringStorage_ == nullptr) return;
     CoreMessage m = streamMessage();
-    core_.send(MSG_SET_CHANNEL_RING, &m);
+    core().send(MSG_SET_CHANNEL_RING, &m);
     KeFlushQueuedDpcs();
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
@@ -183,7 +184,7 @@ NTSTATUS WaveRtStream::prepareBuffer() {
     CoreMessage m = streamMessage();
     m.p = reinterpret_cast<uint64_t>(&ring_);
     m.q = channels_;
-    core_.send(MSG_SET_CHANNEL_RING, &m);
+    core().send(MSG_SET_CHANNEL_RING, &m);
     return STATUS_SUCCESS;
 }
 
@@ -208,7 +209,8 @@ NTSTATUS WaveRtStream::allocatePages(ULONG bytes, MDL** mdl) {
 
 NTSTATUS WaveRtStream::AllocateAudioBuffer(ULONG requested_bytes, MDL** mdl, ULONG* actual_bytes, ULONG* offset,
                                            MEMORY_CACHING_TYPE* cache) {
-    coreBlockFrames_ = core_.bufferFrames();
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
+    coreBlockFrames_ = core().bufferFrames();
     if (requested_bytes == 0 || requested_bytes < blockAlign_ || mdl_ != nullptr) return STATUS_UNSUCCESSFUL;
     notificationCount_ = 0;
     bufferBytes_ = requested_bytes / blockAlign_ * blockAlign_;
@@ -227,6 +229,7 @@ NTSTATUS WaveRtStream::AllocateAudioBuffer(ULONG requested_bytes, MDL** mdl, ULO
 
 NTSTATUS WaveRtStream::AllocateBufferWithNotification(ULONG notification_count, ULONG requested_bytes, MDL** mdl,
                                                       ULONG* actual_bytes, ULONG* offset, MEMORY_CACHING_TYPE* cache) {
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     if (requested_bytes == 0 || requested_bytes < blockAlign_ || mdl_ != nullptr) return STATUS_UNSUCCESSFUL;
     if (notification_count == 0 || requested_bytes % notification_count != 0) return STATUS_INVALID_PARAMETER;
     bufferBytes_ = requested_bytes / blockAlign_ * blockAlign_;
@@ -270,7 +273,7 @@ void WaveRtStream::GetHWLatency(KSRTAUDIO_HWLATENCY* latency) {
     if (packetMode() && notificationPeriodMs_ >= 100) fifo *= 4;
     // Polling render: the most the ring can hold after a query's step, the audio moved ahead
     // of the device (stream_transfer.cpp).
-    if (!packetMode()) fifo = std::max(FillTarget(core_.bufferFrames()), stepFrames_) * blockAlign_ + stepBytes_ + extraBytes_;
+    if (!packetMode()) fifo = std::max(FillTarget(core().bufferFrames()), stepFrames_) * blockAlign_ + stepBytes_ + extraBytes_;
     bool capture = direction_ == DIR_CAPTURE;
     *latency = {capture ? 0 : fifo, capture ? 0u : 10000u, 10000u};
 }
@@ -284,6 +287,7 @@ void WaveRtStream::setTimingForPacket(ULONG packet_frames) {
 }
 
 NTSTATUS WaveRtStream::RegisterNotificationEvent(KEVENT* event) {
+    if (!core().present()) return STATUS_DEVICE_REMOVED;
     if (!packetMode()) return STATUS_INSUFFICIENT_RESOURCES;
     ULONG packet_frames = bufferBytes_ / notificationCount_ / blockAlign_;
     // The node comes first: a stream that cannot keep the event must not be hooked to the core.
@@ -296,7 +300,7 @@ NTSTATUS WaveRtStream::RegisterNotificationEvent(KEVENT* event) {
     KeReleaseSpinLock(&streamLock_, irql);
     CoreMessage m{direction_, packet_frames, endpointIndex_, 0, 0,
                   reinterpret_cast<uint64_t>(&WaveRtStream::PeriodRoutine), reinterpret_cast<uint64_t>(this)};
-    core_.send(MSG_REGISTER_POSITION_CALLBACK, &m);
+    core().send(MSG_REGISTER_POSITION_CALLBACK, &m);
     periodRoutineHooked_ = true;
 
     KeAcquireSpinLock(&streamLock_, &irql);
@@ -327,7 +331,9 @@ NTSTATUS WaveRtStream::UnregisterNotificationEvent(KEVENT* event) {
     return STATUS_SUCCESS;
 }
 
+// Once the device is gone the stream can only go down towards stop, which always succeeds.
 NTSTATUS WaveRtStream::SetState(KSSTATE state) {
+    if (state > state_ && !core().present()) return STATUS_DEVICE_REMOVED;
     CoreMessage m = streamMessage();
     KIRQL irql;
     switch (state) {
@@ -335,13 +341,13 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
         KeAcquireSpinLock(&streamLock_, &irql);
         resetPositions();
         KeReleaseSpinLock(&streamLock_, irql);
-        core_.send(MSG_STOP_CHANNELS, &m);
+        core().send(MSG_STOP_CHANNELS, &m);
         break;
     case KSSTATE_ACQUIRE:
         break;
     case KSSTATE_PAUSE:
         if (state_ == KSSTATE_RUN) {
-            core_.send(MSG_STOP_CHANNELS, &m);
+            core().send(MSG_STOP_CHANNELS, &m);
             // A core period that began before the stop may still move the core's index; the
             // indices are reset only once it has finished, in either mode.
             KeFlushQueuedDpcs();
@@ -353,8 +359,8 @@ NTSTATUS WaveRtStream::SetState(KSSTATE state) {
         KeReleaseSpinLock(&streamLock_, irql);
         break;
     case KSSTATE_RUN: {
-        coreBlockFrames_ = core_.bufferFrames();
-        core_.send(MSG_START_CHANNELS, &m);
+        coreBlockFrames_ = core().bufferFrames();
+        core().send(MSG_START_CHANNELS, &m);
         ULONGLONG ticks = PerformanceCounter(&counterFrequency_);
         runStart_ = To100ns(ticks, counterFrequency_);
         break;

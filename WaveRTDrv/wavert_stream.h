@@ -72,6 +72,9 @@ private:
     void releaseRing();
     void unhookPeriodRoutine();
     pellor::CoreMessage streamMessage() const;
+    // The miniport's route to the core: absent once the device is gone, when requests that need
+    // the device fail with STATUS_DEVICE_REMOVED and teardown skips the core.
+    CoreRoute core() const;
     bool packetMode() const { return notificationCount_ != 0; }
     void setTimingForPacket(ULONG packet_frames);
 
@@ -95,7 +98,6 @@ private:
     // links
     IPortWaveRTStream* portStream_ = nullptr;
     WaveRtMiniport* miniport_ = nullptr;
-    CoreRoute core_{};
     // format
     WAVEFORMATEX* format_ = nullptr;
     USHORT channels_ = 0;

@@ -77,7 +77,6 @@ TEST_F(EndpointMachineTest, EachEndpointIsPublishedWithItsOwnCategoryAndName) {
 TEST_F(EndpointMachineTest, RateNoticesRaiseTheFormatChangeOnEveryFilterOnlyForCommands15And16) {
     std::vector<std::unique_ptr<pcl::KsFilter>> filters;
     std::vector<std::unique_ptr<KEVENT>> events;
-    std::vector<KSEVENT_ENTRY*> entries;
     for (const auto& id : pcl::RegisteredFilters()) {
         std::unique_ptr<pcl::KsFilter> filter;
         ASSERT_EQ(pcl::KsFilter::Open(id, &filter), STATUS_SUCCESS);
@@ -85,7 +84,7 @@ TEST_F(EndpointMachineTest, RateNoticesRaiseTheFormatChangeOnEveryFilterOnlyForC
         for (ULONG pin = 0; pin < 2; ++pin) {
             events.push_back(std::make_unique<KEVENT>());
             KeInitializeEvent(events.back().get(), NotificationEvent, FALSE);
-            KSEVENT_ENTRY* entry;
+            KSEVENTDATA* entry;
             ASSERT_EQ(filter->enableEvent(KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE, pin, events.back().get(), &entry), STATUS_SUCCESS);
         }
         filters.push_back(std::move(filter));
@@ -108,7 +107,11 @@ TEST_F(EndpointMachineTest, RateNoticesRaiseTheFormatChangeOnEveryFilterOnlyForC
     EXPECT_EQ(signalled(), 0);
 }
 
-TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNothing) {
+// After a surprise removal the pin stays open until its client closes it, as on Windows: every
+// request still reaches the driver's stream, which answers without the core (whose link is
+// gone), the filter answers STATUS_DEVICE_REMOVED, and the device's removal (and the driver's
+// unload, with the verifier's pool check) waits for the last handle's close.
+TEST_F(EndpointMachineTest, APinKeptOpenAcrossSurpriseRemovalIsAnsweredUntilItsClientClosesIt) {
     DEVICE_OBJECT* device = pcl::RegisteredFilters().at(0).device;
     std::unique_ptr<pcl::KsFilter> filter;
     ASSERT_EQ(pcl::KsFilter::Open({device, u"WaveSpeaker1"}, &filter), STATUS_SUCCESS);
@@ -125,13 +128,35 @@ TEST_F(EndpointMachineTest, SurpriseRemovalWithARunningStreamStopsItAndLeavesNot
     KEVENT event;
     KeInitializeEvent(&event, SynchronizationEvent, FALSE);
     ASSERT_EQ(pin->registerNotification(&event), STATUS_SUCCESS);
+    ASSERT_EQ(pin->writePacket(0, 0), STATUS_SUCCESS);
     ASSERT_EQ(pin->setState(KSSTATE_RUN), STATUS_SUCCESS);
     machine().scheduler().runFor(machine::Milliseconds(50));
 
-    machine().unplug();  // the verifier fails the test on pool left at the endpoint driver's unload
-    EXPECT_EQ(pin->setState(KSSTATE_STOP), STATUS_DEVICE_REMOVED);
+    machine().unplug();
     EXPECT_TRUE(pcl::RegisteredFilters().empty());
-    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));
+    EXPECT_FALSE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));  // the open files hold the removal
+    // The client goes on asking at odd times while the stream has no device behind it.
+    for (int round = 0; round < 20; ++round) {
+        KSAUDIO_POSITION position;
+        ULONG count;
+        KSAUDIO_PRESENTATION_POSITION presented;
+        pin->position(&position);
+        pin->packetCount(&count);
+        pin->presentationPosition(&presented);
+        EXPECT_FALSE(NT_SUCCESS(pin->writePacket(1 + round, 0))) << round;
+        machine().scheduler().runFor(machine::Milliseconds(3 + round % 7));
+    }
+    ULONG value_bytes = sizeof format;
+    EXPECT_EQ(filter->pinProperty(KSPROPERTY_TYPE_GET, KSPROPSETID_Pin, KSPROPERTY_PIN_DATAFLOW, 0, &format, &value_bytes),
+              STATUS_DEVICE_REMOVED);
+    EXPECT_EQ(value_bytes, 0u);
+    EXPECT_TRUE(NT_SUCCESS(pin->setState(KSSTATE_STOP)));  // stopping always succeeds
+    EXPECT_EQ(pin->unregisterNotification(&event), STATUS_SUCCESS);
+    pin.reset();
+    EXPECT_FALSE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));  // the filter is still open
+    filter.reset();
+    machine().scheduler().runFor(machine::Milliseconds(10));
+    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));  // the verifier checks its pool here
 }
 
 // Pin creation honours the pin factories' instance counts: the streaming pin once per filter

@@ -316,6 +316,57 @@ TEST_F(EndpointAudioTest, PlayAndRecordPlaysAFileAndRecordsTheLoopback) {
     ExpectFollowed(check.channels_[1], 48000 * 40 / 100, "recorded channel 1");
 }
 
+// Unplugged while streams run in both modes: the engine hears that the filters' interfaces went,
+// closes its pins and filters on its own (no stop() from the application), so the device's
+// removal completes and the endpoint driver unloads, and every stream ends with
+// STATUS_DEVICE_REMOVED. The tools' entry point reports the removal in words.
+TEST_F(EndpointAudioTest, UnpluggingEndsEveryStreamAsDeviceRemovedAndLetsTheDeviceGo) {
+    struct Opened {
+        Direction direction;
+        std::string name;
+        StreamMode mode;
+    };
+    RampSource source(0);
+    FollowingSink sink(0, 1, 1);
+    std::vector<std::unique_ptr<EngineStream>> streams;
+    for (const Opened& o : {Opened{Direction::Render, "Speakers 1", StreamMode::Packet},
+                            Opened{Direction::Render, "Line 2", StreamMode::Polling},
+                            Opened{Direction::Capture, "Line In 1", StreamMode::Polling},
+                            Opened{Direction::Capture, "Line 2", StreamMode::Packet}}) {
+        const StreamOptions options{o.mode, 32, 10};
+        std::unique_ptr<EngineStream> stream;
+        const Endpoint& e = endpoint(o.direction, o.name);
+        ASSERT_EQ(o.direction == Direction::Render ? EngineStream::OpenRender(e, options, source, &stream)
+                                                   : EngineStream::OpenCapture(e, options, sink, &stream),
+                  STATUS_SUCCESS)
+            << o.name;
+        streams.push_back(std::move(stream));
+    }
+    run(100);
+    machine().unplug();
+    run(100);
+    EXPECT_TRUE(logged("Zarv Pellor p3 WDM MME [DriverUnload]"));  // nothing held the removal
+    for (auto& stream : streams) {
+        EXPECT_EQ(stream->report().error, STATUS_DEVICE_REMOVED);
+        EXPECT_GT(stream->report().frames, 0u);
+        stream->stop();
+    }
+}
+
+TEST_F(EndpointAudioTest, PlayAndRecordSaysWhenTheDeviceWasRemoved) {
+    machine::ThreadHandle unplugger = machine().scheduler().spawn("unplugger", [this] {
+        machine().scheduler().sleepFor(machine::Milliseconds(200));
+        machine().unplug();
+    });
+    PlayAndRecordRequest request;
+    request.seconds = 0.5;
+    PlayAndRecordResult result = PlayAndRecord(request);
+    machine().scheduler().join(unplugger);
+    EXPECT_EQ(result.error, "the device was removed while streaming");
+    EXPECT_EQ(result.playback.error, STATUS_DEVICE_REMOVED);
+    EXPECT_EQ(result.recording.error, STATUS_DEVICE_REMOVED);
+}
+
 TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
     const std::filesystem::path at44100 = folder_ / "44100.wav";
     {

@@ -1,6 +1,8 @@
 #include "platform/audioengine/engine_stream.h"
 
 #include "platform/audioengine/format_negotiation.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/pnp_notify.h"
 
 namespace audioengine {
 
@@ -16,6 +18,7 @@ constexpr int64_t kSilentPeriodsPerWait = 20;
 EngineStream::EngineStream(const Endpoint& endpoint, const StreamOptions& options, AudioSource* source, AudioSink* sink)
     : endpoint_(endpoint), options_(options), source_(source), sink_(sink) {
     KeInitializeEvent(&stopEvent_, NotificationEvent, FALSE);
+    KeInitializeEvent(&removedEvent_, NotificationEvent, FALSE);
     KeInitializeEvent(&formatEvent_, SynchronizationEvent, FALSE);
     KeInitializeEvent(&packetEvent_, SynchronizationEvent, FALSE);
 }
@@ -36,8 +39,12 @@ NTSTATUS EngineStream::Open(std::unique_ptr<EngineStream> created, std::unique_p
     EngineStream& s = *created;
     if (s.options_.periodMs == 0 || (s.options_.containerBits != 16 && s.options_.containerBits != 32))
         return STATUS_INVALID_PARAMETER;
-    NTSTATUS status = pcl::KsFilter::Open(s.endpoint_.wave, &s.filter_);
-    KSEVENT_ENTRY* entry;
+    // Registered before the filter opens, so a removal cannot slip between the two.
+    GUID audio = KSCATEGORY_AUDIO;
+    NTSTATUS status = IoRegisterPlugPlayNotification(EventCategoryDeviceInterfaceChange, 0, &audio, nullptr,
+                                                     &EngineStream::InterfaceChanged, &s, &s.removalNotification_);
+    if (NT_SUCCESS(status)) status = pcl::KsFilter::Open(s.endpoint_.wave, &s.filter_);
+    KSEVENTDATA* entry;
     if (NT_SUCCESS(status))
         status = s.filter_->enableEvent(KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE,
                                         s.endpoint_.streamingPin, &s.formatEvent_, &entry);
@@ -48,7 +55,28 @@ NTSTATUS EngineStream::Open(std::unique_ptr<EngineStream> created, std::unique_p
     return STATUS_SUCCESS;
 }
 
-EngineStream::~EngineStream() { stop(); }
+EngineStream::~EngineStream() {
+    stop();
+    if (removalNotification_ != nullptr) IoUnregisterPlugPlayNotificationEx(removalNotification_);
+}
+
+// Runs in the thread that disabled the interface, inside the device's Plug and Play request:
+// it only wakes the stream's thread.
+NTSTATUS EngineStream::InterfaceChanged(PVOID notification, PVOID stream) {
+    const auto* change = static_cast<const DEVICE_INTERFACE_CHANGE_NOTIFICATION*>(notification);
+    auto* s = static_cast<EngineStream*>(stream);
+    if (change->Event == GUID_DEVICE_INTERFACE_REMOVAL &&
+        nt::NarrowString(*change->SymbolicLinkName) == s->endpoint_.wave.interfacePath)
+        KeSetEvent(&s->removedEvent_, IO_NO_INCREMENT, FALSE);
+    return STATUS_SUCCESS;
+}
+
+void EngineStream::deviceGone() {
+    end();
+    filter_.reset();  // the last handle: the device's removal may go on
+    std::lock_guard lock(reportLock_);
+    report_.error = STATUS_DEVICE_REMOVED;
+}
 
 void EngineStream::stop() {
     if (!thread_) return;
@@ -113,7 +141,7 @@ void EngineStream::end() {
 
 void EngineStream::run() {
     for (;;) {
-        PVOID objects[] = {&stopEvent_, &formatEvent_, &packetEvent_};
+        PVOID objects[] = {&stopEvent_, &removedEvent_, &formatEvent_, &packetEvent_};
         bool polling = packets_ == 0;
         LARGE_INTEGER timeout;
         if (polling) {
@@ -122,15 +150,19 @@ void EngineStream::run() {
         } else {
             timeout.QuadPart = -kSilentPeriodsPerWait * options_.periodMs * kHundredNsPerMs;
         }
-        ULONG count = pin_ != nullptr && !polling ? 3 : 2;
+        ULONG count = pin_ != nullptr && !polling ? 4 : 3;
         NTSTATUS wait = KeWaitForMultipleObjects(count, objects, WaitAny, Executive, KernelMode, FALSE,
                                                  pin_ != nullptr ? &timeout : nullptr, nullptr);
         if (wait == STATUS_WAIT_0) break;
-        NTSTATUS status = STATUS_SUCCESS;
         if (wait == STATUS_WAIT_0 + 1) {
+            deviceGone();
+            return;
+        }
+        NTSTATUS status = STATUS_SUCCESS;
+        if (wait == STATUS_WAIT_0 + 2) {
             end();
             status = begin();
-        } else if (pin_ != nullptr && (polling || wait == STATUS_WAIT_0 + 2)) {
+        } else if (pin_ != nullptr && (polling || wait == STATUS_WAIT_0 + 3)) {
             status = service();
         }
         if (!NT_SUCCESS(status)) {

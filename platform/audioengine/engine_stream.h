@@ -2,7 +2,10 @@
 // cyclic buffer in packet mode (notification events, SetWritePacket, GetReadPacket) or polling
 // mode (positions), and moves an application's audio through it on a machine thread of its
 // own, once per period. A format-change event on the pin stops the stream, renegotiates and
-// starts it again. The thread blocks only on KEVENT waits, so it runs in simulated time.
+// starts it again. When the filter's interface goes (the device stopped or was unplugged) the
+// stream closes its pin and filter, as the Windows engine does on that notice, so the device's
+// removal can complete, and ends with STATUS_DEVICE_REMOVED. The thread blocks only on KEVENT
+// waits, so it runs in simulated time.
 #pragma once
 
 #include <memory>
@@ -28,7 +31,8 @@ struct StreamReport {
     uint64_t frames = 0;                // moved between the application and the buffer
     uint64_t glitches = 0;              // packets missed, or buffer the engine fell behind on
     uint64_t presentedFrames = 0;       // render packet mode: the driver's presentation position
-    NTSTATUS error = STATUS_SUCCESS;    // the failure that stopped streaming, if any
+    NTSTATUS error = STATUS_SUCCESS;    // the failure that stopped streaming, if any;
+                                        // STATUS_DEVICE_REMOVED once the device went
 };
 
 class EngineStream {
@@ -40,7 +44,7 @@ public:
                                std::unique_ptr<EngineStream>* stream);
     static NTSTATUS OpenCapture(const Endpoint& endpoint, const StreamOptions& options, AudioSink& sink,
                                 std::unique_ptr<EngineStream>* stream);
-    ~EngineStream();  // stop()
+    ~EngineStream();  // stop(), and no more removal notices
     EngineStream(const EngineStream&) = delete;
     EngineStream& operator=(const EngineStream&) = delete;
 
@@ -54,6 +58,8 @@ private:
 
     NTSTATUS begin();  // negotiate, create the pin, allocate, prefill, run
     void end();        // stop and close the pin
+    void deviceGone();  // close the pin and the filter
+    static NTSTATUS InterfaceChanged(PVOID notification, PVOID stream);
     void run();        // the stream's thread
     NTSTATUS service();
     void irregularQueries();  // a few position and packet queries at no fixed time
@@ -72,8 +78,10 @@ private:
     StreamOptions options_;
     AudioSource* source_;
     AudioSink* sink_;
-    std::unique_ptr<pcl::KsFilter> filter_;
+    std::unique_ptr<pcl::KsFilter> filter_;  // closed by the stream's thread once the device went
     KEVENT stopEvent_;
+    KEVENT removedEvent_;  // the filter's interface went
+    PVOID removalNotification_ = nullptr;
     KEVENT formatEvent_;  // KSEVENT_PINCAPS_FORMATCHANGE on the host pin
     KEVENT packetEvent_;  // the buffer's notification, packet mode
     machine::ThreadHandle thread_;

@@ -83,8 +83,11 @@ PlayAndRecordResult PlayAndRecord(const PlayAndRecordRequest& request) {
         result.framesRecorded = recorder->framesWritten();
         if (result.error.empty()) result.error = recorder->error();
     }
-    for (const StreamReport* report : {&result.playback, &result.recording})
-        if (result.error.empty() && !NT_SUCCESS(report->error)) result.error = StatusText("streaming", report->error);
+    for (const StreamReport* report : {&result.playback, &result.recording}) {
+        if (!result.error.empty() || NT_SUCCESS(report->error)) continue;
+        result.error = report->error == STATUS_DEVICE_REMOVED ? "the device was removed while streaming"
+                                                               : StatusText("streaming", report->error);
+    }
     return result;
 }
 

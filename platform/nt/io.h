@@ -247,6 +247,7 @@ struct FILE_OBJECT {
     DEVICE_OBJECT* DeviceObject;
     PVOID FsContext;
     PVOID FsContext2;
+    FILE_OBJECT* RelatedFileObject;  // the file a relative open names its file below (counted)
     UNICODE_STRING FileName;  // what was opened below the device: "\<reference string>", or empty
 };
 

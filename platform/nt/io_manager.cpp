@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/nt/io_request.h"
 #include "platform/nt/kernel.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
@@ -11,6 +12,33 @@
 #include "platform/nt/verifier.h"
 
 namespace nt {
+
+IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file, KPROCESSOR_MODE mode) {
+    DriverScope system(nullptr);
+    IRP* irp = IoAllocateIrp(top->StackSize, FALSE);
+    if (irp == nullptr) return nullptr;
+    irp->AllocatingDriver = nullptr;
+    irp->RequestorMode = mode;
+    irp->Tail.Overlay.OriginalFileObject = file;
+    IO_STACK_LOCATION* stack = IoGetNextIrpStackLocation(irp);
+    stack->MajorFunction = major;
+    stack->FileObject = file;
+    return irp;
+}
+
+IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp, NTSTATUS* shown) {
+    KEVENT done;
+    KeInitializeEvent(&done, NotificationEvent, FALSE);
+    IO_STATUS_BLOCK result{};
+    irp->UserEvent = &done;
+    irp->UserIosb = &result;
+    irp->IoStatus.Status = STATUS_SUCCESS;
+    NTSTATUS returned = IoCallDriver(top, irp);
+    if (returned == STATUS_PENDING || !irp->CompletedToTop)
+        KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
+    if (shown != nullptr) *shown = returned == STATUS_PENDING ? result.Status : returned;
+    return result;
+}
 
 namespace {
 
@@ -25,37 +53,6 @@ bool CountFileClosed(DEVICE_OBJECT* device) {
     if (it == State().openFiles.end() || --it->second != 0) return false;
     State().openFiles.erase(it);
     return true;
-}
-
-// An IRP of the I/O manager for the stack whose top is `top`, with its first location set up.
-IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file) {
-    DriverScope system(nullptr);
-    IRP* irp = IoAllocateIrp(top->StackSize, FALSE);
-    if (irp == nullptr) return nullptr;
-    irp->AllocatingDriver = nullptr;
-    irp->RequestorMode = UserMode;
-    irp->Tail.Overlay.OriginalFileObject = file;
-    IO_STACK_LOCATION* stack = IoGetNextIrpStackLocation(irp);
-    stack->MajorFunction = major;
-    stack->FileObject = file;
-    return irp;
-}
-
-// Sends the IRP and waits for it; returns its final status block and frees nothing. As on
-// Windows the caller is shown what the dispatch routine returned unless that was
-// STATUS_PENDING; only then the final status. (They differ only for a faulty driver.)
-IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp, NTSTATUS* shown = nullptr) {
-    KEVENT done;
-    KeInitializeEvent(&done, NotificationEvent, FALSE);
-    IO_STATUS_BLOCK result{};
-    irp->UserEvent = &done;
-    irp->UserIosb = &result;
-    irp->IoStatus.Status = STATUS_SUCCESS;
-    NTSTATUS returned = IoCallDriver(top, irp);
-    if (returned == STATUS_PENDING || !irp->CompletedToTop)
-        KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
-    if (shown != nullptr) *shown = returned == STATUS_PENDING ? result.Status : returned;
-    return result;
 }
 
 // The file access an IOCTL code requires (its two access bits), as FILE_READ_DATA/WRITE_DATA.
@@ -73,7 +70,7 @@ ACCESS_MASK MapFileAccess(ACCESS_MASK access) {
 
 NTSTATUS SendSimple(DEVICE_OBJECT* device, UCHAR major, FILE_OBJECT* file) {
     DEVICE_OBJECT* top = IoGetAttachedDevice(device);
-    IRP* irp = BuildIrp(top, major, file);
+    IRP* irp = BuildIrp(top, major, file, UserMode);
     if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     NTSTATUS status = SendAndWait(top, irp).Status;
     DriverScope system(nullptr);
@@ -91,6 +88,7 @@ void DeleteFileObject(PVOID body) {
     SendSimple(file->DeviceObject, IRP_MJ_CLOSE, file);
     if (CountFileClosed(file->DeviceObject)) PnpLastFileClosed(file->DeviceObject);
     ObDereferenceObject(file->DeviceObject);
+    if (file->RelatedFileObject != nullptr) ObDereferenceObject(file->RelatedFileObject);
 }
 
 size_t OpenFileCount(DEVICE_OBJECT* device) {
@@ -99,14 +97,19 @@ size_t OpenFileCount(DEVICE_OBJECT* device) {
     return it != State().openFiles.end() ? it->second : 0;
 }
 
-NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
-    size_t name_bytes = file_name.size() * sizeof(WCHAR);
+NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name, size_t name_bytes,
+                  ACCESS_MASK access, HANDLE* handle) {
+    if (name_bytes > 0xFFFE || name_bytes % sizeof(WCHAR) != 0) return STATUS_OBJECT_NAME_INVALID;
     auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(*IoFileObjectType, sizeof(FILE_OBJECT) + name_bytes));
     if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     if (name_bytes != 0) {  // the name lives in the object, after the file object itself
         file->FileName.Buffer = reinterpret_cast<WCHAR*>(file + 1);
-        std::memcpy(file->FileName.Buffer, file_name.data(), name_bytes);
+        std::memcpy(file->FileName.Buffer, name, name_bytes);
         file->FileName.Length = file->FileName.MaximumLength = static_cast<USHORT>(name_bytes);
+    }
+    if (related != nullptr) {
+        ObReferenceObject(related);  // released with this file (DeleteFileObject)
+        file->RelatedFileObject = related;
     }
     NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file);
     if (NT_SUCCESS(status)) {
@@ -117,9 +120,16 @@ NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, c
             ++State().openFiles[device];
         }
         *handle = CurrentProcess().insertHandle(file, MapFileAccess(access));
+    } else if (related != nullptr) {
+        file->RelatedFileObject = nullptr;
+        ObDereferenceObject(related);
     }
     ObDereferenceObject(file);
     return status;
+}
+
+NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
+    return OpenFile(device, nullptr, file_name.data(), file_name.size() * sizeof(WCHAR), access, handle);
 }
 
 NTSTATUS CloseHandle(HANDLE handle) { return CurrentProcess().closeHandle(handle); }
@@ -146,7 +156,7 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
         else status = CopyFromUser(buffer, input, input_bytes);
     }
     DEVICE_OBJECT* top = IoGetAttachedDevice(file->DeviceObject);
-    IRP* irp = NT_SUCCESS(status) ? BuildIrp(top, IRP_MJ_DEVICE_CONTROL, file) : nullptr;
+    IRP* irp = NT_SUCCESS(status) ? BuildIrp(top, IRP_MJ_DEVICE_CONTROL, file, UserMode) : nullptr;
     if (NT_SUCCESS(status) && irp == nullptr) status = STATUS_INSUFFICIENT_RESOURCES;
     if (NT_SUCCESS(status)) {
         irp->AssociatedIrp.SystemBuffer = buffer;

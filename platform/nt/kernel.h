@@ -37,6 +37,7 @@ public:
     RootBusState rootBus;
     PowerState power;
     PnpState pnp;
+    PortClassState portClass;
 };
 
 // The kernel of the machine being run: the one built last and still alive. Without one (unit

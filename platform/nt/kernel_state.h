@@ -20,6 +20,12 @@
 #include "platform/nt/sync.h"
 #include "platform/nt/verifier.h"
 
+// The port-class library's objects (platform/portcls), named here only as pointers.
+namespace pcl {
+struct AdapterDevice;
+}
+struct WdfDriverObject;
+
 namespace nt {
 
 // DbgPrint's lines into the machine log.
@@ -147,6 +153,18 @@ struct PnpState {
     bool running = false;
     bool stopping = false;
     machine::ThreadHandle thread;
+};
+
+// The port-class library's state: its code lives in platform/portcls, its data here with the
+// machine's, so machines built one after the other share none of it.
+struct PortClassState {
+    // pcl::KsLock: a synchronization event, initialised on first use (on the Plug and Play
+    // thread, before any client). Guards `adapters` and each adapter's subdevices and open files.
+    KEVENT ksLock;
+    bool ksLockReady = false;
+    std::vector<pcl::AdapterDevice*> adapters;  // every adapter device that exists
+    std::mutex wdfLock;  // guards wdfDrivers; held only around the map, never across a wait
+    std::map<DRIVER_OBJECT*, WdfDriverObject*> wdfDrivers;  // the tiny framework's drivers
 };
 
 }  // namespace nt

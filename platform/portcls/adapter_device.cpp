@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/nt/kernel.h"
 #include "platform/portcls/ks_lock.h"
 
 namespace pcl {
@@ -10,15 +11,15 @@ namespace pcl {
 namespace {
 constexpr ULONG kAdapterTag = 'dAcP';  // "PcAd"
 
-KEVENT g_ks_lock;
-bool g_ks_lock_ready = false;
+nt::PortClassState& State() { return nt::CurrentKernel().portClass; }
 
 KEVENT* KsLockEvent() {
-    if (!g_ks_lock_ready) {  // first use happens on the Plug and Play thread, before any client
-        KeInitializeEvent(&g_ks_lock, SynchronizationEvent, TRUE);
-        g_ks_lock_ready = true;
+    nt::PortClassState& state = State();
+    if (!state.ksLockReady) {  // first use happens on the Plug and Play thread, before any client
+        KeInitializeEvent(&state.ksLock, SynchronizationEvent, TRUE);
+        state.ksLockReady = true;
     }
-    return &g_ks_lock;
+    return &state.ksLock;
 }
 
 void PcUnload(DRIVER_OBJECT*) {}  // the library keeps nothing per driver
@@ -27,10 +28,7 @@ void PcUnload(DRIVER_OBJECT*) {}  // the library keeps nothing per driver
 KsLock::KsLock() { KeWaitForSingleObject(KsLockEvent(), Executive, KernelMode, FALSE, nullptr); }
 KsLock::~KsLock() { KeSetEvent(KsLockEvent(), IO_NO_INCREMENT, FALSE); }
 
-std::vector<AdapterDevice*>& AdapterDevices() {
-    static std::vector<AdapterDevice*> devices;
-    return devices;
-}
+std::vector<AdapterDevice*>& AdapterDevices() { return State().adapters; }
 
 AdapterDevice* AdapterOf(DEVICE_OBJECT* device) { return *static_cast<AdapterDevice**>(device->DeviceExtension); }
 

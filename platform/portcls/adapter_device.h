@@ -9,8 +9,8 @@
 
 namespace pcl {
 
-class KsFilter;
-class KsPin;
+struct FilterObject;
+struct PinObject;
 class PortBase;
 
 struct Subdevice {
@@ -35,14 +35,14 @@ struct AdapterDevice {
     // Guarded by KsLock.
     std::vector<Subdevice> subdevices;
     std::vector<Connection> connections;
-    std::vector<KsFilter*> openFilters;
-    std::vector<KsPin*> openPins;
+    std::vector<FilterObject*> openFilters;  // ks_objects.h
+    std::vector<PinObject*> openPins;
 };
 
 AdapterDevice* AdapterOf(DEVICE_OBJECT* device);
 // Every adapter device that exists (for the kernel-streaming client side). Guarded by KsLock.
 std::vector<AdapterDevice*>& AdapterDevices();
-// Closes what clients hold open on the device and unregisters all its subdevices.
+// Unregisters all the device's subdevices; what clients hold open stays until they close it.
 void RetireSubdevices(AdapterDevice* adapter);
 // Frees the device state; the device object itself is deleted by the caller.
 void DeleteAdapterDevice(AdapterDevice* adapter);

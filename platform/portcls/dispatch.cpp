@@ -1,8 +1,12 @@
 // The library's IRP dispatcher for adapter devices: Plug and Play (start after the lower stack,
-// subdevices retired at stop and removal), power passed down with the adapter told of device
-// power changes, creates and closes of the device, and everything else refused.
+// subdevices unregistered at stop and removal), power passed down with the adapter told of
+// device power changes, and the files clients open: the device itself, filters and pins, each
+// request routed by its file object to the object it belongs to.
 #include "platform/portcls/adapter_device.h"
 #include "platform/nt/verifier.h"
+#include "platform/portcls/ks_lock.h"
+#include "platform/portcls/ks_objects.h"
+#include "platform/portcls/ks_request.h"
 
 namespace pcl {
 
@@ -36,6 +40,42 @@ NTSTATUS ForwardAndWait(AdapterDevice* adapter, IRP* irp) {
     return irp->IoStatus.Status;
 }
 
+bool FilesOpen(AdapterDevice* adapter) {
+    KsLock lock;
+    return !adapter->openFilters.empty();
+}
+
+FilterObject* FilterIn(FILE_OBJECT* file) {
+    auto* filter = static_cast<FilterObject*>(file->FsContext2);
+    return filter != nullptr && filter->kind == KsObjectKind::Filter ? filter : nullptr;
+}
+PinObject* PinIn(FILE_OBJECT* file) {
+    auto* pin = static_cast<PinObject*>(file->FsContext2);
+    return pin != nullptr && pin->kind == KsObjectKind::Pin ? pin : nullptr;
+}
+
+// A create names the device itself (no name), a subdevice (its name, after an optional
+// backslash) or, relative to a filter's file, a pin. Every file the library opens carries the
+// adapter in FsContext and its filter or pin in FsContext2.
+NTSTATUS Create(AdapterDevice* adapter, FILE_OBJECT* file) {
+    NTSTATUS status;
+    UNICODE_STRING name = file->FileName;
+    if (file->RelatedFileObject != nullptr) {
+        FilterObject* filter = file->RelatedFileObject->FsContext == adapter ? FilterIn(file->RelatedFileObject) : nullptr;
+        status = filter != nullptr ? CreatePin(filter, name, file) : STATUS_INVALID_DEVICE_REQUEST;
+    } else if (name.Length == 0) {
+        status = STATUS_SUCCESS;
+    } else {
+        if (name.Buffer[0] == u'\\') {
+            ++name.Buffer;
+            name.Length -= sizeof(WCHAR);
+        }
+        status = CreateFilter(adapter, name, file);
+    }
+    if (NT_SUCCESS(status)) file->FsContext = adapter;
+    return status;
+}
+
 NTSTATUS DispatchPnp(AdapterDevice* adapter, IRP* irp) {
     switch (IoGetCurrentIrpStackLocation(irp)->MinorFunction) {
     case IRP_MN_START_DEVICE: {
@@ -60,6 +100,10 @@ NTSTATUS DispatchPnp(AdapterDevice* adapter, IRP* irp) {
     }
     case IRP_MN_QUERY_REMOVE_DEVICE:
     case IRP_MN_QUERY_STOP_DEVICE:
+        // Filters and pins hold the subdevices' miniports until their clients close them.
+        if (FilesOpen(adapter)) return Complete(irp, STATUS_DEVICE_BUSY);
+        irp->IoStatus.Status = STATUS_SUCCESS;
+        return PassDown(adapter, irp);
     case IRP_MN_CANCEL_REMOVE_DEVICE:
     case IRP_MN_CANCEL_STOP_DEVICE:
         irp->IoStatus.Status = STATUS_SUCCESS;
@@ -133,18 +177,29 @@ NTSTATUS PcDispatchIrp(DEVICE_OBJECT* device, IRP* irp) {
     case IRP_MJ_PNP: return DispatchPnp(adapter, irp);
     case IRP_MJ_POWER: return DispatchPower(adapter, irp);
     case IRP_MJ_SYSTEM_CONTROL: return PassDown(adapter, irp);
-    // Filters and pins are opened through the kernel-streaming client (ks_client.h); a create on
-    // the device itself succeeds and marks the file as the library's. On Windows the library
-    // reaches cleanup and close through the object header it put in the file at create, so a
-    // file it never opened is a driver fault, not something it can complete.
-    case IRP_MJ_CREATE:
-        IoGetCurrentIrpStackLocation(irp)->FileObject->FsContext = adapter;
-        return Complete(irp, STATUS_SUCCESS);
+    // On Windows the library reaches cleanup and close through the object header it put in the
+    // file at create, so a file it never opened is a driver fault, not something it can complete.
+    case IRP_MJ_CREATE: return Complete(irp, Create(adapter, IoGetCurrentIrpStackLocation(irp)->FileObject));
+    case IRP_MJ_DEVICE_CONTROL: {
+        FILE_OBJECT* file = IoGetCurrentIrpStackLocation(irp)->FileObject;
+        if (file->FsContext == adapter && FilterIn(file) != nullptr) return FilterIoControl(FilterIn(file), irp);
+        if (file->FsContext == adapter && PinIn(file) != nullptr) return PinIoControl(PinIn(file), irp);
+        return Complete(irp, STATUS_INVALID_DEVICE_REQUEST);
+    }
     case IRP_MJ_CLEANUP:
-    case IRP_MJ_CLOSE:
-        if (IoGetCurrentIrpStackLocation(irp)->FileObject->FsContext != adapter)
+    case IRP_MJ_CLOSE: {
+        FILE_OBJECT* file = IoGetCurrentIrpStackLocation(irp)->FileObject;
+        if (file->FsContext != adapter)
             nt::VerifierViolation("port class: cleanup or close of a file it did not open (%s)", device->Name);
+        if (IoGetCurrentIrpStackLocation(irp)->MajorFunction == IRP_MJ_CLOSE) {
+            PinObject* pin = PinIn(file);
+            FilterObject* filter = FilterIn(file);
+            file->FsContext2 = nullptr;
+            if (pin != nullptr) ClosePin(pin);
+            if (filter != nullptr) CloseFilter(filter);
+        }
         return Complete(irp, STATUS_SUCCESS);
+    }
     default: return Complete(irp, STATUS_INVALID_DEVICE_REQUEST);
     }
 }

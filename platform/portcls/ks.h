@@ -4,6 +4,7 @@
 // KSDATAFORMAT_WAVEFORMATEXTENSIBLE 104 bytes).
 #pragma once
 
+#include "platform/nt/io.h"
 #include "platform/nt/sync.h"
 #include "platform/portcls/ks_guids.h"
 #include "platform/portcls/ks_status.h"
@@ -167,3 +168,118 @@ struct KSEVENT_ENTRY {
 };
 
 inline constexpr ULONG KSFILTER_NODE = ULONG(-1);
+
+// Requests to filter and pin files: METHOD_NEITHER device controls whose input buffer is the
+// KSPROPERTY or KSEVENT with its instance data and whose output buffer is the value.
+inline constexpr ULONG FILE_DEVICE_KS = 0x0000002F;
+inline constexpr ULONG IOCTL_KS_PROPERTY = CTL_CODE(FILE_DEVICE_KS, 0x000, METHOD_NEITHER, FILE_ANY_ACCESS);
+inline constexpr ULONG IOCTL_KS_ENABLE_EVENT = CTL_CODE(FILE_DEVICE_KS, 0x001, METHOD_NEITHER, FILE_ANY_ACCESS);
+inline constexpr ULONG IOCTL_KS_DISABLE_EVENT = CTL_CODE(FILE_DEVICE_KS, 0x002, METHOD_NEITHER, FILE_ANY_ACCESS);
+
+// KSPROPSETID_Pin, answered by port class from the pin descriptors (PROPOSEDATAFORMAT above goes
+// to the miniport).
+inline constexpr ULONG KSPROPERTY_PIN_CINSTANCES = 0;
+inline constexpr ULONG KSPROPERTY_PIN_CTYPES = 1;
+inline constexpr ULONG KSPROPERTY_PIN_DATAFLOW = 2;
+inline constexpr ULONG KSPROPERTY_PIN_DATAINTERSECTION = 4;
+inline constexpr ULONG KSPROPERTY_PIN_COMMUNICATION = 7;
+inline constexpr ULONG KSPROPERTY_PIN_GLOBALCINSTANCES = 8;
+inline constexpr ULONG KSPROPERTY_PIN_CATEGORY = 11;
+inline constexpr ULONG KSPROPERTY_PIN_NAME = 12;
+struct KSPIN_CINSTANCES {
+    ULONG PossibleCount;
+    ULONG CurrentCount;
+};
+
+// KSPROPSETID_Connection.
+inline constexpr ULONG KSPROPERTY_CONNECTION_STATE = 0;  // KSSTATE
+// KSPROPSETID_Audio.
+inline constexpr ULONG KSPROPERTY_AUDIO_POSITION = 5;  // KSAUDIO_POSITION
+// KSPROPSETID_RtAudio.
+inline constexpr ULONG KSPROPERTY_RTAUDIO_BUFFER = 1;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_HWLATENCY = 2;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_BUFFER_WITH_NOTIFICATION = 5;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_REGISTER_NOTIFICATION_EVENT = 6;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_UNREGISTER_NOTIFICATION_EVENT = 7;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_PACKETCOUNT = 9;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_PRESENTATION_POSITION = 10;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_GETREADPACKET = 11;
+inline constexpr ULONG KSPROPERTY_RTAUDIO_SETWRITEPACKET = 12;
+
+struct KSRTAUDIO_BUFFER_PROPERTY {
+    KSPROPERTY Property;
+    PVOID BaseAddress;
+    ULONG RequestedBufferSize;  // bytes
+};
+struct KSRTAUDIO_BUFFER_PROPERTY_WITH_NOTIFICATION {
+    KSPROPERTY Property;
+    PVOID BaseAddress;
+    ULONG RequestedBufferSize;  // bytes
+    ULONG NotificationCount;    // per pass through the buffer
+};
+struct KSRTAUDIO_BUFFER {
+    PVOID BufferAddress;
+    ULONG ActualBufferSize;  // bytes
+    BOOL CallMemoryBarrier;
+};
+// Kernel-mode clients pass the event object itself where a program would pass its handle
+// (as KSEVENTF_EVENT_OBJECT does for events).
+struct KSRTAUDIO_NOTIFICATION_EVENT_PROPERTY {
+    KSPROPERTY Property;
+    HANDLE NotificationEvent;
+};
+struct KSRTAUDIO_GETREADPACKET_INFO {
+    ULONG PacketNumber;
+    DWORD Flags;
+    ULONG64 PerformanceCounterValue;
+    BOOL MoreData;
+};
+struct KSRTAUDIO_SETWRITEPACKET_INFO {
+    ULONG PacketNumber;
+    DWORD Flags;
+    ULONG EosPacketLength;
+};
+
+// Event enabling: the KSEVENTDATA is the client's (its address names the event when it is
+// disabled). Kernel-mode clients name a KEVENT directly.
+inline constexpr ULONG KSEVENTF_EVENT_HANDLE = 0x00000001;
+inline constexpr ULONG KSEVENTF_EVENT_OBJECT = 0x00000004;
+struct KSEVENTDATA {
+    ULONG NotificationType;
+    union {
+        struct {
+            HANDLE Event;
+            ULONG_PTR Reserved[2];
+        } EventHandle;
+        struct {
+            KEVENT* Event;
+            LONG Increment;
+            ULONG_PTR Reserved;
+        } EventObject;
+    };
+};
+// A pin event's identifier on a filter: the event, then the pin.
+struct KSE_PIN {
+    KSEVENT Event;
+    ULONG PinId;
+    ULONG Reserved;
+};
+
+// Creating a pin: a create on the filter's file whose name is KSSTRING_Pin, a backslash and the
+// bytes of a KSPIN_CONNECT followed by the data format (and its attribute list when flagged).
+inline constexpr char16_t KSSTRING_Pin[] = u"{146F1A80-4791-11D0-A5D6-28DB04C10000}";
+using KSPIN_INTERFACE = KSIDENTIFIER;
+using KSPIN_MEDIUM = KSIDENTIFIER;
+struct KSPRIORITY {
+    ULONG PriorityClass;
+    ULONG PrioritySubClass;
+};
+struct KSPIN_CONNECT {
+    KSPIN_INTERFACE Interface;
+    KSPIN_MEDIUM Medium;
+    ULONG PinId;
+    HANDLE PinToHandle;
+    KSPRIORITY Priority;
+};
+static_assert(sizeof(KSPIN_CONNECT) == 72);
+inline constexpr ULONG KSPRIORITY_NORMAL = 0x40000000;

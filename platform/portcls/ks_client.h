@@ -1,7 +1,6 @@
 // The kernel-streaming client side of the machine: what the audio engine uses to find filters,
 // read their pins, send property and event requests that reach the miniports, and run WaveRT
-// pins. Every call serialises with Plug and Play through KsLock; once the device stops or goes,
-// open filters and pins answer STATUS_DEVICE_REMOVED and hold nothing of the driver.
+// pins, all through kernel handles and IRPs as a kernel-mode client does on Windows.
 #pragma once
 
 #include <memory>
@@ -17,8 +16,9 @@ class PortBase;
 struct ISubdevice;
 
 struct FilterId {
-    DEVICE_OBJECT* device;  // the adapter's device object
-    std::u16string name;    // the subdevice name
+    DEVICE_OBJECT* device;      // the adapter's device object
+    std::u16string name;        // the subdevice name
+    std::string interfacePath;  // the KSCATEGORY_AUDIO interface that publishes it
 };
 struct PhysicalConnectionId {
     std::u16string fromFilter;
@@ -41,54 +41,60 @@ std::vector<PhysicalConnectionId> PhysicalConnections(DEVICE_OBJECT* device);
 
 class KsPin;
 
+// An open filter: a kernel handle to a file of the adapter device named by the subdevice. Every
+// request is an IRP on that file (IOCTL_KS_PROPERTY, IOCTL_KS_ENABLE_EVENT, …), so it reaches
+// the driver as it would on Windows, and closing is the handle's close. Once the device stops or
+// goes, the filter answers STATUS_DEVICE_REMOVED; its handle still keeps the device's removal
+// waiting until it is closed.
 class KsFilter {
 public:
     static NTSTATUS Open(const FilterId& id, std::unique_ptr<KsFilter>* filter);
-    ~KsFilter();
+    ~KsFilter();  // disables its events and closes the handle
     KsFilter(const KsFilter&) = delete;
     KsFilter& operator=(const KsFilter&) = delete;
 
     const std::u16string& name() const { return name_; }
+    // Whether the filter streams (on Windows: it is registered under KSCATEGORY_REALTIME too).
     bool waveRt() const { return waveRt_; }
     const std::vector<PinInfo>& pins() const { return pins_; }
+    HANDLE handle() const { return handle_; }
 
     // A property request; `instance` is what follows the KSPROPERTY (for pin properties the pin
-    // id and a reserved word). *value_bytes: in the buffer size, out what the handler reported.
+    // id and a reserved word). *value_bytes: in the buffer size, out the IRP's Information.
     NTSTATUS property(ULONG verb, const GUID& set, ULONG id, const void* instance, ULONG instance_bytes, void* value,
                       ULONG* value_bytes);
     NTSTATUS pinProperty(ULONG verb, const GUID& set, ULONG id, ULONG pin, void* value, ULONG* value_bytes);
-    // The miniport's answer for a client range against each of the pin's own ranges in turn.
+    // KSPROPERTY_PIN_DATAINTERSECTION with one client range: the format the miniport chooses.
     NTSTATUS intersect(ULONG pin, const KSDATARANGE* client, void* result, ULONG result_bytes, ULONG* written);
-    // Enables an event on a pin; `event` is set each time it fires. The entry stays valid until
+    // Enables an event on a pin; `event` is set each time it fires. *data names it until it is
     // disabled or the filter closes.
-    NTSTATUS enableEvent(const GUID& set, ULONG id, ULONG pin, KEVENT* event, KSEVENT_ENTRY** entry);
-    NTSTATUS disableEvent(KSEVENT_ENTRY* entry);
-    // Opens a stream on a pin with a format (followed by its attribute list when flagged).
+    NTSTATUS enableEvent(const GUID& set, ULONG id, ULONG pin, KEVENT* event, KSEVENTDATA** data);
+    NTSTATUS disableEvent(KSEVENTDATA* data);
+    // Opens a stream on a pin with a format (FormatSize bytes, followed by its attribute list
+    // when flagged): a create relative to the filter's file.
     NTSTATUS createPin(ULONG pin, const KSDATAFORMAT* format, std::unique_ptr<KsPin>* pin_out);
-
-    void retire();  // with KsLock held: the device stops; drops everything of the driver
 
 private:
     KsFilter() = default;
-    void disableAllEvents();
-    NTSTATUS enter();  // STATUS_DEVICE_REMOVED once retired
 
-    AdapterDevice* adapter_ = nullptr;  // null once retired
-    ISubdevice* subdevice_ = nullptr;   // counted
+    HANDLE handle_ = nullptr;  // kernel handle
     std::u16string name_;
     bool waveRt_ = false;
     std::vector<PinInfo> pins_;
-    std::vector<KSEVENT_ENTRY*> events_;
+    std::vector<std::unique_ptr<KSEVENTDATA>> events_;
 };
 
+// An open pin: a kernel handle to a file opened relative to its filter's. Its requests go to the
+// driver's stream whatever happened to the device; after a removal the driver answers them.
 class KsPin {
 public:
-    ~KsPin();
+    ~KsPin();  // closes the handle: the stream stops and frees its buffer
     KsPin(const KsPin&) = delete;
     KsPin& operator=(const KsPin&) = delete;
 
-    // Steps through the intermediate states as the system does (stop, acquire, pause, run).
+    // KSPROPERTY_CONNECTION_STATE; the library steps through the intermediate states.
     NTSTATUS setState(KSSTATE state);
+    NTSTATUS getState(KSSTATE* state);
     // The cyclic buffer: with `notifications` 0 a polling buffer, else a packet buffer.
     NTSTATUS allocateBuffer(ULONG requested_bytes, ULONG notifications, uint8_t** buffer, ULONG* actual_bytes);
     NTSTATUS registerNotification(KEVENT* event);
@@ -99,26 +105,17 @@ public:
     NTSTATUS presentationPosition(KSAUDIO_PRESENTATION_POSITION* position);
     NTSTATUS packetCount(ULONG* count);
     NTSTATUS hwLatency(KSRTAUDIO_HWLATENCY* latency);
-
-    void retire();  // with KsLock held: stops and frees the stream
+    // Any property of the pin; *value_bytes as for KsFilter::property.
+    NTSTATUS property(ULONG verb, const GUID& set, ULONG id, const void* instance, ULONG instance_bytes, void* value,
+                      ULONG* value_bytes);
 
 private:
     friend class KsFilter;
     KsPin() = default;
-    NTSTATUS enter();
-    void closeStream();
+    template <typename T>
+    NTSTATUS get(const GUID& set, ULONG id, T* value);
 
-    AdapterDevice* adapter_ = nullptr;
-    const KsFilter* filter_ = nullptr;  // the filter instance it was made on, compared only
-    const ISubdevice* subdevice_ = nullptr;
-    ULONG pinId_ = 0;
-    IMiniportWaveRTStream* stream_ = nullptr;
-    IPortWaveRTStream* pages_ = nullptr;
-    MDL* mdl_ = nullptr;
-    ULONG bufferBytes_ = 0;
-    bool notifying_ = false;
-    KSSTATE state_ = KSSTATE_STOP;
-    std::vector<KEVENT*> events_;
+    HANDLE handle_ = nullptr;  // kernel handle
 };
 
 }  // namespace pcl

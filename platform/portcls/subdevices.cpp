@@ -1,5 +1,5 @@
 // Subdevice registration, physical connections, and their retirement when the device stops or
-// goes away (what clients hold open is closed first).
+// goes away (filters and pins clients hold open stay until the clients close them).
 #include "platform/nt/device_interface.h"
 #include "platform/portcls/adapter_device.h"
 #include "platform/portcls/ks_client.h"
@@ -21,10 +21,6 @@ void RetireSubdevices(AdapterDevice* adapter) {
     std::vector<Subdevice> retired;
     {
         KsLock lock;
-        for (KsPin* pin : adapter->openPins) pin->retire();
-        adapter->openPins.clear();
-        for (KsFilter* filter : adapter->openFilters) filter->retire();
-        adapter->openFilters.clear();
         retired.swap(adapter->subdevices);
         adapter->connections.clear();
     }
@@ -42,7 +38,7 @@ std::vector<FilterId> RegisteredFilters() {
     KsLock lock;
     std::vector<FilterId> filters;
     for (AdapterDevice* adapter : AdapterDevices())
-        for (const Subdevice& subdevice : adapter->subdevices) filters.push_back({adapter->self, subdevice.name});
+        for (const Subdevice& subdevice : adapter->subdevices) filters.push_back({adapter->self, subdevice.name, subdevice.interfacePath});
     return filters;
 }
 

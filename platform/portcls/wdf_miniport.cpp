@@ -1,8 +1,8 @@
 #include "platform/portcls/wdf_miniport.h"
 
-#include <map>
 #include <mutex>
 
+#include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
 
 struct WdfDriverObject {
@@ -15,11 +15,7 @@ struct WdfDeviceObject {
 };
 
 namespace {
-std::mutex g_lock;  // held only around the map, never across a wait
-std::map<DRIVER_OBJECT*, WdfDriverObject*>& Drivers() {
-    static std::map<DRIVER_OBJECT*, WdfDriverObject*> drivers;
-    return drivers;
-}
+nt::PortClassState& State() { return nt::CurrentKernel().portClass; }
 }  // namespace
 
 NTSTATUS WdfDriverCreate(DRIVER_OBJECT* driver, UNICODE_STRING*, void*, WDF_DRIVER_CONFIG* config,
@@ -30,24 +26,24 @@ NTSTATUS WdfDriverCreate(DRIVER_OBJECT* driver, UNICODE_STRING*, void*, WDF_DRIV
     auto* object = static_cast<WdfDriverObject*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(WdfDriverObject), tag));
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     *object = {driver, tag};
-    std::lock_guard lock(g_lock);
-    Drivers()[driver] = object;
+    std::lock_guard lock(State().wdfLock);
+    State().wdfDrivers[driver] = object;
     *wdf_driver = object;
     return STATUS_SUCCESS;
 }
 
 void WdfDriverMiniportUnload(WDFDRIVER driver) {
     {
-        std::lock_guard lock(g_lock);
-        Drivers().erase(driver->driver);
+        std::lock_guard lock(State().wdfLock);
+        State().wdfDrivers.erase(driver->driver);
     }
     ExFreePoolWithTag(driver, driver->poolTag);
 }
 
 WDFDRIVER WdfGetDriver(DRIVER_OBJECT* driver) {
-    std::lock_guard lock(g_lock);
-    auto it = Drivers().find(driver);
-    return it == Drivers().end() ? nullptr : it->second;
+    std::lock_guard lock(State().wdfLock);
+    auto it = State().wdfDrivers.find(driver);
+    return it == State().wdfDrivers.end() ? nullptr : it->second;
 }
 
 NTSTATUS WdfDeviceMiniportCreate(WDFDRIVER driver, void*, DEVICE_OBJECT* device, DEVICE_OBJECT*, DEVICE_OBJECT*,
