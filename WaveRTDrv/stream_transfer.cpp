@@ -155,7 +155,7 @@ void WaveRtStream::PeriodRoutine(ULONG, void* context, ULONG) {
 }
 
 NTSTATUS WaveRtStream::GetPosition(KSAUDIO_POSITION* position) {
-    CoreRoute route = core();
+    CoreCall route = core();
     if (!route.present()) return STATUS_DEVICE_REMOVED;
     coreBlockFrames_ = route.bufferFrames();
     ULONG target = FillTarget(coreBlockFrames_);

@@ -29,6 +29,7 @@ WaveRtMiniport::WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkI
       maxStreams_(pair->waveDescription->Pins[StreamingPin(pair->kind)].MaxFilterInstanceCount),
       core_(CoreRoute::From(link)) {
     KeInitializeSpinLock(&lock_);
+    ExInitializeRundownProtection(&coreRundown_);
     refreshRate();
 }
 
@@ -50,23 +51,23 @@ NTSTATUS WaveRtMiniport::QueryInterface(REFIID iid, PVOID* object) {
     return STATUS_SUCCESS;
 }
 
-CoreRoute WaveRtMiniport::core() const {
-    KIRQL irql;
-    KeAcquireSpinLock(&lock_, &irql);
-    CoreRoute route = core_;
-    KeReleaseSpinLock(&lock_, irql);
-    return route;
+CoreCall::CoreCall(WaveRtMiniport* miniport) {
+    if (miniport == nullptr || !ExAcquireRundownProtection(&miniport->coreRundown_)) return;
+    protection_ = &miniport->coreRundown_;
+    route_ = miniport->core_;
 }
 
-// The route goes first, so the endpoint's streams stop calling the core; then, while the core
-// is still there, the endpoint's channels are stopped and detached from their rings and its
+CoreCall::~CoreCall() {
+    if (protection_ != nullptr) ExReleaseRundownProtection(protection_);
+}
+
+// The route goes first, once no call into the core is in progress, so the endpoint's streams
+// stop calling the core; then, while the core is still there, the endpoint's channels are stopped and detached from their rings and its
 // period routine unhooked, and a period in progress is let finish. The streams themselves may
 // live on (a client holds them open) and are freed later without the core.
 void WaveRtMiniport::dropCore() {
-    KIRQL irql;
-    KeAcquireSpinLock(&lock_, &irql);
+    ExWaitForRundownProtectionRelease(&coreRundown_);
     CoreRoute route = std::exchange(core_, CoreRoute{});
-    KeReleaseSpinLock(&lock_, irql);
     if (!route.present()) return;
     using namespace pellor;
     uint32_t direction = pair_->kind == DEVICE_KIND_CAPTURE ? DIR_CAPTURE : DIR_PLAYBACK;
@@ -80,7 +81,7 @@ void WaveRtMiniport::dropCore() {
 }
 
 void WaveRtMiniport::refreshRate() {
-    CoreRoute route = core();
+    CoreCall route = core();
     if (!route.present()) return;
     ULONG rate = route.sampleRate(currentRate_);
     KIRQL irql;

@@ -5,10 +5,31 @@
 #include "WaveRTDrv/adapter_interface.h"
 #include "WaveRTDrv/core_link.h"
 #include "WaveRTDrv/endpoint_pair.h"
+#include "platform/nt/rundown.h"
 
 namespace wavert {
 
 class WaveRtStream;
+class WaveRtMiniport;
+
+// One use of a miniport's route to the core. While it lives, dropCore waits for it, so nothing
+// sent through it reaches a core the endpoint has let go of; after dropCore it is absent.
+class CoreCall {
+public:
+    explicit CoreCall(WaveRtMiniport* miniport);  // null: absent
+    ~CoreCall();
+    CoreCall(const CoreCall&) = delete;
+    CoreCall& operator=(const CoreCall&) = delete;
+
+    bool present() const { return route_.present(); }
+    void send(uint32_t type, pellor::CoreMessage* message) const { route_.send(type, message); }
+    uint32_t sampleRate(uint32_t fallback) const { return route_.sampleRate(fallback); }
+    uint32_t bufferFrames() const { return route_.bufferFrames(); }
+
+private:
+    EX_RUNDOWN_REF* protection_ = nullptr;  // held from construction to destruction
+    CoreRoute route_{};
+};
 
 class WaveRtMiniport : public IMiniportWaveRT, public IMiniportAudioSignalProcessing, public CUnknown {
 public:
@@ -39,7 +60,8 @@ public:
     ULONG endpointIndex() const { return endpointIndex_; }
     // The route to the core; absent once the device stopped or went (dropCore), so streams a
     // client keeps open after a surprise removal no longer call into the core.
-    CoreRoute core() const;
+    CoreCall core() { return CoreCall(this); }
+    // At PASSIVE_LEVEL: waits for every call into the core in progress, then lets the core go.
     void dropCore();
     IAdapterCommon* adapter() const { return adapter_; }
     IPortEvents* portEvents() const { return portEvents_; }
@@ -51,6 +73,7 @@ public:
     NTSTATUS updateDrmMix();
 
 private:
+    friend class CoreCall;
     void refreshRate();
 
     const EndpointPair* pair_;
@@ -62,13 +85,16 @@ private:
     ULONG maxStreams_;
     ULONG activeStreams_ = 0;
     WaveRtStream** streamSlots_ = nullptr;  // render only, maxStreams_ entries
-    CoreRoute core_;  // guarded by lock_
+    // Set at construction, cleared by dropCore once coreRundown_ has run down: read only by a
+    // CoreCall, under its run-down protection.
+    CoreRoute core_;
+    EX_RUNDOWN_REF coreRundown_;
     ULONG currentRate_ = 48000;
     ULONG mixedContentId_ = 0;
     IAdapterCommon* adapter_ = nullptr;
     IPortEvents* portEvents_ = nullptr;
     IDrmPort2* drmPort_ = nullptr;
-    mutable KSPIN_LOCK lock_;  // pin format reads, rate updates and the core route
+    mutable KSPIN_LOCK lock_;  // pin format reads and rate updates
 };
 
 WaveRtMiniport* MiniportOf(IUnknown* major_target);

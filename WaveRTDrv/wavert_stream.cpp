@@ -131,7 +131,7 @@ void WaveRtStream::unhookPeriodRoutine() {
     periodRoutineHooked_ = false;
 }
 
-CoreRoute WaveRtStream::core() const { return miniport_ != nullptr ? miniport_->core() : CoreRoute{}; }
+CoreCall WaveRtStream::core() const { return CoreCall(miniport_); }
 
 CoreMessage WaveRtStream::streamMessage() const {
     return CoreMessage{direction_, endpointIndex_, pin_, channels_, 0, 0, 0};

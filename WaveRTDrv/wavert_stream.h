@@ -3,7 +3,7 @@
 // and notification events.
 #pragma once
 
-#include "WaveRTDrv/core_link.h"
+#include "WaveRTDrv/wavert_miniport.h"
 #include "platform/portcls/portcls.h"
 #include "shared/core_codes.h"
 #include "shared/rings.h"
@@ -74,7 +74,7 @@ private:
     pellor::CoreMessage streamMessage() const;
     // The miniport's route to the core: absent once the device is gone, when requests that need
     // the device fail with STATUS_DEVICE_REMOVED and teardown skips the core.
-    CoreRoute core() const;
+    CoreCall core() const;
     bool packetMode() const { return notificationCount_ != 0; }
     void setTimingForPacket(ULONG packet_frames);
 

@@ -1,3 +1,4 @@
+#include "platform/nt/rundown.h"
 #include "platform/nt/sync.h"
 #include "platform/nt/tests/nt_test_support.h"
 
@@ -27,6 +28,38 @@ TEST_F(SyncTest, WaitTimesOutInMachineTimeAndSetEventWakesTheWaiter) {
     EXPECT_EQ(sim.now(), machine::Milliseconds(3));
     EXPECT_EQ(KeReadStateEvent(&event), 1);  // a notification event stays set
     sim.join(setter);
+}
+
+// Two holders taken at 0 leave at 1 ms and 3 ms: the run-down returns at the second, refuses acquisitions
+// from the moment it began, returns at once when repeated, and a reinitialised one grants again.
+TEST_F(SyncTest, RunDownWaitsForTheLastHolderAndRefusesNewOnesFromItsStart) {
+    EX_RUNDOWN_REF ref;
+    ExInitializeRundownProtection(&ref);
+    std::vector<machine::ThreadHandle> holders;
+    for (int ms : {1, 3}) {
+        holders.push_back(sim.spawn("holder", [&, ms] {
+            ASSERT_TRUE(ExAcquireRundownProtection(&ref));
+            sim.sleepFor(machine::Milliseconds(ms));
+            ExReleaseRundownProtection(&ref);
+        }));
+    }
+    sim.sleepFor(machine::Microseconds(10));  // both hold it
+    bool refused_while_waiting = false;
+    auto latecomer = sim.spawn("latecomer", [&] {
+        sim.sleepFor(machine::Microseconds(500));
+        refused_while_waiting = !ExAcquireRundownProtection(&ref);
+    });
+    ExWaitForRundownProtectionRelease(&ref);
+    EXPECT_EQ(sim.now(), machine::Milliseconds(3));  // the second holder leaves
+    EXPECT_TRUE(refused_while_waiting);
+    EXPECT_FALSE(ExAcquireRundownProtection(&ref));
+    ExWaitForRundownProtectionRelease(&ref);  // already complete
+    EXPECT_EQ(sim.now(), machine::Milliseconds(3));
+    ExReInitializeRundownProtection(&ref);
+    EXPECT_TRUE(ExAcquireRundownProtection(&ref));
+    ExReleaseRundownProtection(&ref);
+    for (auto& h : holders) sim.join(h);
+    sim.join(latecomer);
 }
 
 TEST_F(SyncTest, SynchronizationEventReleasesOneWaiterPerSet) {

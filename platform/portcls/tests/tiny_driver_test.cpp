@@ -247,7 +247,9 @@ TEST_F(PortClassTinyDriverTest, PropertyAnswersFollowTheSizeRulesAndAnOverreport
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(bytes, c.information);
         EXPECT_EQ(!violations_.empty(), c.violation);
-        if (c.violation) EXPECT_NE(violations_.at(0).find("reported 12 bytes in a 8-byte buffer"), std::string::npos);
+        if (c.violation) {
+            EXPECT_NE(violations_.at(0).find("reported 12 bytes in a 8-byte buffer"), std::string::npos);
+        }
         for (ULONG i = NT_SUCCESS(status) ? c.information : 0; i < sizeof value; ++i)
             ASSERT_EQ(value[i], 0xEE) << "byte " << i << " changed";
     }
