@@ -22,9 +22,10 @@ void PackPlayback(StreamEngine* engine, IsoTransfer* transfer);
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period);
 void MixPlaybackPeriod(StreamEngine* engine);
 // A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
-// (what it has); the rings advance when the mix ends.
-ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames);
-ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames);
+// (what it has), into `taken` (left as it is when there is nothing); the rings advance when the
+// mix ends.
+void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken);
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken);
 
 // A channel's column in a ring of `channels` interleaved channels (at least 1): the channel
 // modulo the count, without a division, as a channel number is at most 5.
@@ -62,7 +63,8 @@ void ForEachStretch(const ClientSpans* sets, size_t count, uint32_t frames, Move
             if (!spans.empty()) frames = std::max(frames, spans.frames);
     for (uint32_t at = 0; at < frames;) {
         uint32_t end = frames;
-        LaneSet lanes[kMaxLaneSets] = {};
+        LaneSet lanes[kMaxLaneSets];
+        for (LaneSet& set : lanes) set = LaneSet{};
         for (size_t s = 0; s < count; ++s) {
             for (size_t k = 0; k < 4; ++k) {
                 const ChannelSpans& spans = sets[s].channel[k];

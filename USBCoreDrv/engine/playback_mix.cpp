@@ -12,25 +12,25 @@ namespace core {
 
 // The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
 // period that wraps past the ring's end is read in its two spans.
-ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames) {
-    if (ring == nullptr || ring->channels == 0) return {};  // 0 channels: refused at attachment
+void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
+    if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
     RingView ready = ReadView(*ring, period_frames);
     if (ready.total() < period_frames) {
         ring->pendingRead = 0;
-        return {};
+        return;
     }
     ring->pendingRead = period_frames;
-    return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
+    *taken = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
-ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames) {
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
     AsioRing ring;
-    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return {};
+    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return;
     RingView ready = AsioReadView(ring, period_frames);
     engine->asioPendingRead[channel] = ready.total();
     ring.header->pendingRead = ready.total();
-    return AsioSpans(ring, ready);
+    *taken = AsioSpans(ring, ready);
 }
 
 namespace {
@@ -80,23 +80,24 @@ void MixPlaybackPeriod(StreamEngine* engine) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
         if (mask == 0) continue;
         ClientSpans& own = outputs[clients++];
-        own = ClientSpans{};
         for (ULONG k = 0; k < pellor::kChannelsPerClient; ++k) {
             if ((mask & (1u << k)) == 0) continue;
-            ChannelSpans source;
+            // Channels 0-3 are taken straight into the client's outputs, the others beside them.
+            ChannelSpans beyond;
+            ChannelSpans& source = k < pellor::kUsbChannels ? own.channel[k] : beyond;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
-                source = TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames);
+                TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames, &source);
             else if (client == pellor::CLIENT_ASIO)
-                source = TakeFromAsioRing(engine, k, period_frames);
+                TakeFromAsioRing(engine, k, period_frames, &source);
 
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
+            if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
             if (k < pellor::kUsbChannels) {
-                // An exclusive route's channel is not heard on its own output.
-                if ((route.playbackRouted == 0 || route.exclusive == 0) && !source.empty()) own.channel[k] = source;
                 meter_frames[k] = source.frames;
                 metered[k] = meters;
+                // An exclusive route's channel is not heard on its own output.
+                if (route.playbackRouted != 0 && route.exclusive != 0) source = ChannelSpans{};
             }
-            if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
         }
     }
     // The whole period is written in one pass that also takes the meters, unless a column's last

@@ -500,6 +500,7 @@ SHUFFLE_TARGET void FanOutShuffle(const int32_t* period, const Lanes* sets, size
             Store(peaks->bottom, extremes.bottom);
         }
     }
+    if (f == frames) return;
     Lanes rest[kMaxLaneSets];
     for (size_t s = 0; s < count; ++s) rest[s] = Advanced(sets[s], f);
     FanOutInTurn(period + 4 * f, rest, count, frames - f);
@@ -519,6 +520,7 @@ SHUFFLE_TARGET void MixShuffle(int32_t* period, const ConstLanes* sets, size_t c
             Store(peaks->bottom, extremes.bottom);
         }
     }
+    if (f == frames) return;
     ConstLanes rest[kMaxLaneSets];
     for (size_t s = 0; s < count; ++s) rest[s] = Advanced(sets[s], f);
     MixInTurn(period + 4 * f, rest, count, frames - f);
