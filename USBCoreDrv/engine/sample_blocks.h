@@ -2,8 +2,10 @@
 // loop is written once, plainly enough for the compiler to vectorise, and built twice: for the
 // baseline instruction set, and for SSSE3 with SSE4.1 (byte shuffles for the 3-byte wire form,
 // 32-bit minimum and maximum for clipping and meters), which the engine takes where every
-// processor has them. Both builds give exactly the results of the per-sample forms in
-// sample_format.h.
+// processor has them. The SSSE3/SSE4.1 build also writes out the wire form's conversions and
+// the passes that join several clients' lanes and the meters in one crossing of a period; the
+// baseline build does those one set after another. Both builds give exactly the results of the
+// per-sample forms in sample_format.h.
 //
 // Only the 128-bit registers are used: kernel code may use them at DISPATCH_LEVEL as they are,
 // whereas the 256-bit AVX registers would need KeSaveExtendedProcessorState around each use.
