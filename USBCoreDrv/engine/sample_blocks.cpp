@@ -220,6 +220,7 @@ ALWAYS_INLINE void FanOutInTurn(const int32_t* period, const Lanes* sets, size_t
 }
 
 ALWAYS_INLINE void MixInTurn(int32_t* period, const ConstLanes* sets, size_t count, size_t frames) {
+    if (frames == 0) return;
     std::memset(period, 0, frames * 4 * sizeof(int32_t));
     for (size_t s = 0; s < count; ++s) InterleaveAddLoop(period, sets[s], frames);
 }
