@@ -52,6 +52,7 @@ inline void MoveFromSpans(const SampleBlocks& blocks, Column to, const ChannelSp
 struct ClientSpans {
     ChannelSpans channel[4];
 };
+static_assert(kMaxLaneSets >= pellor::kClientCount, "a pass takes one set of lanes per client");
 
 // Calls move(lane sets, set count, first frame, frames) over at least `frames` frames and the
 // frames the sets' views cover, in stretches within which each channel stays in one span of its
