@@ -101,8 +101,9 @@ bool RoutesIntoEndpointRings(const StreamEngine* engine, ULONG client, ULONG mas
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     ULONG frames = engine->periodFrames;
     const bool meters = engine->mixer.metersEnabled != 0;
+    const bool metered = meters && AnyStreamLive(engine);
     InputPass pass;
-    pass.meter = meters && AnyStreamLive(engine);
+    pass.meter = metered;
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
@@ -123,7 +124,6 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
             if (bus != nullptr) ZeroBusEntry(engine, bus);
         }
     }
-    const bool metered = pass.meter;
     RunInputPass(engine, period, &pass);
     if (meters) {
         uint8_t meter[pellor::kUsbChannels] = {};

@@ -434,5 +434,34 @@ TEST_F(RoutingUnitTest, AnExclusiveRouteSilencesItsOwnOutput) {
     EXPECT_EQ(RouteCaptureRead(engine, CLIENT_ASIO, 0)[5], data[5 * 4]);
 }
 
+// A later client that takes a route bus into the endpoint's ring writes after the earlier
+// client's hardware input, as when each client went out on its own; the input meters are those
+// of the whole period all the same.
+TEST_F(RoutingUnitTest, ABusIntoASharedRingComesAfterAnEarlierClientsInputAndTheMetersStay) {
+    std::vector<int32_t> capture(64 * 4, 0);
+    ClientRing capture_ring;
+    InitRing(&capture_ring, 64, 16, capture.data(), 4);
+    engine->clientRings[DIR_CAPTURE][0] = &capture_ring;
+    UsbStream stream{};
+    engine->captureStream = &stream;
+    engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE] = 0b1;
+    engine->channelMask[CLIENT_SPARE][DIR_CAPTURE] = 0b1;
+    engine->mixer.routes[CLIENT_SPARE][0].captureRouted = 1;
+    // The spare client's bus holds a period of 0x200 samples.
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0b1;
+    engine->mixer.routes[CLIENT_ENDPOINT][0] = {1, 0, CLIENT_SPARE, 0, 0, 0, 0};
+    std::fill(data.begin(), data.end(), 0x200);
+    MixPlaybackPeriod(engine);
+
+    std::vector<int32_t> period(32 * 4, 0x100);
+    period[5 * 4 + 2] = 0x40000000;  // column 2, which no client takes
+    DeliverCapturePeriod(engine, period.data());
+    engine->captureStream = nullptr;
+    EXPECT_EQ(capture[0], 0x200);
+    EXPECT_EQ(capture[31 * 4], 0x200);
+    EXPECT_EQ(capture_ring.writeIndex, 32u);
+    EXPECT_EQ(status.inputMeters[2], 64);
+}
+
 }  // namespace
 }  // namespace core
