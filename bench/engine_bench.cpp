@@ -32,7 +32,8 @@ constexpr uint32_t kRingFrames = 4096;
 constexpr size_t kAsioRingBytes = sizeof(SharedRing) + kRingFrames * 4;
 
 // An engine with the endpoint's interleaved rings and the ASIO driver's mono rings attached,
-// every channel of both clients running, and no device: the data steps are driven by hand.
+// every channel of both clients running, the meters on, and no device: the data steps are
+// driven by hand.
 struct EngineBench {
     EngineBench() {
         core.fdo = &fdo;
@@ -65,8 +66,13 @@ struct EngineBench {
         transfer.urb = reinterpret_cast<URB*>(transferUrb.data());
         transfer.buffer = transferBuffer.data();
         transfer.stream = &stream;
+        // The meters are taken only while a stream runs: the engine must see one of each.
+        engine->captureStream = engine->playbackStream = &stream;
     }
-    ~EngineBench() { DestroyStreamEngine(engine); }
+    ~EngineBench() {
+        engine->captureStream = engine->playbackStream = nullptr;  // not the engine's to stop
+        DestroyStreamEngine(engine);
+    }
 
     // A few milliseconds cross periods' ends both ways, so every ring of both clients must move;
     // a ring the core refused would make the figure measure less than it claims.

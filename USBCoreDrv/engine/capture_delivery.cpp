@@ -14,27 +14,21 @@ namespace {
 
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
-void MeterInputs(StreamEngine* engine, const int32_t* period, ULONG frames) {
-    uint8_t peak[pellor::kUsbChannels] = {};
-    if (AnyStreamLive(engine)) engine->blocks->peaks(period, frames, peak);
-    for (ULONG column = 0; column < pellor::kUsbChannels; ++column) engine->status->inputMeters[column] = peak[column];
-}
-
 // Where one channel's period goes: the room its ring has, up to a period, as spans of samples
-// (none when the ring is missing, refused or full). An ASIO ring's write index is committed
-// when its samples are in; the endpoint's rings are committed once every channel is done.
+// (left empty when the ring is missing, refused or full). An ASIO ring's write index is
+// committed when its samples are in; the endpoint's rings are committed once every channel is
+// done.
 struct Target {
-    ChannelSpans spans;
     AsioRing asio;
     uint32_t asioFrames = 0;  // room in the ASIO ring; 0: nothing to commit
 };
 
-void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames, Target* target) {
+void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames, Target* target, ChannelSpans* spans) {
     if (client == pellor::CLIENT_ASIO) {
         if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &target->asio)) return;
         RingView room = AsioWriteView(target->asio, frames);
         if (room.total() == 0) return;
-        target->spans = AsioSpans(target->asio, room);
+        *spans = AsioSpans(target->asio, room);
         target->asioFrames = room.total();
         return;
     }
@@ -43,7 +37,7 @@ void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames,
     RingView room = WriteView(*ring, frames);
     if (room.total() == 0) return;
     ring->pendingWrite = room.total();
-    target->spans = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, ColumnInRing(channel, ring->channels), ring->channels);
+    *spans = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
 void CommitTarget(const Target& target) {
@@ -54,8 +48,8 @@ void CommitTarget(const Target& target) {
 // ring then gets silence, the endpoint's ring only advances.
 void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int32_t* bus, ULONG frames) {
     Target target;
-    OpenTarget(engine, client, channel, frames, &target);
-    const ChannelSpans& out = target.spans;
+    ChannelSpans out;
+    OpenTarget(engine, client, channel, frames, &target, &out);
     if (bus != nullptr) {
         CopyIntoSpans(*engine->blocks, out, {bus, 1});
     } else if (client == pellor::CLIENT_ASIO) {
@@ -65,35 +59,76 @@ void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int
     CommitTarget(target);
 }
 
+// The hardware inputs of the clients gathered so far go out together, in one pass over the
+// period that also takes the input meters the first time. The pass writes the channels of
+// earlier clients after those of later ones that take a route bus: that order shows only where
+// they share a ring, the endpoint's, so such a client has the pass go first.
+struct InputPass {
+    ClientSpans spans[pellor::kClientCount];  // by set; empty past `clients`
+    Target inputs[pellor::kClientCount][pellor::kUsbChannels];
+    ULONG clients = 0;   // sets gathered
+    bool meter = false;  // the input meters are still to be taken
+    ColumnPeaks peaks{};
+};
+
+void RunInputPass(StreamEngine* engine, const int32_t* period, InputPass* pass) {
+    ColumnPeaks* peaks = pass->meter ? &pass->peaks : nullptr;
+    ForEachStretch<Lanes>(pass->spans, pass->clients, pass->meter ? engine->periodFrames : 0,
+                          [&](const Lanes* lanes, size_t count, uint32_t at, uint32_t frames) {
+                              engine->blocks->fanOut(period + size_t{at} * kSamplesPerFrame, lanes, count, frames, peaks);
+                          });
+    for (ULONG s = 0; s < pass->clients; ++s) {
+        for (Target& target : pass->inputs[s]) {
+            CommitTarget(target);
+            target.asioFrames = 0;
+        }
+        pass->spans[s] = ClientSpans{};
+    }
+    pass->clients = 0;
+    pass->meter = false;
+}
+
+// Whether a client's channels take a route bus into one of the endpoint's rings.
+bool RoutesIntoEndpointRings(const StreamEngine* engine, ULONG client, ULONG mask) {
+    if (client == pellor::CLIENT_ASIO || engine->routeBuses == nullptr) return false;
+    for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel)
+        if ((mask & (1u << channel)) != 0 && engine->mixer.routes[client][channel].captureRouted != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     ULONG frames = engine->periodFrames;
-    if (engine->mixer.metersEnabled != 0) MeterInputs(engine, period, frames);
+    const bool meters = engine->mixer.metersEnabled != 0;
+    const bool metered = meters && AnyStreamLive(engine);
+    InputPass pass;
+    pass.meter = metered;
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
         if (mask == 0) continue;
-        // Channels that take their hardware input go out together, in one pass over the period.
-        Target inputs[pellor::kUsbChannels];
+        if (pass.clients != 0 && RoutesIntoEndpointRings(engine, client, mask)) RunInputPass(engine, period, &pass);
+        Target* inputs = pass.inputs[pass.clients];
+        ChannelSpans* spans = pass.spans[pass.clients++].channel;
         for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
             if ((mask & (1u << channel)) == 0) continue;
             const int32_t* bus = engine->mixer.routes[client][channel].captureRouted != 0
                                      ? RouteCaptureRead(engine, client, channel)
                                      : nullptr;
             if (bus == nullptr && channel < pellor::kUsbChannels) {
-                OpenTarget(engine, client, channel, frames, &inputs[channel]);
+                OpenTarget(engine, client, channel, frames, &inputs[channel], &spans[channel]);
                 continue;
             }
             DeliverChannel(engine, client, channel, bus, frames);
             if (bus != nullptr) ZeroBusEntry(engine, bus);
         }
-        ChannelSpans spans[pellor::kUsbChannels];
-        for (ULONG channel = 0; channel < pellor::kUsbChannels; ++channel) spans[channel] = inputs[channel].spans;
-        ForEachStretch<Lanes>(spans, [&](const Lanes& lanes, uint32_t at, uint32_t count) {
-            engine->blocks->deinterleave(period + size_t{at} * kSamplesPerFrame, lanes, count);
-        });
-        for (const Target& target : inputs) CommitTarget(target);
+    }
+    RunInputPass(engine, period, &pass);
+    if (meters) {
+        uint8_t meter[pellor::kUsbChannels] = {};
+        if (metered) MeterBytes(pass.peaks, meter);
+        for (ULONG column = 0; column < pellor::kUsbChannels; ++column) engine->status->inputMeters[column] = meter[column];
     }
     RouteInputs(engine, period);
 

@@ -22,9 +22,10 @@ void PackPlayback(StreamEngine* engine, IsoTransfer* transfer);
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period);
 void MixPlaybackPeriod(StreamEngine* engine);
 // A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
-// (what it has); the rings advance when the mix ends.
-ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames);
-ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames);
+// (what it has), into `taken` (left as it is when there is nothing); the rings advance when the
+// mix ends.
+void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken);
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken);
 
 // A channel's column in a ring of `channels` interleaved channels (at least 1): the channel
 // modulo the count, without a division, as a channel number is at most 5.
@@ -47,25 +48,36 @@ inline void MoveFromSpans(const SampleBlocks& blocks, Column to, const ChannelSp
     move({to.samples + size_t{first} * to.stride, to.stride}, {from.second, from.stride}, std::min(from.frames, frames) - first);
 }
 
-// Calls move(lanes, first frame, frames) over the frames four channels' ring views cover, in
-// stretches within which each channel stays in one span of its view. A channel whose view has
-// ended, or that has none, has no samples in the lanes.
+// Each client's four channels as ring views, in client order.
+struct ClientSpans {
+    ChannelSpans channel[4];
+};
+static_assert(kMaxLaneSets >= pellor::kClientCount, "a pass takes one set of lanes per client");
+
+// Calls move(lane sets, set count, first frame, frames) over at least `frames` frames and the
+// frames the sets' views cover, in stretches within which each channel stays in one span of its
+// view. A channel whose view has ended, or that has none, has no samples in the lanes.
 template <typename LaneSet, typename Move>
-void ForEachStretch(const ChannelSpans (&spans)[4], Move move) {
-    uint32_t frames = 0;
-    for (const ChannelSpans& s : spans)
-        if (!s.empty()) frames = std::max(frames, s.frames);
+void ForEachStretch(const ClientSpans* sets, size_t count, uint32_t frames, Move move) {
+    for (size_t s = 0; s < count; ++s)
+        for (const ChannelSpans& spans : sets[s].channel)
+            if (!spans.empty()) frames = std::max(frames, spans.frames);
     for (uint32_t at = 0; at < frames;) {
         uint32_t end = frames;
-        LaneSet lanes{};
-        for (size_t k = 0; k < 4; ++k) {
-            const ChannelSpans& s = spans[k];
-            if (s.empty() || at >= s.frames) continue;
-            bool in_first = at < s.firstFrames;
-            lanes.lane[k] = {in_first ? s.first + size_t{at} * s.stride : s.second + size_t{at - s.firstFrames} * s.stride, s.stride};
-            end = std::min(end, in_first ? s.firstFrames : s.frames);
+        LaneSet lanes[kMaxLaneSets];
+        for (LaneSet& set : lanes) set = LaneSet{};
+        for (size_t s = 0; s < count; ++s) {
+            for (size_t k = 0; k < 4; ++k) {
+                const ChannelSpans& spans = sets[s].channel[k];
+                if (spans.empty() || at >= spans.frames) continue;
+                bool in_first = at < spans.firstFrames;
+                lanes[s].lane[k] = {in_first ? spans.first + size_t{at} * spans.stride
+                                             : spans.second + size_t{at - spans.firstFrames} * spans.stride,
+                                    spans.stride};
+                end = std::min(end, in_first ? spans.firstFrames : spans.frames);
+            }
         }
-        move(lanes, at, end - at);
+        move(lanes, count, at, end - at);
         at = end;
     }
 }

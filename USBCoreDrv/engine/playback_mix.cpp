@@ -1,6 +1,5 @@
 // One playback period mixed from every client whose playback channels run, with the output
 // meters; clients' rings advance by what was taken once the period is done.
-#include <cstring>
 #include <utility>
 
 #include "USBCoreDrv/shared_memory/asio_ring.h"
@@ -13,25 +12,25 @@ namespace core {
 
 // The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
 // period that wraps past the ring's end is read in its two spans.
-ChannelSpans TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames) {
-    if (ring == nullptr || ring->channels == 0) return {};  // 0 channels: refused at attachment
+void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
+    if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
     RingView ready = ReadView(*ring, period_frames);
     if (ready.total() < period_frames) {
         ring->pendingRead = 0;
-        return {};
+        return;
     }
     ring->pendingRead = period_frames;
-    return ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
+    *taken = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
-ChannelSpans TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames) {
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
     AsioRing ring;
-    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return {};
+    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return;
     RingView ready = AsioReadView(ring, period_frames);
     engine->asioPendingRead[channel] = ready.total();
     ring.header->pendingRead = ready.total();
-    return AsioSpans(ring, ready);
+    *taken = AsioSpans(ring, ready);
 }
 
 namespace {
@@ -39,16 +38,20 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
 // The output meters: column k's peak over the frames its last contributor wrote, as if metered
-// right after that contributor. Columns written over the same frames share one pass.
+// right after that contributor. `whole` holds the peaks over the whole period where the mix took
+// them; otherwise columns written over the same frames share one pass.
 void MeterOutputs(StreamEngine* engine, const int32_t* period, const uint32_t (&frames)[pellor::kUsbChannels],
-                  const bool (&metered)[pellor::kUsbChannels]) {
+                  const bool (&metered)[pellor::kUsbChannels], const ColumnPeaks* whole) {
     bool live = AnyStreamLive(engine);
     uint8_t peak[pellor::kUsbChannels] = {};
+    if (whole != nullptr) MeterBytes(*whole, peak);
     uint32_t done_frames = UINT32_MAX;
     for (ULONG k = 0; k < pellor::kUsbChannels; ++k) {
         if (!metered[k]) continue;
-        if (live && frames[k] != done_frames) {
-            engine->blocks->peaks(period, frames[k], peak);
+        if (live && whole == nullptr && frames[k] != done_frames) {
+            ColumnPeaks peaks{};
+            engine->blocks->peaks(period, frames[k], &peaks);
+            MeterBytes(peaks, peak);
             done_frames = frames[k];
         }
         engine->status->outputMeters[k] = live ? peak[k] : 0;
@@ -66,46 +69,46 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     bool room = WriteView(ring, 1).total() > 0;
     auto* period = reinterpret_cast<int32_t*>(
         Element(engine->playbackPeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
-    std::memset(period, 0, ring.elementBytes);
 
     bool meters = engine->mixer.metersEnabled != 0;
     uint32_t meter_frames[pellor::kUsbChannels] = {};
     bool metered[pellor::kUsbChannels] = {};
-    ULONG contributors[pellor::kChannelsPerClient] = {};
+    // Each client's output channels, in client order; the mix adds them onto zero in that order.
+    ClientSpans outputs[pellor::kClientCount];
+    ULONG clients = 0;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
         if (mask == 0) continue;
-        // The client's output channels go into the period together, in one pass over it. A
-        // column nobody wrote yet is still zero, so the first contributor's copy is an add onto
-        // zero; and an exclusive route's silence for the first contributor changes nothing.
-        ChannelSpans outputs[pellor::kUsbChannels];
-        bool onto_written = false;
+        ClientSpans& own = outputs[clients++];
         for (ULONG k = 0; k < pellor::kChannelsPerClient; ++k) {
             if ((mask & (1u << k)) == 0) continue;
-            ++contributors[k];
-            ChannelSpans source;
+            // Channels 0-3 are taken straight into the client's outputs, the others beside them.
+            ChannelSpans beyond;
+            ChannelSpans& source = k < pellor::kUsbChannels ? own.channel[k] : beyond;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
-                source = TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames);
+                TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames, &source);
             else if (client == pellor::CLIENT_ASIO)
-                source = TakeFromAsioRing(engine, k, period_frames);
+                TakeFromAsioRing(engine, k, period_frames, &source);
 
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
+            if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
             if (k < pellor::kUsbChannels) {
-                if ((route.playbackRouted == 0 || route.exclusive == 0) && !source.empty()) {
-                    outputs[k] = source;
-                    onto_written = onto_written || contributors[k] > 1;
-                }
                 meter_frames[k] = source.frames;
                 metered[k] = meters;
+                // An exclusive route's channel is not heard on its own output.
+                if (route.playbackRouted != 0 && route.exclusive != 0) source = ChannelSpans{};
             }
-            if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
         }
-        auto mix = onto_written ? engine->blocks->interleaveAdd : engine->blocks->interleave;
-        ForEachStretch<ConstLanes>(outputs, [&](const ConstLanes& lanes, uint32_t at, uint32_t count) {
-            mix(period + size_t{at} * kSamplesPerFrame, lanes, count);
-        });
     }
-    MeterOutputs(engine, period, meter_frames, metered);
+    // The whole period is written in one pass that also takes the meters, unless a column's last
+    // contributor gave less than a period: that column is metered over its frames only.
+    bool whole_meters = meters && AnyStreamLive(engine);
+    for (ULONG k = 0; k < pellor::kUsbChannels; ++k) whole_meters = whole_meters && (!metered[k] || meter_frames[k] == period_frames);
+    ColumnPeaks peaks{};
+    ForEachStretch<ConstLanes>(outputs, clients, period_frames, [&](const ConstLanes* lanes, size_t count, uint32_t at, uint32_t frames) {
+        engine->blocks->mix(period + size_t{at} * kSamplesPerFrame, lanes, count, frames, whole_meters ? &peaks : nullptr);
+    });
+    MeterOutputs(engine, period, meter_frames, metered, whole_meters ? &peaks : nullptr);
     AdvanceBuses(engine, writers);
     ApplyMirrors(engine, period);
     if (room) CommitWrite(ring, 1);

@@ -27,10 +27,12 @@ int32_t* Entry(StreamEngine* engine, ULONG client, ULONG channel, uint32_t entry
 
 // A mirror's source: the endpoint's ring or the ASIO ring, as the mix takes them.
 ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
+    ChannelSpans source;
     if (client == pellor::CLIENT_ENDPOINT)
-        return TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, period_frames);
-    if (client == pellor::CLIENT_ASIO) return TakeFromAsioRing(engine, channel, period_frames);
-    return {};
+        TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, period_frames, &source);
+    else if (client == pellor::CLIENT_ASIO)
+        TakeFromAsioRing(engine, channel, period_frames, &source);
+    return source;
 }
 
 void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source) {

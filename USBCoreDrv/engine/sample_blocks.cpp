@@ -4,6 +4,7 @@
 #include "USBCoreDrv/engine/sample_blocks.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -72,6 +73,7 @@ enum class LaneShape {
     Adjacent,  // four adjacent samples of each frame of one ring
     Pairs,     // two adjacent samples of each frame of two rings, apart from each other
     Apart,     // anything else: one lane at a time
+    None,      // no lane at all
 };
 
 // The bytes a lane touches over `frames` frames, `width` adjacent samples per frame.
@@ -100,10 +102,6 @@ LaneShape ShapeOf(const Lane (&lanes)[4], size_t frames, bool written) {
     if (lanes[1].samples == p + 1 && lanes[3].samples == q + 1 && (!written || Apart(p, q, stride, frames, 2)))
         return LaneShape::Pairs;
     return LaneShape::Apart;
-}
-
-ALWAYS_INLINE int32_t Apply(bool add, int32_t destination, int32_t source) {
-    return add ? AddClipped(destination, source) : source;
 }
 
 ALWAYS_INLINE void DeinterleaveLoop(const int32_t* __restrict period, const Lanes& to, size_t frames) {
@@ -142,14 +140,14 @@ ALWAYS_INLINE void DeinterleaveLoop(const int32_t* __restrict period, const Lane
         return;
     }
     case LaneShape::Apart:
+    case LaneShape::None:
         for (size_t k = 0; k < 4; ++k)
             if (lanes[k].samples != nullptr) Move<false>(lanes[k], {period + k, 4}, frames);
         return;
     }
 }
 
-template <bool kAdd>
-ALWAYS_INLINE void InterleaveLoop(int32_t* __restrict period, const ConstLanes& from, size_t frames) {
+ALWAYS_INLINE void InterleaveAddLoop(int32_t* __restrict period, const ConstLanes& from, size_t frames) {
     const ConstColumn* lanes = from.lane;
     switch (ShapeOf(from.lane, frames, false)) {
     case LaneShape::Mono: {
@@ -158,10 +156,10 @@ ALWAYS_INLINE void InterleaveLoop(int32_t* __restrict period, const ConstLanes& 
         const int32_t* __restrict c = lanes[2].samples;
         const int32_t* __restrict d = lanes[3].samples;
         for (size_t f = 0; f < frames; ++f) {
-            period[4 * f] = Apply(kAdd, period[4 * f], a[f]);
-            period[4 * f + 1] = Apply(kAdd, period[4 * f + 1], b[f]);
-            period[4 * f + 2] = Apply(kAdd, period[4 * f + 2], c[f]);
-            period[4 * f + 3] = Apply(kAdd, period[4 * f + 3], d[f]);
+            period[4 * f] = AddClipped(period[4 * f], a[f]);
+            period[4 * f + 1] = AddClipped(period[4 * f + 1], b[f]);
+            period[4 * f + 2] = AddClipped(period[4 * f + 2], c[f]);
+            period[4 * f + 3] = AddClipped(period[4 * f + 3], d[f]);
         }
         return;
     }
@@ -169,7 +167,7 @@ ALWAYS_INLINE void InterleaveLoop(int32_t* __restrict period, const ConstLanes& 
         const int32_t* __restrict in = lanes[0].samples;
         const size_t stride = lanes[0].stride;
         for (size_t f = 0; f < frames; ++f)
-            for (size_t k = 0; k < 4; ++k) period[4 * f + k] = Apply(kAdd, period[4 * f + k], in[f * stride + k]);
+            for (size_t k = 0; k < 4; ++k) period[4 * f + k] = AddClipped(period[4 * f + k], in[f * stride + k]);
         return;
     }
     case LaneShape::Pairs: {
@@ -177,43 +175,97 @@ ALWAYS_INLINE void InterleaveLoop(int32_t* __restrict period, const ConstLanes& 
         const int32_t* __restrict q = lanes[2].samples;
         const size_t stride = lanes[0].stride;
         for (size_t f = 0; f < frames; ++f) {
-            period[4 * f] = Apply(kAdd, period[4 * f], p[f * stride]);
-            period[4 * f + 1] = Apply(kAdd, period[4 * f + 1], p[f * stride + 1]);
-            period[4 * f + 2] = Apply(kAdd, period[4 * f + 2], q[f * stride]);
-            period[4 * f + 3] = Apply(kAdd, period[4 * f + 3], q[f * stride + 1]);
+            period[4 * f] = AddClipped(period[4 * f], p[f * stride]);
+            period[4 * f + 1] = AddClipped(period[4 * f + 1], p[f * stride + 1]);
+            period[4 * f + 2] = AddClipped(period[4 * f + 2], q[f * stride]);
+            period[4 * f + 3] = AddClipped(period[4 * f + 3], q[f * stride + 1]);
         }
         return;
     }
     case LaneShape::Apart:
+    case LaneShape::None:
         for (size_t k = 0; k < 4; ++k)
-            if (lanes[k].samples != nullptr) Move<kAdd>({period + k, 4}, lanes[k], frames);
+            if (lanes[k].samples != nullptr) Move<true>({period + k, 4}, lanes[k], frames);
         return;
     }
 }
 
-// The meter byte is the magnitude's top seven bits, so the largest magnitude gives the largest
-// byte; x ^ (x >> 31) is the magnitude MeterLevel takes (~x for a negative x).
-ALWAYS_INLINE void PeaksLoop(const int32_t* __restrict frames, size_t count, uint8_t peak[4]) {
-    int32_t top[4] = {};
+ALWAYS_INLINE void PeaksLoop(const int32_t* __restrict frames, size_t count, ColumnPeaks* peaks) {
     for (size_t f = 0; f < count; ++f)
         for (size_t c = 0; c < 4; ++c) {
-            int32_t x = frames[f * 4 + c];
-            top[c] = std::max(top[c], x ^ (x >> 31));
+            peaks->top[c] = std::max(peaks->top[c], frames[f * 4 + c]);
+            peaks->bottom[c] = std::min(peaks->bottom[c], frames[f * 4 + c]);
         }
-    for (size_t c = 0; c < 4; ++c) peak[c] = static_cast<uint8_t>(top[c] >> 24);
+}
+
+template <typename Set>
+bool HasNoLanes(const Set& set) {
+    for (const auto& lane : set.lane)
+        if (lane.samples != nullptr) return false;
+    return true;
+}
+
+// A set's lanes from `frames` frames on.
+template <typename Set>
+Set Advanced(const Set& set, size_t frames) {
+    Set rest = set;
+    for (auto& lane : rest.lane)
+        if (lane.samples != nullptr) lane.samples += frames * lane.stride;
+    return rest;
+}
+
+// One set after another; the joined passes' own form, and theirs for what they do not join.
+ALWAYS_INLINE void FanOutInTurn(const int32_t* period, const Lanes* sets, size_t count, size_t frames) {
+    for (size_t s = 0; s < count; ++s) DeinterleaveLoop(period, sets[s], frames);
+}
+
+ALWAYS_INLINE void MixInTurn(int32_t* period, const ConstLanes* sets, size_t count, size_t frames) {
+    if (frames == 0) return;
+    std::memset(period, 0, frames * 4 * sizeof(int32_t));
+    for (size_t s = 0; s < count; ++s) InterleaveAddLoop(period, sets[s], frames);
 }
 
 void WidenPortable(const uint8_t* wire, int32_t* samples, size_t count) { WidenLoop(wire, samples, count); }
 void NarrowPortable(const int32_t* samples, uint8_t* wire, size_t count) { NarrowLoop(samples, wire, count); }
 void CopyPortable(Column to, ConstColumn from, size_t frames) { Move<false>(to, from, frames); }
 void AddPortable(Column to, ConstColumn from, size_t frames) { Move<true>(to, from, frames); }
-void DeinterleavePortable(const int32_t* period, const Lanes& to, size_t frames) { DeinterleaveLoop(period, to, frames); }
-void InterleavePortable(int32_t* period, const ConstLanes& from, size_t frames) { InterleaveLoop<false>(period, from, frames); }
-void InterleaveAddPortable(int32_t* period, const ConstLanes& from, size_t frames) { InterleaveLoop<true>(period, from, frames); }
-void PeaksPortable(const int32_t* frames, size_t count, uint8_t peak[4]) { PeaksLoop(frames, count, peak); }
+void PeaksPortable(const int32_t* frames, size_t count, ColumnPeaks* peaks) { PeaksLoop(frames, count, peaks); }
+void FanOutPortable(const int32_t* period, const Lanes* sets, size_t count, size_t frames, ColumnPeaks* peaks) {
+    FanOutInTurn(period, sets, count, frames);
+    if (peaks != nullptr) PeaksLoop(period, frames, peaks);
+}
+void MixPortable(int32_t* period, const ConstLanes* sets, size_t count, size_t frames, ColumnPeaks* peaks) {
+    MixInTurn(period, sets, count, frames);
+    if (peaks != nullptr) PeaksLoop(period, frames, peaks);
+}
 
-constexpr SampleBlocks kPortable{"portable",           WidenPortable,      NarrowPortable,        CopyPortable, AddPortable,
-                                 DeinterleavePortable, InterleavePortable, InterleaveAddPortable, PeaksPortable};
+constexpr SampleBlocks kPortable{"portable", WidenPortable, NarrowPortable, CopyPortable, AddPortable, FanOutPortable, MixPortable, PeaksPortable};
+
+// Whether one pass serves every set: each of a shape it knows, and, when they are written, each
+// set's bytes apart from every other's (so the order of the writes cannot show). Gives each
+// set's shape.
+template <typename Set>
+bool Joinable(const Set* sets, size_t count, size_t frames, bool written, LaneShape* shapes) {
+    uintptr_t low[kMaxLaneSets] = {}, high[kMaxLaneSets] = {};
+    for (size_t s = 0; s < count; ++s) {
+        if (HasNoLanes(sets[s])) {
+            shapes[s] = LaneShape::None;
+            continue;
+        }
+        shapes[s] = ShapeOf(sets[s].lane, frames, written);
+        if (shapes[s] == LaneShape::Apart) return false;
+        if (!written) continue;
+        low[s] = UINTPTR_MAX;
+        for (const auto& lane : sets[s].lane) {
+            auto start = reinterpret_cast<uintptr_t>(lane.samples);
+            low[s] = std::min(low[s], start);
+            high[s] = std::max(high[s], start + ((frames - 1) * lane.stride + 1) * sizeof(int32_t));
+        }
+        for (size_t t = 0; t < s; ++t)
+            if (shapes[t] != LaneShape::None && low[s] < high[t] && low[t] < high[s]) return false;
+    }
+    return true;
+}
 
 #if defined(__x86_64__) || defined(__i386__)
 #define SHUFFLE_TARGET [[gnu::target("ssse3,sse4.1")]]
@@ -256,13 +308,227 @@ SHUFFLE_TARGET void NarrowShuffle(const int32_t* samples, uint8_t* wire, size_t 
 
 SHUFFLE_TARGET void CopyShuffle(Column to, ConstColumn from, size_t frames) { Move<false>(to, from, frames); }
 SHUFFLE_TARGET void AddShuffle(Column to, ConstColumn from, size_t frames) { Move<true>(to, from, frames); }
-SHUFFLE_TARGET void DeinterleaveShuffle(const int32_t* period, const Lanes& to, size_t frames) { DeinterleaveLoop(period, to, frames); }
-SHUFFLE_TARGET void InterleaveShuffle(int32_t* period, const ConstLanes& from, size_t frames) { InterleaveLoop<false>(period, from, frames); }
-SHUFFLE_TARGET void InterleaveAddShuffle(int32_t* period, const ConstLanes& from, size_t frames) { InterleaveLoop<true>(period, from, frames); }
-SHUFFLE_TARGET void PeaksShuffle(const int32_t* frames, size_t count, uint8_t peak[4]) { PeaksLoop(frames, count, peak); }
 
-constexpr SampleBlocks kShuffle{"ssse3+sse4.1",      WidenShuffle,      NarrowShuffle,        CopyShuffle, AddShuffle,
-                                DeinterleaveShuffle, InterleaveShuffle, InterleaveAddShuffle, PeaksShuffle};
+// The joined passes hold four frames in four registers, register i frame i ("frame form"), and
+// turn them into four columns, register k column k, for mono lanes.
+using Frames4 = __m128i[4];
+
+#define SHUFFLE_INLINE [[gnu::always_inline, gnu::target("ssse3,sse4.1")]] inline
+
+SHUFFLE_INLINE __m128i Load(const int32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+SHUFFLE_INLINE void Store(int32_t* p, __m128i x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x); }
+
+SHUFFLE_INLINE void Transpose(Frames4& x) {
+    __m128i a = _mm_unpacklo_epi32(x[0], x[1]), b = _mm_unpacklo_epi32(x[2], x[3]);
+    __m128i c = _mm_unpackhi_epi32(x[0], x[1]), d = _mm_unpackhi_epi32(x[2], x[3]);
+    x[0] = _mm_unpacklo_epi64(a, b);
+    x[1] = _mm_unpackhi_epi64(a, b);
+    x[2] = _mm_unpacklo_epi64(c, d);
+    x[3] = _mm_unpackhi_epi64(c, d);
+}
+
+// AddClipped on four samples.
+SHUFFLE_INLINE __m128i AddClipped4(__m128i destination, __m128i source) {
+    __m128i sum = _mm_add_epi32(destination, source);
+    __m128i overflow = _mm_and_si128(_mm_xor_si128(destination, sum), _mm_xor_si128(source, sum));
+    __m128i limit = _mm_xor_si128(_mm_srai_epi32(destination, 31), _mm_set1_epi32(INT32_MAX));
+    return _mm_castps_si128(_mm_blendv_ps(_mm_castsi128_ps(sum), _mm_castsi128_ps(limit), _mm_castsi128_ps(overflow)));
+}
+
+// A set of lanes of one shape, read or written four frames at a time in frame form; the
+// lanes' pointers and stride are held in registers for the whole pass.
+template <LaneShape kShape, typename Set>
+struct FourFrames {
+    using Sample = std::remove_reference_t<decltype(*Set{}.lane[0].samples)>;
+    Sample* lane[4];
+    size_t stride;
+
+    SHUFFLE_INLINE explicit FourFrames(const Set& set) : stride(set.lane[0].stride) {
+        for (size_t k = 0; k < 4; ++k) lane[k] = set.lane[k].samples;
+    }
+    SHUFFLE_INLINE void load(size_t f, Frames4& x) const {
+        if constexpr (kShape == LaneShape::Mono) {
+            for (size_t k = 0; k < 4; ++k) x[k] = Load(lane[k] + f);
+            Transpose(x);
+        } else if constexpr (kShape == LaneShape::Adjacent) {
+            for (size_t i = 0; i < 4; ++i) x[i] = Load(lane[0] + (f + i) * stride);
+        } else if constexpr (kShape == LaneShape::Pairs) {
+            for (size_t i = 0; i < 4; ++i)
+                x[i] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lane[0] + (f + i) * stride)),
+                                          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lane[2] + (f + i) * stride)));
+        } else {
+            for (__m128i& frame : x) frame = _mm_setzero_si128();
+        }
+    }
+    // From the frames in frame form and the same frames in columns (for mono lanes).
+    SHUFFLE_INLINE void store(size_t f, const Frames4& x, const Frames4& columns) const {
+        if constexpr (kShape == LaneShape::Mono) {
+            for (size_t k = 0; k < 4; ++k) Store(lane[k] + f, columns[k]);
+        } else if constexpr (kShape == LaneShape::Adjacent) {
+            for (size_t i = 0; i < 4; ++i) Store(lane[0] + (f + i) * stride, x[i]);
+        } else if constexpr (kShape == LaneShape::Pairs) {
+            for (size_t i = 0; i < 4; ++i) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(lane[0] + (f + i) * stride), x[i]);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(lane[2] + (f + i) * stride), _mm_unpackhi_epi64(x[i], x[i]));
+            }
+        }
+    }
+};
+
+// The peaks by column: the frame form's register lanes are the columns.
+struct Extremes {
+    __m128i top, bottom;
+    SHUFFLE_INLINE void take(const Frames4& x) {
+        for (size_t i = 0; i < 4; ++i) {
+            top = _mm_max_epi32(top, x[i]);
+            bottom = _mm_min_epi32(bottom, x[i]);
+        }
+    }
+};
+
+SHUFFLE_TARGET void PeaksShuffle(const int32_t* frames, size_t count, ColumnPeaks* peaks) {
+    Extremes extremes{Load(peaks->top), Load(peaks->bottom)};
+    size_t f = 0;
+    for (; f + 4 <= count; f += 4) {
+        Frames4 x;
+        for (size_t i = 0; i < 4; ++i) x[i] = Load(frames + 4 * (f + i));
+        extremes.take(x);
+    }
+    for (; f < count; ++f) extremes.take({Load(frames + 4 * f), Load(frames + 4 * f), Load(frames + 4 * f), Load(frames + 4 * f)});
+    Store(peaks->top, extremes.top);
+    Store(peaks->bottom, extremes.bottom);
+}
+
+// The joined passes over the frames that come in fours, for at most two sets of lanes with a
+// shape each (None for a set that is not there): one loop per pair of shapes, so that each is a
+// straight run. They return the frames done.
+struct FanOutPass {
+    template <LaneShape kFirst, LaneShape kSecond>
+    SHUFFLE_TARGET static size_t run(const int32_t* period, const Lanes* sets, size_t frames, Extremes* extremes) {
+        const FourFrames<kFirst, Lanes> first(sets[0]);
+        const FourFrames<kSecond, Lanes> second(sets[1]);
+        constexpr bool kColumns = kFirst == LaneShape::Mono || kSecond == LaneShape::Mono;
+        Extremes peaks = extremes != nullptr ? *extremes : Extremes{};  // in registers: the stores may alias memory
+        size_t f = 0;
+        for (; f + 4 <= frames; f += 4) {
+            Frames4 x, columns;
+            for (size_t i = 0; i < 4; ++i) x[i] = columns[i] = Load(period + 4 * (f + i));
+            if (extremes != nullptr) peaks.take(x);
+            if constexpr (kColumns) Transpose(columns);
+            first.store(f, x, columns);
+            second.store(f, x, columns);
+        }
+        if (extremes != nullptr) *extremes = peaks;
+        return f;
+    }
+};
+
+struct MixPass {
+    template <LaneShape kFirst, LaneShape kSecond>
+    SHUFFLE_TARGET static size_t run(int32_t* period, const ConstLanes* sets, size_t frames, Extremes* extremes) {
+        const FourFrames<kFirst, ConstLanes> first(sets[0]);
+        const FourFrames<kSecond, ConstLanes> second(sets[1]);
+        Extremes peaks = extremes != nullptr ? *extremes : Extremes{};  // in registers: the stores may alias memory
+        size_t f = 0;
+        for (; f + 4 <= frames; f += 4) {
+            Frames4 sum;
+            first.load(f, sum);  // a sum onto zero is the samples themselves
+            if constexpr (kSecond != LaneShape::None) {
+                Frames4 x;
+                second.load(f, x);
+                for (size_t i = 0; i < 4; ++i) sum[i] = AddClipped4(sum[i], x[i]);
+            }
+            if (extremes != nullptr) peaks.take(sum);
+            for (size_t i = 0; i < 4; ++i) Store(period + 4 * (f + i), sum[i]);
+        }
+        if (extremes != nullptr) *extremes = peaks;
+        return f;
+    }
+};
+
+template <typename Pass, LaneShape kFirst, typename... Args>
+SHUFFLE_INLINE size_t WithSecondShape(LaneShape second, Args... args) {
+    switch (second) {
+    case LaneShape::Mono: return Pass::template run<kFirst, LaneShape::Mono>(args...);
+    case LaneShape::Adjacent: return Pass::template run<kFirst, LaneShape::Adjacent>(args...);
+    case LaneShape::Pairs: return Pass::template run<kFirst, LaneShape::Pairs>(args...);
+    default: return Pass::template run<kFirst, LaneShape::None>(args...);
+    }
+}
+
+template <typename Pass, typename... Args>
+SHUFFLE_INLINE size_t WithShapes(const LaneShape (&shapes)[2], Args... args) {
+    switch (shapes[0]) {
+    case LaneShape::Mono: return WithSecondShape<Pass, LaneShape::Mono>(shapes[1], args...);
+    case LaneShape::Adjacent: return WithSecondShape<Pass, LaneShape::Adjacent>(shapes[1], args...);
+    case LaneShape::Pairs: return WithSecondShape<Pass, LaneShape::Pairs>(shapes[1], args...);
+    default: return WithSecondShape<Pass, LaneShape::None>(shapes[1], args...);
+    }
+}
+
+// The sets one joined pass serves, in order and without those that have no lanes: false when
+// that is not every set or more than two remain.
+template <typename Set>
+bool JoinedSets(const Set* sets, size_t count, size_t frames, bool written, Set (&joined)[2], LaneShape (&shapes)[2]) {
+    LaneShape all[kMaxLaneSets];
+    if (count > kMaxLaneSets || !Joinable(sets, count, frames, written, all)) return false;
+    size_t n = 0;
+    for (size_t s = 0; s < count; ++s) {
+        if (all[s] == LaneShape::None) continue;
+        if (n == 2) return false;
+        joined[n] = sets[s];
+        shapes[n++] = all[s];
+    }
+    for (; n < 2; ++n) {
+        joined[n] = Set{};
+        shapes[n] = LaneShape::None;
+    }
+    return true;
+}
+
+// Four frames at a time through the sets in one pass; the frames left over (fewer than four),
+// and sets one pass does not serve, in turn.
+SHUFFLE_TARGET void FanOutShuffle(const int32_t* period, const Lanes* sets, size_t count, size_t frames, ColumnPeaks* peaks) {
+    Lanes joined[2];
+    LaneShape shapes[2];
+    size_t f = 0;
+    if (JoinedSets(sets, count, frames, true, joined, shapes)) {
+        Extremes extremes{};
+        if (peaks != nullptr) extremes = {Load(peaks->top), Load(peaks->bottom)};
+        f = WithShapes<FanOutPass>(shapes, period, static_cast<const Lanes*>(joined), frames, peaks != nullptr ? &extremes : nullptr);
+        if (peaks != nullptr) {
+            Store(peaks->top, extremes.top);
+            Store(peaks->bottom, extremes.bottom);
+        }
+    }
+    if (f == frames) return;
+    Lanes rest[kMaxLaneSets];
+    for (size_t s = 0; s < count; ++s) rest[s] = Advanced(sets[s], f);
+    FanOutInTurn(period + 4 * f, rest, count, frames - f);
+    if (peaks != nullptr) PeaksShuffle(period + 4 * f, frames - f, peaks);
+}
+
+SHUFFLE_TARGET void MixShuffle(int32_t* period, const ConstLanes* sets, size_t count, size_t frames, ColumnPeaks* peaks) {
+    ConstLanes joined[2];
+    LaneShape shapes[2];
+    size_t f = 0;
+    if (JoinedSets(sets, count, frames, false, joined, shapes)) {
+        Extremes extremes{};
+        if (peaks != nullptr) extremes = {Load(peaks->top), Load(peaks->bottom)};
+        f = WithShapes<MixPass>(shapes, period, static_cast<const ConstLanes*>(joined), frames, peaks != nullptr ? &extremes : nullptr);
+        if (peaks != nullptr) {
+            Store(peaks->top, extremes.top);
+            Store(peaks->bottom, extremes.bottom);
+        }
+    }
+    if (f == frames) return;
+    ConstLanes rest[kMaxLaneSets];
+    for (size_t s = 0; s < count; ++s) rest[s] = Advanced(sets[s], f);
+    MixInTurn(period + 4 * f, rest, count, frames - f);
+    if (peaks != nullptr) PeaksShuffle(period + 4 * f, frames - f, peaks);
+}
+
+constexpr SampleBlocks kShuffle{"ssse3+sse4.1", WidenShuffle, NarrowShuffle, CopyShuffle, AddShuffle, FanOutShuffle, MixShuffle, PeaksShuffle};
 #endif
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <numeric>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "USBCoreDrv/core/core_object.h"
@@ -226,6 +228,153 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
     EXPECT_EQ(engine->playbackPeriods.ring.writeIndex, 1u);
 }
 
+// The endpoint's six-channel rings and the ASIO driver's mono rings at positions on both sides
+// of their wrap, with room or data for a whole period or only part of one: each period's pass
+// writes exactly what one sample after another would, and nothing else.
+class RingWrapTest : public EngineUnitTest {
+protected:
+    static constexpr uint32_t kFrames = 64;    // period
+    static constexpr uint32_t kCapacity = 128;  // frames per ring
+    static constexpr size_t kAsioRingBytes = sizeof(SharedRing) + kCapacity * 4;
+
+    RingWrapTest() {
+        configure(192000, kFrames);
+        block.assign(kChannelsPerClient * kAsioRingBytes, 0);
+        engine->asioBlock = block.data();
+        engine->asioBlockBytes = block.size();
+        InitRing(&endpoint, kCapacity, 4 * kChannelsPerClient, endpointData.data(), kChannelsPerClient);
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) asio[ch] = reinterpret_cast<SharedRing*>(block.data() + ch * kAsioRingBytes);
+        engine->captureStream = &stream;  // meters are taken while a stream runs
+        engine->mixer.metersEnabled = 1;
+    }
+    ~RingWrapTest() override { engine->captureStream = nullptr; }
+
+    // Every ring starts at `index` (ASIO ring ch at index + 37 ch), with `frames` frames of room
+    // (capture) or data (playback), and random samples.
+    void place(uint32_t direction, uint32_t index, uint32_t frames) {
+        for (int32_t& sample : endpointData) sample = Sample();
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+            engine->clientRings[direction][ch] = &endpoint;
+            engine->asioRings[direction][ch] = asio[ch];
+            auto* samples = reinterpret_cast<int32_t*>(asio[ch] + 1);
+            for (uint32_t f = 0; f < kCapacity; ++f) samples[f] = Sample();
+        }
+        endpoint.readIndex = endpoint.writeIndex = 0;
+        Position(endpoint.writeIndex, endpoint.readIndex, direction, index, frames);
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+            *asio[ch] = SharedRing{kCapacity, 0, 0, 2 * kCapacity - 1, kCapacity - 1, 4, sizeof(SharedRing), 0, 0};
+            Position(asio[ch]->writeIndex, asio[ch]->readIndex, direction, (index + 37 * ch) % (2 * kCapacity), frames);
+        }
+        engine->channelMask[CLIENT_ENDPOINT][direction] = 0x3F;
+        engine->channelMask[CLIENT_ASIO][direction] = 0x3F;
+    }
+
+    // Capture: the writer at `index`, the reader leaving `frames` of room; playback: the reader
+    // at `index`, `frames` ready.
+    static void Position(uint32_t& write, uint32_t& read, uint32_t direction, uint32_t index, uint32_t frames) {
+        uint32_t mask = 2 * kCapacity - 1;
+        if (direction == DIR_CAPTURE) {
+            write = index;
+            read = (index + kCapacity + frames) & mask;  // write - read = capacity - frames
+        } else {
+            read = index;
+            write = (index + frames) & mask;
+        }
+    }
+
+    int32_t Sample() {
+        switch (random() % 6) {
+        case 0: return INT32_MAX - static_cast<int32_t>(random() % 512);
+        case 1: return INT32_MIN + static_cast<int32_t>(random() % 512);
+        default: return static_cast<int32_t>(random());
+        }
+    }
+    int32_t& EndpointAt(uint32_t index, uint32_t channel) { return endpointData[(index & (kCapacity - 1)) * kChannelsPerClient + channel]; }
+    int32_t& AsioAt(uint32_t ch, uint32_t index) { return reinterpret_cast<int32_t*>(asio[ch] + 1)[index & (kCapacity - 1)]; }
+
+    std::mt19937_64 random{machine::testing::Seed(21)};
+    std::vector<uint8_t> block;
+    std::vector<int32_t> endpointData = std::vector<int32_t>(kCapacity * kChannelsPerClient);
+    ClientRing endpoint;
+    SharedRing* asio[kChannelsPerClient];
+    UsbStream stream{};
+};
+
+struct WrapCase {
+    uint32_t index, frames;
+};
+const WrapCase kWrapCases[] = {{0, 64}, {1, 64}, {63, 64}, {64, 64}, {100, 64}, {127, 64}, {128, 64}, {230, 64}, {255, 64},
+                               {120, 20}, {250, 3}, {0, 0}};
+
+TEST_F(RingWrapTest, ACapturedPeriodGoesToEveryRingAsOneSampleAfterAnother) {
+    for (const WrapCase& c : kWrapCases) {
+        place(DIR_CAPTURE, c.index, c.frames);
+        std::vector<int32_t> period(kFrames * 4);
+        for (int32_t& sample : period) sample = Sample();
+        // What the rings hold afterwards: the period's columns over the room, silence on the
+        // ASIO driver's channels 4 and 5, and everything else as it was.
+        std::vector<int32_t> want_endpoint = endpointData;
+        std::vector<std::vector<int32_t>> want_asio(kChannelsPerClient);
+        for (uint32_t f = 0; f < c.frames; ++f)
+            for (uint32_t k = 0; k < 4; ++k) want_endpoint[((c.index + f) & (kCapacity - 1)) * kChannelsPerClient + k] = period[4 * f + k];
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+            for (uint32_t i = 0; i < kCapacity; ++i) want_asio[ch].push_back(AsioAt(ch, i));
+            uint32_t start = (c.index + 37 * ch) % (2 * kCapacity);
+            for (uint32_t f = 0; f < c.frames; ++f) want_asio[ch][(start + f) & (kCapacity - 1)] = ch < 4 ? period[4 * f + ch] : 0;
+        }
+        DeliverCapturePeriod(engine, period.data());
+
+        const std::string where = "index " + std::to_string(c.index) + ", room " + std::to_string(c.frames) + ", seed " +
+                                  std::to_string(machine::testing::Seed(21));
+        EXPECT_EQ(endpointData, want_endpoint) << where;
+        EXPECT_EQ(endpoint.writeIndex, (c.index + c.frames) % (2 * kCapacity)) << where;
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) {
+            std::vector<int32_t> got;
+            for (uint32_t i = 0; i < kCapacity; ++i) got.push_back(AsioAt(ch, i));
+            EXPECT_EQ(got, want_asio[ch]) << "ASIO channel " << ch << ", " << where;
+            EXPECT_EQ(asio[ch]->writeIndex, (c.index + 37 * ch + c.frames) % (2 * kCapacity)) << where;
+        }
+        for (uint32_t k = 0; k < 4; ++k) {
+            uint8_t level = 0;
+            for (uint32_t f = 0; f < kFrames; ++f) level = std::max(level, MeterLevel(period[4 * f + k]));
+            EXPECT_EQ(status.inputMeters[k], level) << "meter " << k << ", " << where;
+        }
+    }
+}
+
+TEST_F(RingWrapTest, APlaybackPeriodIsEveryClientsSumAsOneSampleAfterAnother) {
+    for (const WrapCase& c : kWrapCases) {
+        place(DIR_PLAYBACK, c.index, c.frames);
+        // The endpoint's ring gives a whole period or nothing, the ASIO rings what they have; each
+        // column is the endpoint's sample plus the ASIO driver's, clipped, and zero past both.
+        const bool whole = c.frames >= kFrames;
+        std::vector<int32_t> want(kFrames * 4, 0);
+        for (uint32_t f = 0; f < kFrames; ++f)
+            for (uint32_t k = 0; k < 4; ++k) {
+                if (whole) want[4 * f + k] = EndpointAt(c.index + f, k);
+                if (f < c.frames) want[4 * f + k] = SaturatingAdd(want[4 * f + k], AsioAt(k, c.index + 37 * k + f));
+            }
+        std::vector<int32_t> endpoint_before = endpointData;
+        MixPlaybackPeriod(engine);
+
+        const std::string where = "index " + std::to_string(c.index) + ", ready " + std::to_string(c.frames) + ", seed " +
+                                  std::to_string(machine::testing::Seed(21));
+        auto* period = reinterpret_cast<const int32_t*>(engine->playbackPeriods.storage);
+        EXPECT_EQ(std::vector<int32_t>(period, period + kFrames * 4), want) << where;
+        EXPECT_EQ(endpointData, endpoint_before) << where;
+        EXPECT_EQ(endpoint.readIndex, (c.index + (whole ? kFrames : 0)) % (2 * kCapacity)) << where;
+        for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch)
+            EXPECT_EQ(asio[ch]->readIndex, (c.index + 37 * ch + std::min(c.frames, kFrames)) % (2 * kCapacity)) << where;
+        // Each column is metered over the frames its last contributor, the ASIO driver, gave.
+        for (uint32_t k = 0; k < 4; ++k) {
+            uint8_t level = 0;
+            for (uint32_t f = 0; f < std::min(c.frames, kFrames); ++f) level = std::max(level, MeterLevel(want[4 * f + k]));
+            EXPECT_EQ(status.outputMeters[k], level) << "meter " << k << ", " << where;
+        }
+        engine->playbackPeriods.ring.readIndex = engine->playbackPeriods.ring.writeIndex = 0;
+    }
+}
+
 }  // namespace
 }  // namespace core
 
@@ -283,6 +432,35 @@ TEST_F(RoutingUnitTest, AnExclusiveRouteSilencesItsOwnOutput) {
     MixPlaybackPeriod(engine);
     EXPECT_EQ(period()[0], 0);
     EXPECT_EQ(RouteCaptureRead(engine, CLIENT_ASIO, 0)[5], data[5 * 4]);
+}
+
+// A later client that takes a route bus into the endpoint's ring writes after the earlier
+// client's hardware input, as when each client went out on its own; the input meters are those
+// of the whole period all the same.
+TEST_F(RoutingUnitTest, ABusIntoASharedRingComesAfterAnEarlierClientsInputAndTheMetersStay) {
+    std::vector<int32_t> capture(64 * 4, 0);
+    ClientRing capture_ring;
+    InitRing(&capture_ring, 64, 16, capture.data(), 4);
+    engine->clientRings[DIR_CAPTURE][0] = &capture_ring;
+    UsbStream stream{};
+    engine->captureStream = &stream;
+    engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE] = 0b1;
+    engine->channelMask[CLIENT_SPARE][DIR_CAPTURE] = 0b1;
+    engine->mixer.routes[CLIENT_SPARE][0].captureRouted = 1;
+    // The spare client's bus holds a period of 0x200 samples.
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0b1;
+    engine->mixer.routes[CLIENT_ENDPOINT][0] = {1, 0, CLIENT_SPARE, 0, 0, 0, 0};
+    std::fill(data.begin(), data.end(), 0x200);
+    MixPlaybackPeriod(engine);
+
+    std::vector<int32_t> period(32 * 4, 0x100);
+    period[5 * 4 + 2] = 0x40000000;  // column 2, which no client takes
+    DeliverCapturePeriod(engine, period.data());
+    engine->captureStream = nullptr;
+    EXPECT_EQ(capture[0], 0x200);
+    EXPECT_EQ(capture[31 * 4], 0x200);
+    EXPECT_EQ(capture_ring.writeIndex, 32u);
+    EXPECT_EQ(status.inputMeters[2], 64);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Every build of the data path's loops against the per-sample forms, over random samples (with
-// the extremes that clip), odd lengths and every lane layout; the samples around each
-// destination keep a fill pattern, so nothing outside it is written.
+// the extremes that clip), odd lengths and every lane layout, alone and with other sets apart or
+// overlapping; the samples around each destination keep a fill pattern or their random values,
+// so nothing outside it is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "USBCoreDrv/engine/sample_blocks.h"
@@ -87,79 +89,127 @@ TEST(SampleBlocks, ColumnCopiesAndClippedAddsMatchPerSampleForEveryStride) {
     }
 }
 
-TEST(SampleBlocks, FourLanesMoveAsOneLaneAfterAnotherWouldInEveryLayout) {
-    // Where each lane k lies in a scratch buffer: offset of its first sample and its stride;
-    // -1: no lane. Overlapping lanes must end as if written in lane order.
-    struct Layout {
-        const char* name;
-        int offset[4];
-        uint32_t stride;
-    };
-    const Layout layouts[] = {
-        {"four mono rings", {0, 700, 1400, 2100}, 1},
-        {"four adjacent columns of a six-channel ring", {0, 1, 2, 3}, 6},
-        {"two stereo rings", {0, 1, 1000, 1001}, 2},
-        {"a four-channel ring", {0, 1, 2, 3}, 4},
-        {"columns in another order", {3, 2, 1, 0}, 6},
-        {"lanes 1 and 3 missing", {0, -1, 700, -1}, 1},
-        {"overlapping mono rings", {0, 5, 1400, 2100}, 1},
-        {"both pairs in the same stereo columns", {0, 1, 0, 1}, 2},
-    };
-    std::mt19937_64 random(kSeed);
-    for (const SampleBlocks* blocks : Builds()) {
-        for (const Layout& layout : layouts) {
-            for (size_t frames : {0, 1, 5, 64, 67}) {
-                const size_t buffer_samples = 3000;
-                std::vector<int32_t> period = RandomSamples(random, 4 * frames);
-                std::vector<int32_t> scratch = RandomSamples(random, buffer_samples);
-                auto lanes_over = [&](std::vector<int32_t>& buffer) {
-                    Lanes lanes{};
-                    for (size_t k = 0; k < 4; ++k)
-                        if (layout.offset[k] >= 0) lanes.lane[k] = {buffer.data() + layout.offset[k], layout.stride};
-                    return lanes;
-                };
-                // Out to the lanes.
-                std::vector<int32_t> out = scratch, expected = scratch;
-                blocks->deinterleave(period.data(), lanes_over(out), frames);
-                Lanes reference = lanes_over(expected);
-                for (size_t k = 0; k < 4; ++k)
-                    for (size_t f = 0; reference.lane[k].samples != nullptr && f < frames; ++f)
-                        reference.lane[k].samples[f * layout.stride] = period[4 * f + k];
-                ASSERT_EQ(out, expected) << blocks->name << ": " << layout.name << ", frames " << frames << " seed " << kSeed;
+// Where each lane k of a set lies in a scratch buffer: offset of its first sample and its
+// stride; -1: no lane.
+struct Layout {
+    const char* name;
+    int offset[4];
+    uint32_t stride;
+};
+const Layout kLayouts[] = {
+    {"four mono rings", {0, 700, 1400, 2100}, 1},
+    {"four adjacent columns of a six-channel ring", {0, 1, 2, 3}, 6},
+    {"two stereo rings", {0, 1, 1000, 1001}, 2},
+    {"a four-channel ring", {0, 1, 2, 3}, 4},
+    {"columns in another order", {3, 2, 1, 0}, 6},
+    {"lanes 1 and 3 missing", {0, -1, 700, -1}, 1},
+    {"overlapping mono rings", {0, 5, 1400, 2100}, 1},
+    {"both pairs in the same stereo columns", {0, 1, 0, 1}, 2},
+    {"no lanes", {-1, -1, -1, -1}, 1},
+};
 
-                // In from the lanes, copied and added.
-                for (bool add : {false, true}) {
-                    std::vector<int32_t> in = period, want = period;
-                    Lanes from = lanes_over(scratch);
-                    ConstLanes source{};
-                    for (size_t k = 0; k < 4; ++k) source.lane[k] = {from.lane[k].samples, from.lane[k].stride};
-                    (add ? blocks->interleaveAdd : blocks->interleave)(in.data(), source, frames);
+// One, two or three sets of lanes over a scratch buffer: each set a layout placed at a base
+// offset, apart from the others or over them.
+struct SetsCase {
+    std::vector<const Layout*> layouts;
+    std::vector<size_t> bases;
+    std::string name() const {
+        std::string text;
+        for (size_t s = 0; s < layouts.size(); ++s) text += std::string(s ? " + " : "") + layouts[s]->name + " at " + std::to_string(bases[s]);
+        return text;
+    }
+};
+
+std::vector<SetsCase> AllSetsCases() {
+    std::vector<SetsCase> cases;
+    for (const Layout& a : kLayouts) {
+        cases.push_back({{&a}, {0}});
+        for (const Layout& b : kLayouts) {
+            cases.push_back({{&a, &b}, {0, 3000}});  // apart: one pass
+            cases.push_back({{&a, &b}, {0, 2}});     // over each other: the order of the writes shows
+        }
+    }
+    cases.push_back({{&kLayouts[0], &kLayouts[1], &kLayouts[2]}, {0, 3000, 4500}});
+    return cases;
+}
+
+template <typename Set>
+std::vector<Set> SetsOver(const SetsCase& c, std::vector<int32_t>& buffer) {
+    std::vector<Set> sets(c.layouts.size());
+    for (size_t s = 0; s < sets.size(); ++s)
+        for (size_t k = 0; k < 4; ++k)
+            if (c.layouts[s]->offset[k] >= 0) sets[s].lane[k] = {buffer.data() + c.bases[s] + c.layouts[s]->offset[k], c.layouts[s]->stride};
+    return sets;
+}
+
+uint8_t ExpectedMeter(const std::vector<int32_t>& period, size_t frames, size_t column) {
+    uint8_t level = 0;
+    for (size_t f = 0; f < frames; ++f) level = std::max(level, MeterLevel(period[4 * f + column]));
+    return level;
+}
+
+// Out to the sets as one lane after another and one set after another would write, with the
+// meters of the period; in from them as the clipped sums in set order onto zero, with their
+// meters. Sets that overlap, or of shapes one pass does not serve, must come out the same.
+TEST(SampleBlocks, SetsOfLanesMoveAsOneLaneAfterAnotherWouldInEveryLayout) {
+    std::mt19937_64 random(kSeed);
+    const std::vector<SetsCase> cases = AllSetsCases();
+    for (const SampleBlocks* blocks : Builds()) {
+        for (const SetsCase& c : cases) {
+            for (size_t frames : {0, 1, 5, 64, 67}) {
+                const std::string where = std::string(blocks->name) + ": " + c.name() + ", frames " + std::to_string(frames) + " seed " + std::to_string(kSeed);
+                std::vector<int32_t> period = RandomSamples(random, 4 * frames);
+                std::vector<int32_t> scratch = RandomSamples(random, 6000);
+
+                std::vector<int32_t> out = scratch, expected = scratch;
+                std::vector<Lanes> sets = SetsOver<Lanes>(c, out), reference = SetsOver<Lanes>(c, expected);
+                ColumnPeaks peaks{};
+                blocks->fanOut(period.data(), sets.data(), sets.size(), frames, &peaks);
+                for (const Lanes& set : reference)
                     for (size_t k = 0; k < 4; ++k)
-                        for (size_t f = 0; source.lane[k].samples != nullptr && f < frames; ++f) {
-                            int32_t sample = source.lane[k].samples[f * layout.stride];
-                            want[4 * f + k] = add ? SaturatingAdd(want[4 * f + k], sample) : sample;
-                        }
-                    ASSERT_EQ(in, want) << blocks->name << (add ? " add: " : " copy: ") << layout.name << ", frames " << frames
-                                        << " seed " << kSeed;
-                }
+                        for (size_t f = 0; set.lane[k].samples != nullptr && f < frames; ++f)
+                            set.lane[k].samples[f * set.lane[k].stride] = period[4 * f + k];
+                ASSERT_EQ(out, expected) << "fan-out, " << where;
+                uint8_t meter[4];
+                MeterBytes(peaks, meter);
+                for (size_t k = 0; k < 4; ++k) ASSERT_EQ(meter[k], ExpectedMeter(period, frames, k)) << "fan-out meter " << k << ", " << where;
+
+                std::vector<Lanes> from = SetsOver<Lanes>(c, scratch);
+                std::vector<ConstLanes> sources(from.size());
+                for (size_t s = 0; s < from.size(); ++s)
+                    for (size_t k = 0; k < 4; ++k) sources[s].lane[k] = {from[s].lane[k].samples, from[s].lane[k].stride};
+                std::vector<int32_t> mixed = RandomSamples(random, 4 * frames), unmetered = mixed, want(4 * frames, 0);
+                ColumnPeaks mix_peaks{};
+                blocks->mix(mixed.data(), sources.data(), sources.size(), frames, &mix_peaks);
+                blocks->mix(unmetered.data(), sources.data(), sources.size(), frames, nullptr);
+                for (const ConstLanes& set : sources)
+                    for (size_t k = 0; k < 4; ++k)
+                        for (size_t f = 0; set.lane[k].samples != nullptr && f < frames; ++f)
+                            want[4 * f + k] = SaturatingAdd(want[4 * f + k], set.lane[k].samples[f * set.lane[k].stride]);
+                ASSERT_EQ(mixed, want) << "mix, " << where;
+                ASSERT_EQ(unmetered, want) << "mix without meters, " << where;
+                MeterBytes(mix_peaks, meter);
+                for (size_t k = 0; k < 4; ++k) ASSERT_EQ(meter[k], ExpectedMeter(want, frames, k)) << "mix meter " << k << ", " << where;
             }
         }
     }
 }
 
+// Meters taken over a period in pieces are those of the whole period.
 TEST(SampleBlocks, PeaksAreTheLargestMeterLevelOfEachColumn) {
     std::mt19937_64 random(kSeed);
     for (const SampleBlocks* blocks : Builds()) {
         for (size_t frames : {0, 1, 7, 256, 259}) {
             std::vector<int32_t> period = RandomSamples(random, 4 * frames);
             for (int32_t& s : period) s >>= random() % 31;  // quiet and loud samples, both signs
-            uint8_t peak[4];
-            blocks->peaks(period.data(), frames, peak);
-            for (size_t c = 0; c < 4; ++c) {
-                uint8_t expected = 0;
-                for (size_t f = 0; f < frames; ++f) expected = std::max(expected, MeterLevel(period[4 * f + c]));
-                ASSERT_EQ(peak[c], expected) << blocks->name << " column " << c << " frames " << frames << " seed " << kSeed;
-            }
+            ColumnPeaks peaks{};
+            const size_t split = frames / 3;
+            blocks->peaks(period.data(), split, &peaks);
+            blocks->peaks(period.data() + 4 * split, frames - split, &peaks);
+            uint8_t meter[4];
+            MeterBytes(peaks, meter);
+            for (size_t c = 0; c < 4; ++c)
+                ASSERT_EQ(meter[c], ExpectedMeter(period, frames, c)) << blocks->name << " column " << c << " frames " << frames << " seed " << kSeed;
         }
     }
 }
