@@ -3,7 +3,8 @@
 // costs a user-space switch instead of two OS context switches. The OS thread's own stack is
 // adopted as a fiber by default construction.
 // On x86-64 a switch saves and restores only the callee-saved registers (fiber_switch_x86_64.S);
-// elsewhere it is ucontext's swapcontext, which also saves the signal mask with a system call.
+// elsewhere, or built with PELLOR_FIBER_UCONTEXT defined (to test that path), it is ucontext's
+// swapcontext, which also saves the signal mask with a system call.
 // Under AddressSanitizer every switch is announced to it, so it keeps tracking the stack in use;
 // under ThreadSanitizer each fiber is a thread of its own to it, and a switch hands over from
 // one to the other, with the lock the switch carries.
@@ -11,7 +12,7 @@
 
 #include <cstddef>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(PELLOR_FIBER_UCONTEXT)
 #define PELLOR_FIBER_REGISTER_SWITCH 1
 #else
 #include <ucontext.h>
