@@ -95,6 +95,7 @@ public:
     Status threadExitCode(Handle t, uint32_t* c, bool* r) override { return system.threadExitCode(t, c, r); }
     Status queueApc(Handle t, std::function<void()> r) override { return system.queueApc(t, std::move(r)); }
     bool requestRealTime(bool on) override { return system.requestRealTime(on); }
+    uint32_t newMmTaskIndex() override { return system.newMmTaskIndex(); }
     int64_t now() override { return system.now(); }
     Status sleep(int64_t d, bool a) override { return system.sleep(d, a); }
     bool registryKeyExists(const std::string& k) override { return system.registryKeyExists(k); }

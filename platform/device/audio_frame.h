@@ -21,8 +21,7 @@ using Frame = std::array<int32_t, kChannels>;
 
 // Interprets the low 24 bits of `bits` as a two's-complement sample.
 constexpr int32_t signExtend24(uint32_t bits) {
-    bits &= 0xFFFFFF;
-    return (bits & 0x800000) ? static_cast<int32_t>(bits) - 0x1000000 : static_cast<int32_t>(bits);
+    return static_cast<int32_t>(bits << 8) >> 8;  // the right shift of a signed value is arithmetic
 }
 
 // The wire is little-endian, as is every host the machine runs on: a frame's 12 bytes are three

@@ -11,6 +11,7 @@
 // lost (an overrun).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,29 +21,33 @@
 
 namespace pellor::device {
 
-// A fixed-capacity ring of frames; allocates only when constructed.
+// A fixed-capacity ring of frames; allocates only when constructed. Frames go in and out a
+// contiguous run at a time (at most two runs fill or empty it), so whole packets and
+// microframes move without a check per frame.
 class FrameFifo {
 public:
     explicit FrameFifo(size_t capacity_frames) : frames_(capacity_frames) {}
 
     size_t size() const { return size_; }
     size_t capacity() const { return frames_.size(); }
-    // False when full.
-    bool push(const Frame& frame) {
-        if (size_ == frames_.size()) return false;
+    // The free slots after the newest frame, up to the end of the storage (empty when full);
+    // pushed(n) then adds the first n of them, written by the caller.
+    std::span<Frame> freeRun() {
         size_t tail = head_ + size_;
         if (tail >= frames_.size()) tail -= frames_.size();
-        frames_[tail] = frame;
-        ++size_;
-        return true;
+        const size_t end = tail < head_ || size_ == frames_.size() ? head_ : frames_.size();
+        return {frames_.data() + tail, end - tail};
     }
-    // False when empty.
-    bool pop(Frame& frame) {
-        if (size_ == 0) return false;
-        frame = frames_[head_];
-        if (++head_ == frames_.size()) head_ = 0;
-        --size_;
-        return true;
+    void pushed(size_t n) { size_ += n; }
+    // The oldest frames, up to the end of the storage (empty when empty); popped(n) then drops
+    // the first n of them.
+    std::span<const Frame> dataRun() const {
+        return {frames_.data() + head_, std::min(size_, frames_.size() - head_)};
+    }
+    void popped(size_t n) {
+        head_ += n;
+        if (head_ >= frames_.size()) head_ -= frames_.size();
+        size_ -= n;
     }
     void clear() { head_ = size_ = 0; }
 
@@ -109,8 +114,6 @@ public:
 
 private:
     enum class State { Idle, Priming, Playing, Starved };
-
-    Frame playOne();
 
     FrameFifo fifo_{kFifoFrames};
     State state_ = State::Idle;

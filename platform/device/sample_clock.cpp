@@ -57,6 +57,10 @@ int64_t SampleClock::jitterNs(uint64_t microframe) const {
 
 uint64_t SampleClock::edgesBefore(uint64_t microframe) const {
     if (microframe <= base_microframe_) return base_edges_;
+    // An exact clock: the general form below reduces to rate / 8000 edges per microframe, in
+    // 64 bits (a day of microframes times the highest rate is far below 2^64).
+    if (drift_ppb_ == 0 && jitter_ns_ == 0)
+        return base_edges_ + (microframe - base_microframe_) * rate_hz_ / (kBillion / kMicroframeNs);
     // Elapsed nanoseconds since the base; jitter is below half a microframe, so this is > 0.
     const __int128 elapsed_ns =
         static_cast<__int128>(microframe - base_microframe_) * kMicroframeNs +

@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PELLOR_FIBER_ASAN 1
@@ -27,6 +29,11 @@
 #endif
 #if PELLOR_FIBER_TSAN
 #include <sanitizer/tsan_interface.h>
+#endif
+
+#if PELLOR_FIBER_REGISTER_SWITCH
+extern "C" void pellor_fiber_switch(void** save_sp, void* resume_sp);
+extern "C" void pellor_fiber_start();
 #endif
 
 namespace machine {
@@ -59,11 +66,27 @@ void Fiber::start(void (*entry)(), size_t stack_bytes) {
     if (mapping_ == MAP_FAILED) Fail("machine: fiber stack");
     if (mprotect(mapping_, page, PROT_NONE) != 0) Fail("machine: fiber guard page");
     stackBottom_ = static_cast<char*>(mapping_) + page;
+#if PELLOR_FIBER_REGISTER_SWITCH
+    // The frame pellor_fiber_switch pops, lowest first: MXCSR and the x87 control word at
+    // their power-on values, r15..r12, rbx = the entry, rbp = 0, then the return into
+    // pellor_fiber_start, placed so that the entry is called with a 16-byte aligned stack.
+    auto* top = reinterpret_cast<uint64_t*>(static_cast<char*>(mapping_) + mappingBytes_);
+    uint64_t* frame = top - 10;
+    const uint32_t control[2] = {0x1F80, 0x037F};
+    std::memcpy(&frame[0], control, sizeof control);
+    frame[1] = frame[2] = frame[3] = frame[4] = 0;
+    frame[5] = reinterpret_cast<uint64_t>(entry);
+    frame[6] = 0;
+    frame[7] = reinterpret_cast<uint64_t>(&pellor_fiber_start);
+    frame[8] = frame[9] = 0;
+    stackPointer_ = frame;
+#else
     if (getcontext(&context_) != 0) Fail("machine: getcontext");
     context_.uc_stack.ss_sp = const_cast<void*>(stackBottom_);
     context_.uc_stack.ss_size = stackBytes_;
     context_.uc_link = nullptr;
     makecontext(&context_, entry, 0);
+#endif
 #if PELLOR_FIBER_TSAN
     tsanFiber_ = __tsan_create_fiber(0);
 #endif
@@ -86,12 +109,20 @@ void Fiber::switchTo(Fiber& to, bool finishing, const void* carried) {
 #if PELLOR_FIBER_ASAN
     void* fake_stack = nullptr;
     __sanitizer_start_switch_fiber(finishing ? nullptr : &fake_stack, to.stackBottom_, to.stackBytes_);
-    swapcontext(&context_, &to.context_);
+    resume(to);
     finishSwitch(fake_stack);
 #else
     (void)finishing;
-    swapcontext(&context_, &to.context_);
+    resume(to);
     finishSwitch(nullptr);
+#endif
+}
+
+void Fiber::resume(Fiber& to) {
+#if PELLOR_FIBER_REGISTER_SWITCH
+    pellor_fiber_switch(&stackPointer_, to.stackPointer_);
+#else
+    swapcontext(&context_, &to.context_);
 #endif
 }
 

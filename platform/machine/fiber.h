@@ -2,14 +2,21 @@
 // on one OS thread. The simulated scheduler runs each machine thread as one, so a hand-over
 // costs a user-space switch instead of two OS context switches. The OS thread's own stack is
 // adopted as a fiber by default construction.
+// On x86-64 a switch saves and restores only the callee-saved registers (fiber_switch_x86_64.S);
+// elsewhere, or built with PELLOR_FIBER_UCONTEXT defined (to test that path), it is ucontext's
+// swapcontext, which also saves the signal mask with a system call.
 // Under AddressSanitizer every switch is announced to it, so it keeps tracking the stack in use;
 // under ThreadSanitizer each fiber is a thread of its own to it, and a switch hands over from
 // one to the other, with the lock the switch carries.
 #pragma once
 
-#include <ucontext.h>
-
 #include <cstddef>
+
+#if defined(__x86_64__) && !defined(PELLOR_FIBER_UCONTEXT)
+#define PELLOR_FIBER_REGISTER_SWITCH 1
+#else
+#include <ucontext.h>
+#endif
 
 namespace machine {
 
@@ -36,10 +43,16 @@ public:
     static void entered();
 
 private:
+    // Saves the registers in *this and continues `to` where it was saved.
+    void resume(Fiber& to);
     // Tells the sanitizer the switch to the running fiber is done.
     static void finishSwitch(void* fake_stack);
 
+#if PELLOR_FIBER_REGISTER_SWITCH
+    void* stackPointer_ = nullptr;  // where its registers were saved while switched out
+#else
     ucontext_t context_{};
+#endif
     void* mapping_ = nullptr;  // the stack and its guard page, nullptr for an adopted stack
     size_t mappingBytes_ = 0;
     const void* stackBottom_ = nullptr;  // for the sanitizer; learnt for an adopted stack

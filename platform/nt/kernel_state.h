@@ -17,6 +17,7 @@
 #include "platform/nt/io.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pnp.h"
+#include "platform/nt/pnp_manager.h"
 #include "platform/nt/sync.h"
 #include "platform/nt/verifier.h"
 
@@ -116,7 +117,7 @@ struct PowerState {
     machine::ThreadHandle thread;  // the power manager's; owned by PnpStart/PnpStop's thread
 };
 
-// The Plug and Play manager: the device tree, the driver table and the manager's thread.
+// The Plug and Play manager: the device tree, the drivers loaded and the manager's thread.
 struct DeviceNode {
     DEVICE_OBJECT* pdo = nullptr;
     DeviceNode* parent = nullptr;
@@ -131,16 +132,12 @@ struct DeviceNode {
     bool stackBuilt = false;           // AddDevice ran and no remove followed
     bool surpriseRemoved = false;
 };
-struct InstalledDriver {
-    PDRIVER_INITIALIZE entry;
-    DRIVER_OBJECT* loaded = nullptr;
-};
 struct PnpState {
     // Guards the tables, the tree's shape, queue, running and stopping; never held while a
     // driver runs.
     std::mutex lock;
-    std::map<std::string, std::string> serviceById;  // hardware ID -> service name
-    std::map<std::string, InstalledDriver> drivers;   // by service name
+    DriverServingHardwareId driverServing;         // installation's, registered at boot
+    std::map<std::string, DRIVER_OBJECT*> loaded;  // by service name
     std::vector<std::unique_ptr<DeviceNode>> roots;
     // Surprise-removed devices (with what is below them) that files were still open on: out of
     // the tree, each waits for IRP_MN_REMOVE_DEVICE until the last of those files closes.

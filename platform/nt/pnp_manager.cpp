@@ -69,30 +69,32 @@ std::vector<std::string> QueryId(DeviceNode* node, BUS_QUERY_ID_TYPE type) {
     return TakeIdStrings(result.Information);
 }
 
+// On the manager's thread, the only one that loads and unloads drivers.
 DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
-    std::string service;
-    InstalledDriver* installed = nullptr;
+    DriverServingHardwareId serving;
     {
         std::lock_guard lock(State().lock);
-        for (const std::string& id : node->hardwareIds) {
-            auto it = State().serviceById.find(id);
-            if (it != State().serviceById.end()) {
-                service = it->second;
-                installed = &State().drivers[service];
-                break;
-            }
-        }
+        serving = State().driverServing;
     }
-    if (installed == nullptr) {
+    std::optional<DriverService> service;
+    for (size_t i = 0; serving && !service && i < node->hardwareIds.size(); ++i) service = serving(node->hardwareIds[i]);
+    if (!service) {
         PNP_LOG("PnP: no driver is installed for %s\n", node->deviceId.c_str());
         return nullptr;
     }
-    node->service = service;
-    if (installed->loaded == nullptr) {
-        PNP_LOG("PnP: loading %s for %s\n", service.c_str(), node->deviceId.c_str());
-        installed->loaded = LoadDriver(service.c_str(), installed->entry);
+    node->service = service->name;
+    DRIVER_OBJECT* loaded;
+    {
+        std::lock_guard lock(State().lock);
+        loaded = State().loaded[service->name];
     }
-    return installed->loaded;
+    if (loaded == nullptr) {
+        PNP_LOG("PnP: loading %s for %s\n", service->name.c_str(), node->deviceId.c_str());
+        loaded = LoadDriver(service->name.c_str(), service->entry);
+        std::lock_guard lock(State().lock);
+        State().loaded[service->name] = loaded;
+    }
+    return loaded;
 }
 
 // Unloads a driver whose last device object has gone.
@@ -102,11 +104,11 @@ void ReleaseDriver(DRIVER_OBJECT* driver) {
     if (driver == nullptr || driver->DeviceObject != nullptr) return;
     {
         std::lock_guard lock(State().lock);
-        auto installed = std::find_if(State().drivers.begin(), State().drivers.end(),
-                                      [driver](const auto& entry) { return entry.second.loaded == driver; });
-        if (installed == State().drivers.end()) return;
-        PNP_LOG("PnP: unloading %s\n", installed->first.c_str());
-        installed->second.loaded = nullptr;
+        auto loaded = std::find_if(State().loaded.begin(), State().loaded.end(),
+                                   [driver](const auto& entry) { return entry.second == driver; });
+        if (loaded == State().loaded.end()) return;
+        PNP_LOG("PnP: unloading %s\n", loaded->first.c_str());
+        State().loaded.erase(loaded);
     }
     UnloadDriver(driver);
 }
@@ -310,10 +312,9 @@ bool QueryRemoveSubtree(DeviceNode* node, std::vector<DeviceNode*>& asked) {
 
 }  // namespace
 
-void InstallDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
+void PnpSetDriverServingHardwareId(DriverServingHardwareId answer) {
     std::lock_guard lock(State().lock);
-    State().serviceById[hardware_id] = name;
-    State().drivers[name].entry = entry;
+    State().driverServing = std::move(answer);
 }
 
 void PnpStart() {
@@ -344,14 +345,14 @@ void PnpStop() {
     machine::Scheduler::current().join(State().thread);
     PowerManagerStop();
     std::lock_guard lock(State().lock);
-    for (auto& [name, installed] : State().drivers) {
-        if (installed.loaded == nullptr) continue;
+    for (auto& [name, loaded] : State().loaded) {
+        if (loaded == nullptr) continue;
         VerifierViolation("driver %s still has device objects after all its devices were removed", name.c_str());
-        UnloadDriver(installed.loaded);
+        UnloadDriver(loaded);
     }
     State().running = false;
-    State().serviceById.clear();
-    State().drivers.clear();
+    State().driverServing = nullptr;
+    State().loaded.clear();
 }
 
 void PnpWaitIdle() { KeWaitForSingleObject(&State().idle, Executive, KernelMode, FALSE, nullptr); }

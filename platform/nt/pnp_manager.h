@@ -1,9 +1,10 @@
-// The Plug and Play manager of the machine: the device tree, the driver table, enumeration
-// (IDs, AddDevice, start, bus relations), and the stop, removal, surprise-removal and power
-// sequences, run on the manager's own thread one at a time.
+// The Plug and Play manager of the machine: the device tree, loading and unloading drivers,
+// enumeration (IDs, AddDevice, start, bus relations), and the stop, removal, surprise-removal
+// and power sequences, run on the manager's own thread one at a time.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,19 @@
 
 namespace nt {
 
-// The driver table, the machine's stand-in for installation files: the driver that serves a
-// hardware ID. Drivers are loaded at the first device that needs them and unloaded after the
-// last one goes.
-void InstallDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
+// A driver as installation names it: its service name and entry point.
+struct DriverService {
+    std::string name;
+    PDRIVER_INITIALIZE entry;
+};
+// Installation's answer to "which driver serves this hardware ID?", nullopt for none. The
+// manager asks it for each of a new device's hardware IDs in turn, most specific first, and
+// loads the first driver named at the first device that needs it (one load per service name);
+// it unloads the driver after that driver's last device goes. Called on the manager's thread
+// with none of its locks held.
+using DriverServingHardwareId = std::function<std::optional<DriverService>(const std::string& hardware_id)>;
+// Registered at boot by whoever owns installation, after PnpStart; PnpStop forgets it.
+void PnpSetDriverServingHardwareId(DriverServingHardwareId answer);
 
 // Adds a root-enumerated device (a host controller) whose hardware is `hardware`, and
 // enumerates it. The driver on it reads the hardware with PnpDeviceHardware at start.

@@ -23,8 +23,9 @@ Machine::Machine(MachineOptions options) : scheduler_(MakeScheduler(options)), k
     if (!options.folder.empty()) std::filesystem::create_directories(options.folder);
     nt::RegistryAttachFile(options.folder.empty() ? "" : options.folder + "/registry.txt");
     nt::PnpStart();
-    nt::InstallDriver(usb::kRootHubHardwareId, "usbhub", usb::UsbHubDriverEntry);
-    nt::InstallDriver(hid::kPellorHidHardwareId, "hidclass", hid::HidClassDriverEntry);
+    nt::PnpSetDriverServingHardwareId([this](const std::string& id) { return installation_.driverServing(id); });
+    installDriver(usb::kRootHubHardwareId, "usbhub", usb::UsbHubDriverEntry);
+    installDriver(hid::kPellorHidHardwareId, "hidclass", hid::HidClassDriverEntry);
     for (size_t i = 0; i < std::max<size_t>(options.ports, 1); ++i) {
         Port port{std::make_unique<pellor::device::PellorP3>(), std::make_unique<usb::HostController>(static_cast<ULONG>(i + 1))};
         nt::PnpAddRootDevice(usb::kRootHubHardwareId, port.host.get());
@@ -41,10 +42,6 @@ Machine::~Machine() {
     for (Port& port : ports_) port.host->stop();
     ports_.clear();
     nt::RegistryAttachFile("");
-}
-
-void Machine::installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
-    nt::InstallDriver(hardware_id, name, entry);
 }
 
 void Machine::plug(size_t port) {

@@ -1,5 +1,5 @@
 // The simulated PC: its clock, the kernel's managers, USB ports, the registry file in the
-// machine's folder, the driver table, the system services of its user programs, and a Pellor p3
+// machine's folder, its installation (the driver table), the system services of its user programs, and a Pellor p3
 // per port that can be plugged in and pulled out again. Each port is a host controller of its
 // own with its root hub (port numbers 1, 2, …, which are the devices' instance IDs).
 #pragma once
@@ -12,6 +12,7 @@
 #include "platform/machine/scheduler.h"
 #include "platform/nt/io.h"
 #include "platform/nt/kernel.h"
+#include "platform/pc/installation.h"
 
 namespace usb {
 class HostController;
@@ -48,7 +49,9 @@ public:
     win32::MachineServices& services() { return *services_; }
 
     // Installs a driver for a hardware ID; effective for devices found from now on.
-    void installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
+    void installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
+        installation_.install(hardware_id, name, entry);
+    }
 
     // Plugs the port's Pellor p3 in and lets Plug and Play finish with it.
     void plug(size_t port = 0);
@@ -70,6 +73,7 @@ private:
     // The kernel's state, this machine's alone: built after the scheduler, torn down after
     // every port and service below.
     std::unique_ptr<nt::Kernel> kernel_;
+    Installation installation_;  // asked by the Plug and Play manager from boot to PnpStop
     std::vector<Port> ports_;
     std::unique_ptr<win32::MachineServices> services_;
 };

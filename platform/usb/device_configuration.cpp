@@ -14,7 +14,6 @@ constexpr uintptr_t kConfigurationHandleTag = 0xC0F1'0000'0000'0000;
 constexpr uintptr_t kInterfaceHandleTag = 0x1F00'0000'0000'0000;
 constexpr uintptr_t kPipeHandleTag = 0x919E'0000'0000'0000;
 constexpr uintptr_t kHandleTagMask = 0xFFFF'FFFF'FFFF'0000;
-constexpr UCHAR kEndpointsMax = 30;  // 15 numbers x 2 directions besides endpoint 0
 
 PVOID MakeHandle(uintptr_t tag, UCHAR high, UCHAR low) {
     return reinterpret_cast<PVOID>(tag | uintptr_t{high} << 8 | low);
@@ -37,6 +36,7 @@ USBD_STATUS DeviceConfiguration::adopt(const USB_CONFIGURATION_DESCRIPTOR& descr
     std::memcpy(copy, &descriptor, descriptor.wTotalLength);
     release();
     copy_ = copy;
+    for (UCHAR number = 0; number < kInterfacesMax; ++number) refresh(number);
     return USBD_STATUS_SUCCESS;
 }
 
@@ -44,6 +44,22 @@ void DeviceConfiguration::release() {
     if (copy_ != nullptr) ExFreePoolWithTag(copy_, kConfigurationTag);
     copy_ = nullptr;
     std::memset(alternate_, 0, sizeof alternate_);
+    for (SettingPipes& setting : pipes_) setting.count = 0;
+}
+
+void DeviceConfiguration::refresh(UCHAR number) {
+    SettingPipes& setting = pipes_[number];
+    setting.count = 0;
+    const USB_INTERFACE_DESCRIPTOR* interface = find(number, alternate_[number]);
+    if (interface == nullptr) return;
+    const USB_ENDPOINT_DESCRIPTOR* found[kEndpointsMax];
+    ULONG count;
+    endpoints(*interface, found, &count);
+    for (ULONG p = 0; p < count; ++p) {
+        std::memcpy(&setting.endpoints[p], found[p], sizeof setting.endpoints[p]);
+        setting.endpoints[p].wMaxPacketSize = BytesPerMicroframe(setting.endpoints[p].wMaxPacketSize);
+    }
+    setting.count = count;
 }
 
 USBD_CONFIGURATION_HANDLE DeviceConfiguration::handle() const {
@@ -90,6 +106,7 @@ void DeviceConfiguration::select(USBD_INTERFACE_INFORMATION& info) {
     ULONG count;
     endpoints(*interface, found, &count);
     alternate_[info.InterfaceNumber] = info.AlternateSetting;
+    refresh(info.InterfaceNumber);
     info.Class = interface->bInterfaceClass;
     info.SubClass = interface->bInterfaceSubClass;
     info.Protocol = interface->bInterfaceProtocol;
@@ -111,18 +128,9 @@ std::optional<USB_ENDPOINT_DESCRIPTOR> DeviceConfiguration::endpoint(USBD_PIPE_H
     const auto number = static_cast<UCHAR>(value >> 8);
     const auto address = static_cast<UCHAR>(value);
     if (number >= kInterfacesMax) return std::nullopt;
-    const USB_INTERFACE_DESCRIPTOR* interface = find(number, alternate_[number]);
-    if (interface == nullptr) return std::nullopt;
-    const USB_ENDPOINT_DESCRIPTOR* found[kEndpointsMax];
-    ULONG count;
-    endpoints(*interface, found, &count);
-    for (ULONG p = 0; p < count; ++p) {
-        if (found[p]->bEndpointAddress != address) continue;
-        USB_ENDPOINT_DESCRIPTOR e;
-        std::memcpy(&e, found[p], sizeof e);
-        e.wMaxPacketSize = BytesPerMicroframe(e.wMaxPacketSize);
-        return e;
-    }
+    const SettingPipes& setting = pipes_[number];
+    for (ULONG p = 0; p < setting.count; ++p)
+        if (setting.endpoints[p].bEndpointAddress == address) return setting.endpoints[p];
     return std::nullopt;
 }
 

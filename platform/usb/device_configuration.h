@@ -1,7 +1,8 @@
 // The USB stack's record of one attached device's configuration: a copy of the selected
 // configuration descriptor, the alternate setting of each interface, and the opaque handles
 // that name them. A pipe handle names (interface, endpoint); it is valid while the interface's
-// current alternate setting has that endpoint. All walks stay inside the copy.
+// current alternate setting has that endpoint. All walks stay inside the copy, and happen when
+// the configuration or a setting is selected: looking a pipe up walks nothing.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 namespace usb {
 
 inline constexpr UCHAR kInterfacesMax = 32;
+inline constexpr UCHAR kEndpointsMax = 30;  // 15 numbers x 2 directions besides endpoint 0
 
 class DeviceConfiguration {
 public:
@@ -40,8 +42,19 @@ private:
     bool endpoints(const USB_INTERFACE_DESCRIPTOR& interface, const USB_ENDPOINT_DESCRIPTOR** out,
                    ULONG* count) const;
 
+    // Finds the endpoints of interface `number`'s current alternate setting into pipes_.
+    void refresh(UCHAR number);
+
+    // The endpoints of each interface's current alternate setting, wMaxPacketSize as bytes per
+    // microframe (none for an interface the configuration lacks).
+    struct SettingPipes {
+        ULONG count = 0;
+        USB_ENDPOINT_DESCRIPTOR endpoints[kEndpointsMax];
+    };
+
     USB_CONFIGURATION_DESCRIPTOR* copy_ = nullptr;
     UCHAR alternate_[kInterfacesMax] = {};
+    SettingPipes pipes_[kInterfacesMax];
 };
 
 }  // namespace usb

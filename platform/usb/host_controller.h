@@ -105,7 +105,8 @@ private:
                                      std::span<uint8_t> data);
     void runFrames();
     IRP* runFrameLocked();
-    void runPacketsLocked(uint64_t microframe);
+    // Runs the packets due in `microframe` on the given queues.
+    void runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe);
     void runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe);
     IRP* takeFinishedLocked();
     IRP* takeAllForRemovalLocked();

@@ -8,6 +8,7 @@
 //   [2] the endpoint (packed IsoEndpoint)        [3] the HostController
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/nt/verifier.h"
@@ -126,25 +127,31 @@ NTSTATUS HostController::submitIsochronous(uint64_t connection, IRP* irp, URB* u
 }
 
 IRP* HostController::runFrameLocked() {
+    // No transfer is queued or unlinked while the frame runs (the lock is held throughout), so
+    // the queues with transfers are found once for its eight microframes.
+    EndpointQueue* busy[kEndpointQueues];
+    size_t busy_count = 0;
+    for (EndpointQueue& queue : queues_)
+        if (queue.head != nullptr) busy[busy_count++] = &queue;
     const uint64_t first = frame_ * kMicroframesPerFrame;
     for (uint64_t m = first; m < first + kMicroframesPerFrame; ++m) {
         if (device_ == nullptr) break;
         device_->onMicroframe(m);
-        runPacketsLocked(m);
+        runPacketsLocked(std::span(busy, busy_count), m);
     }
     ++frame_;
     ++counters_.frames;
     return takeFinishedLocked();
 }
 
-void HostController::runPacketsLocked(uint64_t microframe) {
-    for (EndpointQueue& queue : queues_) {
-        for (IRP* irp = queue.head; irp != nullptr; irp = NextOf(irp)) {
+void HostController::runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe) {
+    for (const EndpointQueue* queue : queues) {
+        for (IRP* irp = queue->head; irp != nullptr; irp = NextOf(irp)) {
             if (StartOf(irp) > microframe) break;  // queues are in start order
             const uint64_t since = microframe - StartOf(irp);
-            const uint32_t period = EndpointOf(irp).periodMicroframes;
-            const uint64_t packet = since / period;
-            if (since % period == 0 && packet < UrbOf(irp)->UrbIsochronousTransfer.NumberOfPackets)
+            const uint32_t period = EndpointOf(irp).periodMicroframes;  // a power of two
+            const uint64_t packet = since >> std::countr_zero(period);
+            if ((since & (period - 1)) == 0 && packet < UrbOf(irp)->UrbIsochronousTransfer.NumberOfPackets)
                 runPacketLocked(irp, static_cast<ULONG>(packet), microframe);
         }
     }

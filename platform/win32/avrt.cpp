@@ -3,7 +3,6 @@
 // that refuses); the thread's priority follows the task's priority either way.
 #include <avrt.h>
 
-#include <atomic>
 #include <cstring>
 
 #include "platform/win32/api_support.h"
@@ -33,8 +32,7 @@ HANDLE AvSetMmThreadCharacteristicsA(LPCSTR task_name, LPDWORD task_index) {
     bool known = false;
     for (const char* task : kTasks) known = known || std::strcmp(task, task_name) == 0;
     if (!known) return FailWithError(ERROR_INVALID_PARAMETER, static_cast<HANDLE>(nullptr));  // not a registered task
-    static std::atomic<DWORD> next_index{1};
-    auto* membership = new TaskMembership{kMembershipMagic, *task_index != 0 ? *task_index : next_index++, false};
+    auto* membership = new TaskMembership{kMembershipMagic, *task_index != 0 ? *task_index : Sys().newMmTaskIndex(), false};
     *task_index = membership->taskIndex;
     membership->realTime = Sys().requestRealTime(true);
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);

@@ -345,6 +345,8 @@ bool MachineServices::requestRealTime(bool on) {
     return pthread_setschedparam(pthread_self(), on ? SCHED_FIFO : SCHED_OTHER, &param) == 0;
 }
 
+uint32_t MachineServices::newMmTaskIndex() { return state_->nextMmTaskIndex++; }
+
 int64_t MachineServices::now() { return Sched().now(); }
 
 sys::Status MachineServices::sleep(int64_t duration_ns, bool alertable) {

@@ -56,6 +56,7 @@ public:
     sys::Status threadExitCode(sys::Handle thread, uint32_t* code, bool* running) override;
     sys::Status queueApc(sys::Handle thread, std::function<void()> routine) override;
     bool requestRealTime(bool on) override;
+    uint32_t newMmTaskIndex() override;
     int64_t now() override;
     sys::Status sleep(int64_t duration_ns, bool alertable) override;
 

@@ -89,6 +89,7 @@ struct MachineServices::State {
     std::vector<machine::ThreadHandle> spawned;
     std::map<std::string, std::function<void(const std::string&)>> programs;
     std::atomic<uint32_t> nextThreadId{0x100};
+    std::atomic<uint32_t> nextMmTaskIndex{1};  // the multimedia class scheduler's
     std::map<std::string, std::pair<uint16_t, uint64_t>> classes;  // atom, procedure
     std::map<uint64_t, Window> windows;
     std::map<uint64_t, NoticeRegistration> notices;

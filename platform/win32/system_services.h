@@ -129,6 +129,8 @@ public:
     virtual Status queueApc(Handle thread, std::function<void()> routine) = 0;
     // Asks the host for real-time scheduling of the calling thread; false when not granted.
     virtual bool requestRealTime(bool on) = 0;
+    // A task index of the multimedia class scheduler not handed out before on this machine.
+    virtual uint32_t newMmTaskIndex() = 0;
     virtual int64_t now() = 0;  // ns since boot
     // Returns kUserApc when an alertable sleep ran APCs, else kSuccess.
     virtual Status sleep(int64_t duration_ns, bool alertable) = 0;

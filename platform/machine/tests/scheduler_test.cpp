@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <chrono>
+#include <cstdio>
 
 #include "platform/machine/thread_local_slot.h"
 
@@ -129,6 +131,41 @@ TEST(SimulatedScheduler, ThreadLocalSlotsFollowTheirThreadAcrossSwitches) {
     for (auto& worker : workers) sim.join(worker);
     EXPECT_EQ(t_level, 1);
     EXPECT_EQ(seen, std::vector<int>(12, 0));
+}
+
+// A switch keeps what a call keeps: the callee-saved registers (values live across the
+// switches), the floating-point control state (each thread's own rounding mode), and a stack
+// aligned for the vector stores formatting a double makes.
+TEST(SimulatedScheduler, EachThreadKeepsItsRegistersAndRoundingModeAcrossSwitches) {
+    SimulatedScheduler sim(13);
+    const int modes[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    std::vector<std::string> failures;
+    std::vector<ThreadHandle> workers;
+    for (int mode : modes) {
+        workers.push_back(sim.spawn("rounding" + std::to_string(mode), [&, mode] {
+            std::fesetround(mode);
+            uint64_t a = 1, b = 2, c = 3, d = 5, e = 7, f = 11;
+            for (int i = 0; i < 20; ++i) {
+                sim.yield();
+                a += b; b += c; c += d; d += e; e += f; f += a;
+                if (std::fegetround() != mode) failures.push_back("rounding mode lost at switch " + std::to_string(i));
+            }
+            volatile double third = 1.0;
+            third = third / 3.0;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f %llu", static_cast<double>(third), static_cast<unsigned long long>(a ^ b ^ c ^ d ^ e ^ f));
+            if (text[0] != '0') failures.push_back(text);
+            // The same sums without switches.
+            uint64_t x[6] = {1, 2, 3, 5, 7, 11};
+            for (int i = 0; i < 20; ++i) {
+                x[0] += x[1]; x[1] += x[2]; x[2] += x[3]; x[3] += x[4]; x[4] += x[5]; x[5] += x[0];
+            }
+            if ((a ^ b ^ c ^ d ^ e ^ f) != (x[0] ^ x[1] ^ x[2] ^ x[3] ^ x[4] ^ x[5])) failures.push_back("registers lost");
+        }));
+    }
+    for (auto& worker : workers) sim.join(worker);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 TEST(SimulatedSchedulerDeathTest, EveryThreadWaitingForeverIsReportedAsDeadlockNamingEachThread) {

@@ -235,8 +235,11 @@ protected:
         g_on_function_unload = nullptr;
         nt::ClearMachineLog();
         nt::PnpStart();
-        nt::InstallDriver("ROOT\\FAKEBUS", "fakebus", FakeBus::Entry);
-        nt::InstallDriver("FAKE\\audio", "fakefn", FakeFunction::Entry);
+        nt::PnpSetDriverServingHardwareId([](const std::string& id) -> std::optional<nt::DriverService> {
+            if (id == "ROOT\\FAKEBUS") return nt::DriverService{"fakebus", FakeBus::Entry};
+            if (id == "FAKE\\audio") return nt::DriverService{"fakefn", FakeFunction::Entry};
+            return std::nullopt;
+        });
         root = nt::PnpAddRootDevice("ROOT\\FAKEBUS", &present);
     }
     ~PnpTest() override { nt::PnpStop(); }

@@ -26,11 +26,13 @@ bool SystemHoldsTag(ULONG tag) {
 
 // The first machine leaves behind what a careless run would: a registry value, an enabled
 // device interface, a pool block never freed, a root device never removed, a named pipe whose
-// server handle is still open when the machine goes. The second machine
+// server handle is still open when the machine goes, multimedia task indices handed out. The
+// second machine
 // in the same process must see none of it, and boot to the same device tree.
 TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
     uint64_t seed = machine::testing::Seed(31);
     size_t fresh_tree = 0;
+    uint32_t first_task_index = 0;
     {
         machine::Machine first(machine::MachineOptions{.seed = seed});
         fresh_tree = nt::PnpDeviceTree().size();
@@ -44,6 +46,8 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
         ASSERT_NE(nt::PnpAddRootDevice("ROOT\\LEFTOVER", nullptr), nullptr);
         win32::sys::Handle server = 0;
         ASSERT_EQ(first.services().createPipe(kLeftPipe, {1, true, true}, &server), STATUS_SUCCESS);
+        first_task_index = first.services().newMmTaskIndex();
+        ASSERT_NE(first.services().newMmTaskIndex(), first_task_index);
 
         std::string data;
         ULONG type = 0;
@@ -60,6 +64,7 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
     EXPECT_EQ(nt::PnpDeviceTree().size(), fresh_tree);
     win32::sys::Handle client = 0;
     EXPECT_EQ(second.services().open(kLeftPipe, GENERIC_READ, 0, &client), STATUS_OBJECT_NAME_NOT_FOUND);
+    EXPECT_EQ(second.services().newMmTaskIndex(), first_task_index);
     // And the second machine works: the device enumerates under its own root hub.
     second.plug();
     EXPECT_NE(second.devicePdo(), nullptr);

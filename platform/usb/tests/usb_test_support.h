@@ -66,7 +66,10 @@ protected:
     UsbTest() {
         previous_ = nt::SetVerifierHandler([this](const std::string& text) { violations.push_back(text); });
         nt::PnpStart();
-        nt::InstallDriver(kRootHubHardwareId, "usbhub", UsbHubDriverEntry);
+        nt::PnpSetDriverServingHardwareId([](const std::string& id) -> std::optional<nt::DriverService> {
+            if (id == kRootHubHardwareId) return nt::DriverService{"usbhub", UsbHubDriverEntry};
+            return std::nullopt;
+        });
         rootPdo = nt::PnpAddRootDevice(kRootHubHardwareId, &controller);
         hubFdo = rootPdo->AttachedDevice;
     }
