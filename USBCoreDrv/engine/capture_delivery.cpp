@@ -128,7 +128,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     if (meters) {
         uint8_t meter[pellor::kUsbChannels] = {};
         if (metered) MeterBytes(pass.peaks, meter);
-        for (ULONG column = 0; column < pellor::kUsbChannels; ++column) engine->status->inputMeters[column] = meter[column];
+        for (ULONG column = 0; column < pellor::kUsbChannels; ++column) StoreShared(engine->status->inputMeters[column], meter[column]);
     }
     RouteInputs(engine, period);
 

@@ -78,9 +78,10 @@ void ResetPeriodPositions(StreamEngine* engine) {
     }
 }
 
+// The completions publish the meters while control clears them: each byte is one shared store.
 void ZeroMeters(StreamEngine* engine) {
-    std::memset(engine->status->outputMeters, 0, sizeof engine->status->outputMeters);
-    std::memset(engine->status->inputMeters, 0, sizeof engine->status->inputMeters);
+    for (uint8_t& meter : engine->status->outputMeters) StoreShared(meter, uint8_t{0});
+    for (uint8_t& meter : engine->status->inputMeters) StoreShared(meter, uint8_t{0});
 }
 
 NTSTATUS ConfigureEngine(StreamEngine* engine) {

@@ -114,8 +114,7 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
     SetMixer(engine, next);
     engine->status->metersEnabled = next.metersEnabled;
     SaveMixerState(engine->core, engine->mixer);
-    std::memset(engine->status->outputMeters, 0, sizeof engine->status->outputMeters);
-    std::memset(engine->status->inputMeters, 0, sizeof engine->status->inputMeters);
+    ZeroMeters(engine);
     return STATUS_SUCCESS;
 }
 

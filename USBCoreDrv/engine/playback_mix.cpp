@@ -54,7 +54,7 @@ void MeterOutputs(StreamEngine* engine, const int32_t* period, const uint32_t (&
             MeterBytes(peaks, peak);
             done_frames = frames[k];
         }
-        engine->status->outputMeters[k] = live ? peak[k] : 0;
+        StoreShared(engine->status->outputMeters[k], live ? peak[k] : uint8_t{0});
     }
 }
 

@@ -11,7 +11,7 @@ namespace usb {
 // The hardware ID the machine installs the root hub driver for.
 inline constexpr char kRootHubHardwareId[] = "ROOT\\USBHUB";
 
-// The driver's entry point, for nt::InstallDriver or nt::LoadDriver.
+// The driver's entry point, for the PC's installation or nt::LoadDriver.
 NTSTATUS UsbHubDriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING* registry_path);
 
 }  // namespace usb

@@ -149,7 +149,10 @@ protected:
     }
     void start() {
         nt::PnpStart();
-        nt::InstallDriver("ROOT\\TINYWAVE", "tinywave", TinyEntry);
+        nt::PnpSetDriverServingHardwareId([](const std::string& id) -> std::optional<nt::DriverService> {
+            if (id != "ROOT\\TINYWAVE") return std::nullopt;
+            return nt::DriverService{"tinywave", TinyEntry};
+        });
         nt::PnpAddRootDevice("ROOT\\TINYWAVE", nullptr);
         nt::PnpWaitIdle();
     }
