@@ -120,7 +120,12 @@ struct EngineBench {
         stream.direction = DIR_PLAYBACK;
         transfer.frames = kFramesPerMs;
         transfer.nextFrames = kFramesPerMs;
-        if (ReadView(engine->playbackPeriods.ring, 1).total() == 0) MixPlaybackPeriod(engine);
+        // A period is mixed when the last transfer asked for one, as the playback completion
+        // does (a millisecond is less than a period): three periods every four milliseconds.
+        if (engine->playbackPeriodNeeded || ReadView(engine->playbackPeriods.ring, 1).total() == 0) {
+            MixPlaybackPeriod(engine);
+            engine->playbackPeriodNeeded = FALSE;
+        }
         PackPlayback(engine, &transfer);
         ULONG ignored;
         while (PopPacketFrames(engine, &ignored)) {}
