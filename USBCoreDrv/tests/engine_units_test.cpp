@@ -134,6 +134,46 @@ TEST_F(EngineUnitTest, CapturePacketsAreGatheredWidenedAndTheirFrameCountsFedBac
     EXPECT_EQ(buffer[0], 0);
 }
 
+// Widening keeps the period it is filling across packets: when the period ring has room for one
+// period only, that period is filled across the packets and committed, and the rest of the
+// transfer is dropped rather than written over a period still to be delivered.
+TEST_F(EngineUnitTest, CaptureFillsTheLastFreePeriodAcrossPacketsAndDropsTheRest) {
+    configure(48000, 32);
+    ClientRing& periods = engine->capturePeriods.ring;
+    CommitWrite(periods, periods.capacity - 1);
+    std::vector<UCHAR> buffer(kTransferBytes);
+    std::vector<UCHAR> urb_storage(GET_ISO_URB_SIZE(8));
+    auto* urb = reinterpret_cast<URB*>(urb_storage.data());
+    urb->UrbIsochronousTransfer.NumberOfPackets = 8;
+    for (ULONG i = 0; i < 8; ++i) {
+        urb->UrbIsochronousTransfer.IsoPacket[i].Length = 72;
+        for (ULONG b = 0; b < 72; ++b) buffer[312 * i + b] = static_cast<UCHAR>(i * 16 + b % 12 + 1);
+    }
+    const std::vector<UCHAR> sent = buffer;
+    std::vector<int32_t> before(periods.capacity * 32 * 4);
+    std::memcpy(before.data(), engine->capturePeriods.storage, before.size() * 4);
+    UsbStream stream{};
+    stream.direction = DIR_CAPTURE;
+    IsoTransfer transfer{};
+    transfer.buffer = buffer.data();
+    transfer.urb = urb;
+    transfer.stream = &stream;
+    UnpackCapture(engine, &transfer);
+
+    EXPECT_EQ(transfer.frames, 48u);
+    EXPECT_EQ(periods.writeIndex, periods.capacity);
+    EXPECT_EQ(engine->captureFill, 0u);
+    EXPECT_TRUE(engine->capturePeriodReady);
+    // The last free period holds packets 0-5 less the last 4 frames of packet 5 (6 frames each);
+    // every other period is as it was.
+    auto* storage = reinterpret_cast<const int32_t*>(engine->capturePeriods.storage);
+    const ULONG last = periods.capacity - 1;
+    for (ULONG f = 0; f < 32; ++f)
+        for (ULONG c = 0; c < 4; ++c)
+            ASSERT_EQ(storage[(last * 32 + f) * 4 + c], WireToSample(&sent[312 * (f / 6) + 12 * (f % 6) + 3 * c])) << f << " " << c;
+    for (ULONG i = 0; i < last * 32 * 4; ++i) ASSERT_EQ(storage[i], before[i]) << i;
+}
+
 // A stream's first capture transfer carries what the ADC gathered before its first packet: it
 // feeds the playback plan nominal counts and delivers exactly a nominal transfer's frames, the
 // newest of a backlog or a shortfall behind silence.
