@@ -45,6 +45,18 @@ protected:
     StreamEngine* engine = nullptr;
 };
 
+
+// Hands one capture transfer of `buffer` with `urb`'s packets to the engine's unpacking.
+IsoTransfer UnpackCaptureTransfer(StreamEngine* engine, UCHAR* buffer, URB* urb, UsbStream* stream) {
+    stream->direction = DIR_CAPTURE;
+    IsoTransfer transfer{};
+    transfer.buffer = buffer;
+    transfer.urb = urb;
+    transfer.stream = stream;
+    UnpackCapture(engine, &transfer);
+    return transfer;
+}
+
 TEST_F(EngineUnitTest, NominalStepsFollowTheRateExactly) {
     struct Case {
         uint32_t rate;
@@ -107,12 +119,7 @@ TEST_F(EngineUnitTest, CapturePacketsAreGatheredWidenedAndTheirFrameCountsFedBac
     }
     buffer[0] = 0x12, buffer[1] = 0x34, buffer[2] = 0x56;
     UsbStream stream{};
-    stream.direction = DIR_CAPTURE;
-    IsoTransfer transfer{};
-    transfer.buffer = buffer.data();
-    transfer.urb = urb;
-    transfer.stream = &stream;
-    UnpackCapture(engine, &transfer);
+    IsoTransfer transfer = UnpackCaptureTransfer(engine, buffer.data(), urb, &stream);
 
     EXPECT_EQ(transfer.frames, 6u + 7u + 6u + 6u * 4u);
     std::vector<ULONG> pushed;
@@ -153,12 +160,7 @@ TEST_F(EngineUnitTest, CaptureFillsTheLastFreePeriodAcrossPacketsAndDropsTheRest
     std::vector<int32_t> before(periods.capacity * 32 * 4);
     std::memcpy(before.data(), engine->capturePeriods.storage, before.size() * 4);
     UsbStream stream{};
-    stream.direction = DIR_CAPTURE;
-    IsoTransfer transfer{};
-    transfer.buffer = buffer.data();
-    transfer.urb = urb;
-    transfer.stream = &stream;
-    UnpackCapture(engine, &transfer);
+    IsoTransfer transfer = UnpackCaptureTransfer(engine, buffer.data(), urb, &stream);
 
     EXPECT_EQ(transfer.frames, 48u);
     EXPECT_EQ(periods.writeIndex, periods.capacity);
@@ -193,12 +195,7 @@ TEST_F(EngineUnitTest, TheFirstCaptureTransferOfAStreamCountsAsNominalAndDropsIt
         for (ULONG f = 0; f < frames[i]; ++f, ++value) buffer[312 * i + 12 * f + 2] = value;  // top byte of channel 1
     }
     UsbStream stream{};
-    stream.direction = DIR_CAPTURE;
-    IsoTransfer transfer{};
-    transfer.buffer = buffer.data();
-    transfer.urb = urb;
-    transfer.stream = &stream;
-    UnpackCapture(engine, &transfer);
+    IsoTransfer transfer = UnpackCaptureTransfer(engine, buffer.data(), urb, &stream);
 
     EXPECT_EQ(transfer.frames, 48u);
     std::vector<ULONG> pushed;
