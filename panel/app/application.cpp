@@ -1,5 +1,7 @@
 #include "panel/app/application.h"
 
+#include "panel/app/hidden_window.h"
+
 namespace pellor::panel {
 
 Switch ParseSwitch(const juce::String& commandLine) {
@@ -22,12 +24,14 @@ void Pellorp3Application::initialise(const juce::String& commandLine) {
     mainWindow = std::make_unique<MainWindow>(getApplicationName() + " v" + getApplicationVersion(), reset,
                                               userDataFolder);
     auto& content = mainWindow->content();
+    // Started without a switch, the window is created hidden (and is never mapped, even
+    // briefly); with a reset it shows at once.
     if (reset) {
         content.factoryReset();
         content.saveWindowState({});
+        mainWindow->setVisible(true);
     } else {
         content.setVisible(false);
-        mainWindow->setVisible(false);
     }
     if (requested == Switch::init) {
         setApplicationReturnValue(0);
@@ -87,7 +91,7 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
     if (reset) component->saveWindowState({});
     const auto saved = component->settingsFile().getValue(settings::kWindowPosition, {});
     if (!restoreWindowStateFromString(saved) || reset) setSize(width, menuBarHeight + height);
-    setVisible(true);
+    UnmapIfHidden(*this);
 }
 
 Pellorp3Application::MainWindow::~MainWindow() { clearContentComponent(); }

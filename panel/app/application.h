@@ -42,6 +42,7 @@ public:
 
     class MainWindow : public juce::DocumentWindow {
     public:
+        // Created hidden: the caller shows it when it is to be seen.
         MainWindow(const juce::String& title, bool reset, const juce::File& userDataFolder);
         ~MainWindow() override;
         void closeButtonPressed() override;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "panel/app/hidden_window.h"
 #include "panel/app/panel_images.h"
 #include "panel/app/skin_layout.h"
 
@@ -79,6 +80,7 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     loopbackConstrainer.setSizeLimits(161, 172, 322, 344);
     loopbackWindow->setSize(322, 344);
     aboutWindow->setResizable(false, false);
+    for (auto* window : {loopbackWindow.get(), routingWindow.get(), aboutWindow.get()}) UnmapIfHidden(*window);
     RoutingPresetCommands::Hooks presetHooks;
     presetHooks.writeRouting = [this](const MixerState& record) {
         if (link.currentDevices() != nullptr) link.writeRouting(record);

@@ -185,6 +185,7 @@ protected:
 // shown beside it, the device leaving and coming back) until it is chosen again.
 TEST_F(MainWindowAlwaysOnTop, TheMenuChoiceKeepsBothWindowsAboveUntilChosenAgain) {
     window = std::make_unique<Pellorp3Application::MainWindow>("Pellor p3 v1.1.0.0", false, data.getFile());
+    window->setVisible(true);
     auto& content = window->content();
     settle();
     expectState(false, "at start");

@@ -36,6 +36,7 @@ protected:
 
     void open(bool reset = false) {
         window = std::make_unique<Pellorp3Application::MainWindow>("Pellor p3 v1.1.0.0", reset, data.getFile());
+        window->setVisible(true);
     }
     MainComponent& content() { return window->content(); }
     bool connected() { return content().getStatusView() != nullptr && content().hasTrayIcon(); }

@@ -112,15 +112,15 @@ protected:
 
     enum class Panel { absent, hidden, shown };
 
-    // The main window of process `owner` below `window` (other programs on the same display
-    // may show panels of their own).
-    Panel panelOf(Window window, pid_t owner) {
+    // The window titled `title` of process `owner` below `window` (other programs on the same
+    // display may show panels of their own).
+    Panel panelOf(Window window, pid_t owner, const std::string& title = kTitle) {
         XTextProperty name{};
         Panel found = Panel::absent;
         // The name may be of any text type (the framework writes UTF-8), so compare its bytes.
         if (XGetWMName(display, window, &name) && name.value != nullptr) {
             XWindowAttributes attributes{};
-            if (std::string(reinterpret_cast<const char*>(name.value), name.nitems) == kTitle &&
+            if (std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title &&
                 ownerOf(window) == owner && XGetWindowAttributes(display, window, &attributes))
                 found = attributes.map_state == IsViewable ? Panel::shown : Panel::hidden;
             XFree(name.value);
@@ -129,7 +129,7 @@ protected:
         Window rootWindow, parent, *children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display, window, &rootWindow, &parent, &children, &count)) return Panel::absent;
-        for (unsigned i = 0; i < count && found == Panel::absent; ++i) found = panelOf(children[i], owner);
+        for (unsigned i = 0; i < count && found == Panel::absent; ++i) found = panelOf(children[i], owner, title);
         if (children != nullptr) XFree(children);
         return found;
     }
@@ -162,9 +162,12 @@ TEST_F(PanelProcesses, ASecondStartShowsTheFirstsWindowAndShutdownEndsIt) {
     ASSERT_NE(display, nullptr);
     const pid_t first = start({});
     ASSERT_TRUE(socketReady(10000));
-    // Started without a switch, the window is created and hidden (and stays so).
+    // Started without a switch, the window is created and hidden (and stays so), and so are the
+    // windows it opens on demand.
     ASSERT_TRUE(panelBecomes(first, Panel::hidden, 20000));
     EXPECT_FALSE(panelBecomes(first, Panel::shown, 500));
+    for (const char* title : {"RouteMESH", "RouteMESH Loopback", "About Pellor p3"})
+        EXPECT_EQ(panelOf(DefaultRootWindow(display), first, title), Panel::hidden) << title;
 
     for (const std::vector<std::string>& notASwitch : {std::vector<std::string>{" /default"},
                                                        std::vector<std::string>{"/DEFAULT"}, std::vector<std::string>{}}) {
