@@ -4,7 +4,8 @@
 # With no target every target in fuzz/ runs, one after the other. --runs N stops each after N
 # inputs (what CI does with a small N); --seconds S runs each for S seconds (60 by default).
 # Each target starts from its seed corpus in fuzz/corpus/<target>/ and grows a working corpus in
-# build/fuzz/corpus/<target>/; a crash leaves its input in build/fuzz/findings/.
+# build/fuzz/corpus/<target>/; a crash, or an input that runs over 30 s, leaves its input in
+# build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) limit=(-runs="$2"); shift 2 ;;
     --seconds) limit=(-max_total_time="$2"); shift 2 ;;
-    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -35,7 +36,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "== $target"
   status=0
-  "build/fuzz/fuzz/$target" "${limit[@]}" -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" \
+  "build/fuzz/fuzz/$target" "${limit[@]}" -timeout=30 -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" \
     "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|SUMMARY)|ERROR|verifier' "$log" || true
   if [ "$status" -ne 0 ]; then

@@ -45,7 +45,9 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
       menuBar(this),
       commands(link, std::move(sendToAsio)) {
     // 1. Members (the dB look: height 8, reference text "-63.5 dB"), settings storage.
-    properties.setStorageParameters(settings::MakeOptions(userDataFolder));
+    const auto storage = settings::MakeOptions(userDataFolder);
+    settings::SetAsideUnreadable(storage.getDefaultFile());
+    properties.setStorageParameters(storage);
 
     // 2-3. Menu bar, key mappings, skins.
     addAndMakeVisible(menuBar);

@@ -1,5 +1,7 @@
 #include "panel/app/panel_settings.h"
 
+#include "panel/app/settings_text.h"
+
 namespace pellor::panel::settings {
 
 juce::File PanelFolder(const juce::File& userDataFolder) { return userDataFolder.getChildFile("Pellor p3"); }
@@ -15,6 +17,16 @@ juce::PropertiesFile::Options MakeOptions(const juce::File& userDataFolder) {
     options.commonToAllUsers = false;
     options.ignoreCaseOfKeyNames = false;
     return options;
+}
+
+bool SetAsideUnreadable(const juce::File& settingsFile) {
+    constexpr juce::int64 kMaximumBytes = 1 << 20;
+    if (!settingsFile.existsAsFile()) return false;
+    juce::MemoryBlock bytes;
+    const bool readable =
+        settingsFile.getSize() <= kMaximumBytes && settingsFile.loadFileAsData(bytes) &&
+        (bytes.isEmpty() || IsSettingsText({static_cast<const char*>(bytes.getData()), bytes.getSize()}));
+    return !readable && settingsFile.moveFileTo(juce::File(settingsFile.getFullPathName() + ".unreadable"));
 }
 
 void SaveInputSettings(juce::PropertiesFile& file, int inputSelect, bool phantomPower, std::optional<int> inputLoop) {

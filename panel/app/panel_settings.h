@@ -23,6 +23,13 @@ juce::File PanelFolder(const juce::File& userDataFolder =
 juce::PropertiesFile::Options MakeOptions(const juce::File& userDataFolder =
                                               juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory));
 
+// A settings file the framework cannot read safely is renamed "Pellor p3.settings.unreadable"
+// (replacing an older one) before the file is opened, so the panel starts from its defaults and
+// the file is kept for whoever wants to look at it. Readable: empty, or text of the shape the
+// framework writes (settings_text.h) of at most 1 MiB (the panel writes a few hundred bytes).
+// Returns whether the file was set aside.
+bool SetAsideUnreadable(const juce::File& settingsFile);
+
 struct InputSettings {
     int inputSelect = 0;
     bool phantomPower = false;

@@ -12,6 +12,7 @@
 #include "panel/app/panel_settings.h"
 #include "panel/app/preset_commands.h"
 #include "panel/app/preset_file.h"
+#include "panel/app/settings_text.h"
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/tests/fake_dialogs.h"
 #include "panel/tests/test_support.h"
@@ -335,6 +336,98 @@ TEST(PanelSettings, OptionsNameTheFileInThePanelFolder) {
     EXPECT_EQ(options.getDefaultFile(), userData.getChildFile("Pellor p3").getChildFile("Pellor p3.settings"));
     EXPECT_EQ(options.storageFormat, juce::PropertiesFile::storeAsXML);
     EXPECT_EQ(options.millisecondsBeforeSaving, 3000);
+}
+
+// The settings text the framework's reader is given: exactly the shape the framework writes.
+TEST(PanelSettings, OnlyTextOfTheShapeTheFrameworkWritesIsRead) {
+    const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n";
+    const auto value = [](std::string name, std::string val) {
+        return "  <VALUE name=\"" + name + "\" val=\"" + val + "\"/>\n";
+    };
+    const auto file = [&](std::string values) { return header + "<PROPERTIES>\n" + values + "</PROPERTIES>\n"; };
+    const struct {
+        const char* name;
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {"as saved", file(value("input_select", "1") + value("WindowPosition", "449 295 382 435")), true},
+        {"no keys", header + "<PROPERTIES/>\n", true},
+        {"Windows line ends", header + "<PROPERTIES>\r\n" + value("input_loop", "-1") + "</PROPERTIES>\r\n", true},
+        {"a long attribute on a line of its own",
+         file("  <VALUE name=\"LastRMSettingsFilePath\"\n         val=\"/home/someone/a long folder/presets\"/>\n"), true},
+        {"references", file(value("LastRMSettingsFilePath", "/tmp/a &amp; b &lt;&gt; &quot;caf&#233;&quot; &#1114111;")),
+         true},
+        {"raw non-ASCII", file(value("LastRMSettingsFilePath", "/tmp/caf\xc3\xa9")), false},
+        {"malformed UTF-8", header + "<PROPERTIES>\xff\xff" + value("a", "1") + "</PROPERTIES>\n", false},
+        {"a zero byte", file(value("a", std::string("1\0", 2))), false},
+        {"a reference to zero", file(value("a", "&#0;")), false},
+        {"a reference past Unicode", file(value("a", "&#1114112;")), false},
+        {"a reference without its end", file(value("a", "&#12")), false},
+        {"an unknown entity", file(value("a", "&nbsp;")), false},
+        {"a bare ampersand", file(value("a", "a & b")), false},
+        {"an angle bracket in a value", file(value("a", "<b>")), false},
+        {"a comment", file("  <!-- edited -->\n" + value("a", "1")), false},
+        {"a child element", file("  <VALUE name=\"a\"><X/></VALUE>\n"), false},
+        {"attributes swapped", file("  <VALUE val=\"1\" name=\"a\"/>\n"), false},
+        {"no space between attributes", file("  <VALUE name=\"a\"val=\"1\"/>\n"), false},
+        {"cut short", file(value("a", "1")).substr(0, 70), false},
+        {"text after the end", file(value("a", "1")) + "x", false},
+        {"no declaration", "<PROPERTIES/>\n", false},
+        {"the wrong root", header + "<SETTINGS/>\n", false},
+        {"a second declaration inside",
+         header + "<PROPERTIES>\n  <VALUE name=\"input_sel<?xml ?er=\"1.0\n<PROPERTe=\"input_sel\"?>\n</PROPERTIES>\n",
+         false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(settings::IsSettingsText(c.text), c.readable) << c.name;
+
+    // What the framework itself writes for awkward values is of that shape.
+    testing::TempFolder userData;
+    {
+        juce::PropertiesFile written(settings::MakeOptions(userData.getFile()));
+        written.setValue(settings::kLastPresetFolder, juce::String::fromUTF8("/home/\"caf\xc3\xa9\" & <co>\tA\n\r") +
+                                                         juce::String::repeatedString("/a long folder name", 20));
+        written.setValue(settings::kWindowPosition, "fs 0 0 1280 1024");
+        written.setValue("empty", "");
+        ASSERT_TRUE(written.save());
+    }
+    const auto text = settings::MakeOptions(userData.getFile()).getDefaultFile().loadFileAsString();
+    EXPECT_TRUE(settings::IsSettingsText(text.toStdString())) << text;
+}
+
+// A settings file of any other shape is moved aside whole before it is opened (replacing an
+// older one), so the panel starts from its defaults; an empty or well-formed file stays.
+TEST(PanelSettings, AnUnreadableFileIsSetAsideWholeAndTheDefaultsApply) {
+    const std::string saved = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES>\n  "
+                              "<VALUE name=\"input_select\" val=\"2\"/>\n</PROPERTIES>\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool setAside;
+    } cases[] = {
+        {"saved by the panel", saved, false},
+        {"no bytes", "", false},
+        {"malformed", "<?xml \xff\xff\xff" + saved, true},
+        {"over 1 MiB", saved + std::string((1 << 20) + 1, ' '), true},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder userData;
+        const auto file = settings::MakeOptions(userData.getFile()).getDefaultFile();
+        const juce::File aside(file.getFullPathName() + ".unreadable");
+        ASSERT_TRUE(file.getParentDirectory().createDirectory());
+        ASSERT_TRUE(aside.replaceWithText("an older unreadable file"));
+        ASSERT_TRUE(c.bytes.empty() ? file.create().wasOk() : file.replaceWithData(c.bytes.data(), c.bytes.size()));
+
+        EXPECT_EQ(settings::SetAsideUnreadable(file), c.setAside) << c.name;
+        const juce::File& kept = c.setAside ? aside : file;
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(kept.loadFileAsData(bytes)) << c.name;
+        EXPECT_TRUE(bytes.matches(c.bytes.data(), c.bytes.size())) << c.name;
+        EXPECT_EQ(file.exists(), !c.setAside) << c.name;
+
+        juce::PropertiesFile opened(settings::MakeOptions(userData.getFile()));
+        EXPECT_EQ(settings::ReadInputSettings(opened).inputSelect, c.setAside || c.bytes.empty() ? 0 : 2) << c.name;
+    }
+    EXPECT_FALSE(settings::SetAsideUnreadable(juce::File("/nonexistent/Pellor p3.settings")));
 }
 
 }  // namespace
