@@ -26,6 +26,9 @@ machine::Scheduler& PellorSystem::scheduler() { return machine_->scheduler(); }
 win32::MachineServices& PellorSystem::services() { return machine_->services(); }
 size_t PellorSystem::deviceCount() const { return machine_->portCount(); }
 device::PellorP3& PellorSystem::device(size_t index) { return machine_->device(index); }
+void PellorSystem::withDevice(const std::function<void(device::PellorP3&)>& use, size_t index) {
+    machine_->withDevice(index, use);
+}
 void PellorSystem::plug(size_t index) { machine_->plug(index); }
 void PellorSystem::unplug(size_t index) { machine_->unplug(index); }
 void PellorSystem::sleep() { machine_->sleep(); }

@@ -50,7 +50,12 @@ public:
     machine::Machine& machine() { return *machine_; }
 
     size_t deviceCount() const;
+    // The device, for a caller the machine is not running beside (simulated time between runs,
+    // or the machine's own threads); any other thread goes through withDevice.
     device::PellorP3& device(size_t index = 0);
+    // Runs `use` on the device between two of its microframes: safe from any thread while the
+    // machine runs in real time. `use` must not reach the machine.
+    void withDevice(const std::function<void(device::PellorP3&)>& use, size_t index = 0);
     void plug(size_t index = 0);
     void unplug(size_t index = 0);
     void sleep();

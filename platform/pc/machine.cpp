@@ -44,6 +44,10 @@ Machine::~Machine() {
     nt::RegistryAttachFile("");
 }
 
+void Machine::withDevice(size_t port, const std::function<void(pellor::device::PellorP3&)>& use) {
+    hostController(port).betweenMicroframes([&] { use(device(port)); });
+}
+
 void Machine::plug(size_t port) {
     ports_.at(port).host->plug(*ports_.at(port).device);
     nt::PnpWaitIdle();

@@ -4,6 +4,7 @@
 // own with its root hub (port numbers 1, 2, …, which are the devices' instance IDs).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,11 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     size_t portCount() const { return ports_.size(); }
     usb::HostController& hostController(size_t port = 0) { return *ports_.at(port).host; }
+    // The device on a port. In real time its frame thread runs on its own, so other threads
+    // reach the device only through withDevice.
     pellor::device::PellorP3& device(size_t port = 0) { return *ports_.at(port).device; }
+    // Runs `use` on the device between two of its microframes (in real time or simulated).
+    void withDevice(size_t port, const std::function<void(pellor::device::PellorP3&)>& use);
     // The system services under the Win32 calls of the machine's user programs.
     win32::MachineServices& services() { return *services_; }
 

@@ -151,6 +151,11 @@ USBD_STATUS HostController::hidRead(uint64_t connection, std::span<uint8_t, 65> 
     return USBD_STATUS_SUCCESS;
 }
 
+void HostController::betweenMicroframes(const std::function<void()>& use) const {
+    std::lock_guard hold(lock_);
+    use();
+}
+
 ULONG HostController::currentFrame() const {
     std::lock_guard hold(lock_);
     return static_cast<ULONG>(frame_);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 
@@ -89,6 +90,12 @@ public:
     // Called on the frame thread each time it wakes to run a frame, before the frame runs, with
     // how late it woke after the frame's end (ns). For measurements; nullptr removes it.
     void setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context);
+
+    // Runs `use` under the lock every access to the attached device holds (the frame thread's
+    // microframes, control transfers, plugging): how another thread reads or changes the device
+    // between microframes while the machine runs in real time. `use` must not call into the
+    // controller.
+    void betweenMicroframes(const std::function<void()>& use) const;
 
     ULONG currentFrame() const;  // the bus frame in progress
     ULONG portNumber() const { return portNumber_; }

@@ -29,7 +29,7 @@ AsioMachine::AsioMachine(const MachineSetup& setup) : impl_(std::make_unique<Imp
 
 AsioMachine::~AsioMachine() = default;
 
-pellor::device::PellorP3& AsioMachine::device() { return impl_->pc.device(); }
+void AsioMachine::withDevice(const std::function<void(pellor::device::PellorP3&)>& use) { impl_->pc.withDevice(0, use); }
 
 void AsioMachine::runFor(int64_t ms) { impl_->pc.scheduler().runFor(machine::Milliseconds(ms)); }
 

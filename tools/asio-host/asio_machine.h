@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,9 @@ public:
     explicit AsioMachine(machine::Machine& running);
     ~AsioMachine();  // a machine it booted: unplugs and shuts down
 
-    pellor::device::PellorP3& device();
+    // Runs `use` on the device between two of its microframes (the machine may run in real time
+    // beside the caller).
+    void withDevice(const std::function<void(pellor::device::PellorP3&)>& use);
     // Lets `ms` of machine time pass on the calling machine thread.
     void runFor(int64_t ms);
     void plug();

@@ -138,8 +138,10 @@ int Loop(Common& common, double seconds) {
 int Record(Common& common, const std::string& file, double seconds) {
     auto host = OpenHost(common);
     if (!host) return 1;
-    host->machine.device().setInputGenerator(0, pellor::device::InputGenerator::sine(440, 0.5));
-    host->machine.device().setInputGenerator(1, pellor::device::InputGenerator::sine(1000, 0.25));
+    host->machine.withDevice([](pellor::device::PellorP3& device) {
+        device.setInputGenerator(0, pellor::device::InputGenerator::sine(440, 0.5));
+        device.setInputGenerator(1, pellor::device::InputGenerator::sine(1000, 0.25));
+    });
     const auto channels = static_cast<int>(common.host.inputs.size());
     SF_INFO info{};
     info.samplerate = static_cast<int>(host->session.capabilities().sampleRate);
@@ -179,8 +181,10 @@ int Play(Common& common, const std::string& file) {
     auto host = OpenHost(common);
     if (!host) return 1;
     uint64_t heard = 0;
-    host->machine.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
-        for (const pellor::device::Frame& f : frames) heard += f[0] != 0 || f[1] != 0;
+    host->machine.withDevice([&](pellor::device::PellorP3& device) {
+        device.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
+            for (const pellor::device::Frame& f : frames) heard += f[0] != 0 || f[1] != 0;
+        });
     });
     std::string error;
     const auto total = static_cast<int64_t>(info.frames);
@@ -196,7 +200,7 @@ int Play(Common& common, const std::string& file) {
     const double rate = host->session.capabilities().sampleRate;
     if (started) host->machine.runFor(static_cast<int64_t>(total * 1000 / std::max(rate, 1.0)) + 200);
     host->session.stop();
-    host->machine.device().setOutputTap(nullptr);
+    host->machine.withDevice([](pellor::device::PellorP3& device) { device.setOutputTap(nullptr); });
     std::printf("played %lld frames of %s; the outputs carried %llu non-silent frames\n", static_cast<long long>(total), file.c_str(),
                 static_cast<unsigned long long>(heard));
     return started ? 0 : 1;
@@ -207,7 +211,8 @@ int Run(Common& common, double seconds) {
     if (!host) return 1;
     std::string error;
     const LoopCheck check = loopRamp(host->machine, host->session, 100, static_cast<int64_t>(seconds * 1000), &error);
-    const pellor::device::StreamCounters counters = host->machine.device().counters();
+    pellor::device::StreamCounters counters;
+    host->machine.withDevice([&](pellor::device::PellorP3& device) { counters = device.counters(); });
     std::printf("periods %llu; ring shortfalls (breaks of the input ramp in the host's buffers) %llu; xruns: DAC underruns %llu, DAC overruns %llu, ADC overruns %llu\n",
                 static_cast<unsigned long long>(check.periods), static_cast<unsigned long long>(check.hostBreaks),
                 static_cast<unsigned long long>(counters.dac_underruns.events), static_cast<unsigned long long>(counters.dac_overruns.events),

@@ -38,7 +38,7 @@ bool setCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers) {
 
 RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string* error) {
     RoundTrip result;
-    machine.device().plugCable(0, 1);
+    machine.withDevice([](pellor::device::PellorP3& device) { device.plugCable(0, 1); });
     struct State {
         int64_t settleFrames = 0;
         int64_t spacing = 0;
@@ -72,7 +72,7 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
         },
         error);
     if (!started) {
-        machine.device().unplugCable();
+        machine.withDevice([](pellor::device::PellorP3& device) { device.unplugCable(); });
         return result;
     }
     result.firstInput = host.capabilities().inputLatencyRunning;
@@ -83,7 +83,7 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
     // What a host knows after the driver's latency notices: it asks again.
     host.driver()->getLatencies(&result.reportedInput, &result.reportedOutput);
     host.stop();
-    machine.device().unplugCable();
+    machine.withDevice([](pellor::device::PellorP3& device) { device.unplugCable(); });
     result.clicks = static_cast<int>(state->trips.size());
     if (!state->trips.empty()) {
         result.measured = state->trips.front();
@@ -96,8 +96,6 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
 
 LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error) {
     LoopCheck result;
-    pellor::device::PellorP3& device = machine.device();
-    device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
     struct Checks {
         std::mutex lock;
         bool on = false;
@@ -105,10 +103,13 @@ LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, i
         pellor::device::RampChecker input{0};
     };
     auto checks = std::make_shared<Checks>();
-    device.setOutputTap([checks](std::span<const pellor::device::Frame> frames) {
-        std::lock_guard hold(checks->lock);
-        if (!checks->on) return;
-        for (const pellor::device::Frame& f : frames) checks->output.feed(f[0]);
+    machine.withDevice([checks](pellor::device::PellorP3& device) {
+        device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+        device.setOutputTap([checks](std::span<const pellor::device::Frame> frames) {
+            std::lock_guard hold(checks->lock);
+            if (!checks->on) return;
+            for (const pellor::device::Frame& f : frames) checks->output.feed(f[0]);
+        });
     });
     const bool started = host.start(
         [checks](const Period& p) {
@@ -131,8 +132,10 @@ LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, i
         }
         host.stop();
     }
-    device.setOutputTap(nullptr);
-    device.setInputGenerator(0, pellor::device::InputGenerator::silence());
+    machine.withDevice([](pellor::device::PellorP3& device) {
+        device.setOutputTap(nullptr);
+        device.setInputGenerator(0, pellor::device::InputGenerator::silence());
+    });
     result.checked = checks->output.checked();
     result.breaks = checks->output.errors();
     result.hostChecked = checks->input.checked();

@@ -5,6 +5,7 @@
 // as a system tool would.
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -71,14 +72,21 @@ void LoopThroughAsio(PellorSystem& pc) {
     std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
     // The ramp's frame n is converted at device frame `start` + n; the output shows when it
     // comes back.
-    const int64_t start = static_cast<int64_t>(pc.device().framesConverted());
-    pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
-    int64_t latency = -1;
-    pc.device().setOutputTap([&](std::span<const pellor::device::Frame> frames) {
-        int64_t first = static_cast<int64_t>(pc.device().framesConverted() - frames.size());
-        for (size_t i = 0; i < frames.size() && latency < 0; ++i)
-            if ((frames[i][0] >> pellor::device::kRampFrameBits) == 1)  // input 1's ramp, not the earlier sine
-                latency = first + static_cast<int64_t>(i) - (frames[i][0] & pellor::device::kRampFrameMask) - start;
+    int64_t start = 0;
+    std::atomic<int64_t> latency = -1;  // written on the frame thread
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        start = static_cast<int64_t>(device.framesConverted());
+        device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+        // The tap runs on the frame thread, inside a microframe of this device.
+        device.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
+            if (latency >= 0) return;
+            const int64_t first = static_cast<int64_t>(device.framesConverted() - frames.size());
+            for (size_t i = 0; i < frames.size(); ++i)
+                if ((frames[i][0] >> pellor::device::kRampFrameBits) == 1) {  // input 1's ramp, not the earlier sine
+                    latency = first + static_cast<int64_t>(i) - (frames[i][0] & pellor::device::kRampFrameMask) - start;
+                    return;
+                }
+        });
     });
     tools::AsioLoopHost host;
     if (!host.start()) {
@@ -90,10 +98,14 @@ void LoopThroughAsio(PellorSystem& pc) {
                 static_cast<unsigned long long>(host.stats().periods),
                 static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
                 host.status()->inputMeters[0], host.status()->outputMeters[0]);
-    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency),
-                latency * 1000.0 / pc.device().sampleRateHz());
     host.stop();
-    pc.device().setOutputTap(nullptr);
+    uint32_t rate = 0;
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        device.setOutputTap(nullptr);
+        rate = device.sampleRateHz();
+    });
+    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
+                latency * 1000.0 / rate);
 }
 
 // An application plays through "Speakers 1" via the audio engine while another records the

@@ -112,7 +112,7 @@ int Run(const Options& options) {
     m.realtime = !options.simulated;
     pellor::PellorSystem pc(pellor::SystemOptions{options.seed, m.realtime});
     m.scheduler = &pc.scheduler();
-    pc.device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    pc.withDevice([](pellor::device::PellorP3& device) { device.setInputGenerator(0, pellor::device::InputGenerator::ramp()); });
     pc.plug();
     asio_tool::AsioMachine asio(pc.machine());  // the ASIO driver's registration
 
@@ -142,7 +142,8 @@ int Run(const Options& options) {
             application.emplace(pc.scheduler(), static_cast<double>(kSettleMs) / 1000 + static_cast<double>(options.seconds) + 1);
             pc.runFor(machine::Milliseconds(kSettleMs));
             const realtime::MemorySnapshot memory_start = realtime::TakeMemorySnapshot(pc.machine());
-            const pellor::device::StreamCounters device_start = pc.device().counters();
+            pellor::device::StreamCounters device_start, device_end;
+            pc.withDevice([&](pellor::device::PellorP3& device) { device_start = device.counters(); });
             const uint64_t periods_start = host.events().periods.load();
             realtime::ObserveFrameWakes(pc.machine(), OnFrameWake, &m);
             m.measuring = true;
@@ -156,7 +157,7 @@ int Run(const Options& options) {
             realtime::ObserveFrameWakes(pc.machine(), nullptr, nullptr);
             pc.runFor(machine::Milliseconds(5));  // a frame or period that read the flag before it went
             const realtime::MemorySnapshot memory_end = realtime::TakeMemorySnapshot(pc.machine());
-            const pellor::device::StreamCounters device_end = pc.device().counters();
+            pc.withDevice([&](pellor::device::PellorP3& device) { device_end = device.counters(); });
             const uint64_t periods = host.events().periods.load() - periods_start;
             host.stop();
             const realtime::PlayedTotals played = application->finish();
