@@ -2,6 +2,7 @@
 #pragma once
 
 #include "USBCoreDrv/engine/sample_blocks.h"
+#include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/stream_engine.h"
 
@@ -23,9 +24,10 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period);
 void MixPlaybackPeriod(StreamEngine* engine);
 // A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
 // (what it has), into `taken` (left as it is when there is nothing); the rings advance when the
-// mix ends.
+// mix ends. `opened`, when given, receives the ASIO ring as it was read and checked.
 void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken);
-void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken);
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken,
+                      AsioRing* opened = nullptr);
 
 // A channel's column in a ring of `channels` interleaved channels (at least 1): the channel
 // modulo the count, without a division, as a channel number is at most 5.

@@ -24,8 +24,9 @@ void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_fr
 }
 
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
-void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
-    AsioRing ring;
+void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken, AsioRing* opened) {
+    AsioRing local;
+    AsioRing& ring = opened != nullptr ? *opened : local;
     if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return;
     RingView ready = AsioReadView(ring, period_frames);
     engine->asioPendingRead[channel] = ready.total();
@@ -75,6 +76,8 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     bool metered[pellor::kUsbChannels] = {};
     // Each client's output channels, in client order; the mix adds them onto zero in that order.
     ClientSpans outputs[pellor::kClientCount];
+    AsioRing asio_taken[pellor::kChannelsPerClient];  // as each ASIO ring was opened to take from it
+    for (AsioRing& taken : asio_taken) taken.header = nullptr;  // not taken (the rest unread until it is)
     ULONG clients = 0;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
@@ -88,7 +91,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
                 TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames, &source);
             else if (client == pellor::CLIENT_ASIO)
-                TakeFromAsioRing(engine, k, period_frames, &source);
+                TakeFromAsioRing(engine, k, period_frames, &source, &asio_taken[k]);
 
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
             if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
@@ -118,9 +121,12 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             if (client_ring->pendingRead != 0) CommitRead(*client_ring, client_ring->pendingRead);
             client_ring->pendingRead = 0;
         }
-        AsioRing asio;
+        // The ring's header is read and checked once per period: the take's reading serves the
+        // commit unless the ring was replaced since.
+        AsioRing asio = asio_taken[k];
         uint32_t taken = std::exchange(engine->asioPendingRead[k], 0);
-        if (OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, k), &asio)) {
+        pellor::SharedRing* header = AsioRingOf(engine, pellor::DIR_PLAYBACK, k);
+        if (header != nullptr && (header == asio.header || OpenAsioRing(engine, header, &asio))) {
             if (taken != 0) AsioCommitRead(asio, taken);
             asio.header->pendingRead = 0;
         }

@@ -4,6 +4,7 @@
 #include "USBCoreDrv/engine/sample_blocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -271,37 +272,43 @@ bool Joinable(const Set* sets, size_t count, size_t frames, bool written, LaneSh
 #define SHUFFLE_TARGET [[gnu::target("ssse3,sse4.1")]]
 
 // The compiler's own shuffles for the 3-byte form take three times the instructions of one
-// byte shuffle per four samples, so these two are written out. Sixteen samples (48 wire
-// bytes) per step, read and written in whole 16-byte registers without touching a byte
-// outside either buffer; the rest one sample at a time.
+// byte shuffle per four samples, so these two are written out: one byte shuffle per four
+// samples, sixteen samples (48 wire bytes) per step, through unaligned 16-byte loads and stores
+// that never touch a byte outside either buffer; the rest one sample at a time.
 SHUFFLE_TARGET void WidenShuffle(const uint8_t* wire, int32_t* samples, size_t count) {
-    // Wire bytes b0 b1 b2 of four samples to 00 b0 b1 b2 each.
+    // Wire bytes b0 b1 b2 of four samples to 00 b0 b1 b2 each, from the first twelve bytes of a
+    // load, or from its last twelve for the step's last four samples (the load then starts four
+    // bytes early instead of reading past the step).
     const __m128i spread = _mm_setr_epi8(-1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11);
+    const __m128i spread_last = _mm_setr_epi8(-1, 4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15);
     size_t s = 0;
     for (; s + 16 <= count; s += 16, wire += 48, samples += 16) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wire));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 16));
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 32));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples), _mm_shuffle_epi8(a, spread));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 4), _mm_shuffle_epi8(_mm_alignr_epi8(b, a, 12), spread));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 8), _mm_shuffle_epi8(_mm_alignr_epi8(c, b, 8), spread));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 12), _mm_shuffle_epi8(_mm_srli_si128(c, 4), spread));
+        for (size_t q = 0; q < 3; ++q)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 4 * q),
+                             _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 12 * q)), spread));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 12),
+                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 32)), spread_last));
     }
     WidenLoop(wire, samples, count - s);
 }
 
 SHUFFLE_TARGET void NarrowShuffle(const int32_t* samples, uint8_t* wire, size_t count) {
-    // The upper three bytes of four samples, packed into the first twelve bytes.
+    // The upper three bytes of four samples packed into the first twelve bytes; each store's
+    // last four bytes are written again by the next. The step's last store starts four bytes
+    // early instead of writing past the step, so its first four bytes repeat the third set's last.
     const __m128i pack = _mm_setr_epi8(1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15, -1, -1, -1, -1);
+    const __m128i pack_tail = _mm_setr_epi8(11, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i pack_last = _mm_setr_epi8(-1, -1, -1, -1, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15);
     size_t s = 0;
     for (; s + 16 <= count; s += 16, samples += 16, wire += 48) {
-        __m128i a = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)), pack);
-        __m128i b = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 4)), pack);
-        __m128i c = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 8)), pack);
-        __m128i d = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 12)), pack);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(wire), _mm_or_si128(a, _mm_slli_si128(b, 12)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(wire + 16), _mm_or_si128(_mm_srli_si128(b, 4), _mm_slli_si128(c, 8)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(wire + 32), _mm_or_si128(_mm_srli_si128(c, 8), _mm_slli_si128(d, 4)));
+        __m128i third = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 8));
+        for (size_t q = 0; q < 2; ++q)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(wire + 12 * q),
+                             _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 4 * q)), pack));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wire + 24), _mm_shuffle_epi8(third, pack));
+        __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wire + 32),
+                         _mm_or_si128(_mm_shuffle_epi8(third, pack_tail), _mm_shuffle_epi8(last, pack_last)));
     }
     NarrowLoop(samples, wire, count - s);
 }
@@ -333,6 +340,17 @@ SHUFFLE_INLINE __m128i AddClipped4(__m128i destination, __m128i source) {
     __m128i overflow = _mm_and_si128(_mm_xor_si128(destination, sum), _mm_xor_si128(source, sum));
     __m128i limit = _mm_xor_si128(_mm_srai_epi32(destination, 31), _mm_set1_epi32(INT32_MAX));
     return _mm_castps_si128(_mm_blendv_ps(_mm_castsi128_ps(sum), _mm_castsi128_ps(limit), _mm_castsi128_ps(overflow)));
+}
+
+// The wrapped sums of four frames, and whether none overflowed (then they are AddClipped's).
+SHUFFLE_INLINE bool AddWithoutOverflow(Frames4& destination, const Frames4& source) {
+    __m128i overflow = _mm_setzero_si128();
+    for (size_t i = 0; i < 4; ++i) {
+        __m128i sum = _mm_add_epi32(destination[i], source[i]);
+        overflow = _mm_or_si128(overflow, _mm_and_si128(_mm_xor_si128(destination[i], sum), _mm_xor_si128(source[i], sum)));
+        destination[i] = sum;
+    }
+    return _mm_testz_si128(overflow, _mm_set1_epi32(INT32_MIN)) != 0;
 }
 
 // A set of lanes of one shape, read or written four frames at a time in frame form; the
@@ -405,20 +423,26 @@ SHUFFLE_TARGET void PeaksShuffle(const int32_t* frames, size_t count, ColumnPeak
 struct FanOutPass {
     template <LaneShape kFirst, LaneShape kSecond>
     SHUFFLE_TARGET static size_t run(const int32_t* period, const Lanes* sets, size_t frames, Extremes* extremes) {
+        return extremes != nullptr ? loop<kFirst, kSecond, true>(period, sets, frames, extremes)
+                                   : loop<kFirst, kSecond, false>(period, sets, frames, extremes);
+    }
+    // With the peaks or without, each loop its own, so neither tests for them in every step.
+    template <LaneShape kFirst, LaneShape kSecond, bool kPeaks>
+    SHUFFLE_INLINE static size_t loop(const int32_t* period, const Lanes* sets, size_t frames, Extremes* extremes) {
         const FourFrames<kFirst, Lanes> first(sets[0]);
         const FourFrames<kSecond, Lanes> second(sets[1]);
         constexpr bool kColumns = kFirst == LaneShape::Mono || kSecond == LaneShape::Mono;
-        Extremes peaks = extremes != nullptr ? *extremes : Extremes{};  // in registers: the stores may alias memory
+        Extremes peaks = kPeaks ? *extremes : Extremes{};  // in registers: the stores may alias memory
         size_t f = 0;
         for (; f + 4 <= frames; f += 4) {
             Frames4 x, columns;
             for (size_t i = 0; i < 4; ++i) x[i] = columns[i] = Load(period + 4 * (f + i));
-            if (extremes != nullptr) peaks.take(x);
+            if constexpr (kPeaks) peaks.take(x);
             if constexpr (kColumns) Transpose(columns);
             first.store(f, x, columns);
             second.store(f, x, columns);
         }
-        if (extremes != nullptr) *extremes = peaks;
+        if constexpr (kPeaks) *extremes = peaks;
         return f;
     }
 };
@@ -426,9 +450,14 @@ struct FanOutPass {
 struct MixPass {
     template <LaneShape kFirst, LaneShape kSecond>
     SHUFFLE_TARGET static size_t run(int32_t* period, const ConstLanes* sets, size_t frames, Extremes* extremes) {
+        return extremes != nullptr ? loop<kFirst, kSecond, true>(period, sets, frames, extremes)
+                                   : loop<kFirst, kSecond, false>(period, sets, frames, extremes);
+    }
+    template <LaneShape kFirst, LaneShape kSecond, bool kPeaks>
+    SHUFFLE_INLINE static size_t loop(int32_t* period, const ConstLanes* sets, size_t frames, Extremes* extremes) {
         const FourFrames<kFirst, ConstLanes> first(sets[0]);
         const FourFrames<kSecond, ConstLanes> second(sets[1]);
-        Extremes peaks = extremes != nullptr ? *extremes : Extremes{};  // in registers: the stores may alias memory
+        Extremes peaks = kPeaks ? *extremes : Extremes{};  // in registers: the stores may alias memory
         size_t f = 0;
         for (; f + 4 <= frames; f += 4) {
             Frames4 sum;
@@ -436,12 +465,20 @@ struct MixPass {
             if constexpr (kSecond != LaneShape::None) {
                 Frames4 x;
                 second.load(f, x);
-                for (size_t i = 0; i < 4; ++i) sum[i] = AddClipped4(sum[i], x[i]);
+                // Sums seldom clip: the limits are worked out only for four frames where one
+                // did, from the samples loaded again (the fence keeps the compiler from holding
+                // the first loads in registers for it), so that the common path keeps few.
+                if (!AddWithoutOverflow(sum, x)) [[unlikely]] {
+                    std::atomic_signal_fence(std::memory_order_seq_cst);
+                    first.load(f, sum);
+                    second.load(f, x);
+                    for (size_t i = 0; i < 4; ++i) sum[i] = AddClipped4(sum[i], x[i]);
+                }
             }
-            if (extremes != nullptr) peaks.take(sum);
+            if constexpr (kPeaks) peaks.take(sum);
             for (size_t i = 0; i < 4; ++i) Store(period + 4 * (f + i), sum[i]);
         }
-        if (extremes != nullptr) *extremes = peaks;
+        if constexpr (kPeaks) *extremes = peaks;
         return f;
     }
 };
