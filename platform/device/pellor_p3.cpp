@@ -1,6 +1,7 @@
 #include "platform/device/pellor_p3.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace pellor::device {
@@ -21,6 +22,27 @@ PacketOutcome outcomeOf(PacketFault fault) {
     return PacketOutcome::NoResponse;
 }
 
+// One sample's three wire bytes.
+void packSample(int32_t sample, uint8_t* wire) {
+    const auto bits = static_cast<uint32_t>(sample);
+    wire[0] = static_cast<uint8_t>(bits);
+    wire[1] = static_cast<uint8_t>(bits >> 8);
+    wire[2] = static_cast<uint8_t>(bits >> 16);
+}
+
+// A captured frame on the wire: recording 1/2 from the two inputs' samples, 3/4 the six wire
+// bytes of the looped playback pair. Written as an 8-byte and a 4-byte store (see packFrame).
+void packCaptured(int32_t input1, int32_t input2, const uint8_t* pair, uint8_t* wire) {
+    uint16_t pair_low;
+    uint32_t pair_high;
+    std::memcpy(&pair_low, pair, sizeof pair_low);
+    std::memcpy(&pair_high, pair + sizeof pair_low, sizeof pair_high);
+    const uint64_t low = (static_cast<uint32_t>(input1) & 0xFFFFFF) |
+                         uint64_t{static_cast<uint32_t>(input2) & 0xFFFFFF} << 24 | uint64_t{pair_low} << 48;
+    std::memcpy(wire, &low, sizeof low);
+    std::memcpy(wire + sizeof low, &pair_high, sizeof pair_high);
+}
+
 }  // namespace
 
 PellorP3::PellorP3() : descriptors_(buildDescriptors()) {}
@@ -38,23 +60,28 @@ void PellorP3::advanceTo(uint64_t microframe) {
 void PellorP3::convertMicroframe(uint64_t microframe) {
     const uint32_t frames = clock_.framesIn(microframe);
     const uint32_t rate_hz = clock_.rateHz();
-    const size_t loop_first = hid_.state().loop == 1 ? 2 : 0;  // playback pair 3/4 or 1/2
+    // Recording 3/4 are the wire bytes of playback pair 3/4 or 1/2, as the DAC took them.
+    const size_t loop_offset = hid_.state().loop == 1 ? 2 * kBytesPerSample : 0;
     // The generators are pure functions of the frame: each fills the microframe at once.
     static_assert(kAnalogueInputs == 2, "captured frames below list the analogue inputs one by one");
     std::array<std::array<int32_t, kMaxFramesPerMicroframe>, kAnalogueInputs> generated;
     for (uint32_t input = 0; input < kAnalogueInputs; ++input)
         generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
                                 std::span<int32_t>(generated[input].data(), frames));
-    std::array<Frame, kMaxFramesPerMicroframe> digital;
-    dac_.play(std::span<Frame>(digital.data(), frames));
+    std::array<WireFrame, kMaxFramesPerMicroframe> digital;
+    dac_.play(std::span<WireFrame>(digital.data(), frames));
+    std::array<WireFrame, kMaxFramesPerMicroframe> captured;
+    // What the analogue outputs play, worked out only where something listens to them.
     std::array<Frame, kMaxFramesPerMicroframe> played;
-    std::array<Frame, kMaxFramesPerMicroframe> captured;
+    const bool heard = tap_ || cable_;
     for (uint32_t i = 0; i < frames; ++i) {
-        played[i] = levels_.apply(digital[i]);
-        captured[i] = {generated[0][i], generated[1][i], digital[i][loop_first], digital[i][loop_first + 1]};
-        if (cable_) captured[i][cable_->input()] = cable_->carry(played[i][cable_->output()]);
+        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, captured[i].data());
+        if (!heard) continue;
+        played[i] = levels_.apply(unpackFrame(digital[i].data()));
+        if (cable_)
+            packSample(cable_->carry(played[i][cable_->output()]), captured[i].data() + cable_->input() * kBytesPerSample);
     }
-    adc_.convert(std::span<const Frame>(captured.data(), frames));
+    adc_.convert(std::span<const WireFrame>(captured.data(), frames));
     frames_converted_ += frames;
     if (tap_) tap_(std::span<const Frame>(played.data(), frames));
 }
