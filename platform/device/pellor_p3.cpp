@@ -71,15 +71,16 @@ void PellorP3::convertMicroframe(uint64_t microframe) {
     std::array<WireFrame, kMaxFramesPerMicroframe> digital;
     dac_.play(std::span<WireFrame>(digital.data(), frames));
     std::array<WireFrame, kMaxFramesPerMicroframe> captured;
+    for (uint32_t i = 0; i < frames; ++i)
+        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, captured[i].data());
     // What the analogue outputs play, worked out only where something listens to them.
     std::array<Frame, kMaxFramesPerMicroframe> played;
-    const bool heard = tap_ || cable_;
-    for (uint32_t i = 0; i < frames; ++i) {
-        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, captured[i].data());
-        if (!heard) continue;
-        played[i] = levels_.apply(unpackFrame(digital[i].data()));
-        if (cable_)
-            packSample(cable_->carry(played[i][cable_->output()]), captured[i].data() + cable_->input() * kBytesPerSample);
+    if (tap_ || cable_) {
+        for (uint32_t i = 0; i < frames; ++i) {
+            played[i] = levels_.apply(unpackFrame(digital[i].data()));
+            if (cable_)
+                packSample(cable_->carry(played[i][cable_->output()]), captured[i].data() + cable_->input() * kBytesPerSample);
+        }
     }
     adc_.convert(std::span<const WireFrame>(captured.data(), frames));
     frames_converted_ += frames;
