@@ -26,11 +26,7 @@ void Adc::stop() {
     running_ = false;
 }
 
-void Adc::convert(std::span<const WireFrame> frames) {
-    if (!running_) return;
-    const size_t stored = fifo_.push(frames.data(), frames.size());
-    CountLoss(overruns_, losing_, stored, frames.size() - stored);
-}
+void Adc::countOverrun(size_t stored, size_t lost) { CountLoss(overruns_, losing_, stored, lost); }
 
 size_t Adc::read(std::span<uint8_t> packet, size_t max_frames) {
     return fifo_.pop(reinterpret_cast<WireFrame*>(packet.data()), std::min(max_frames, packet.size() / kBytesPerFrame));

@@ -41,6 +41,21 @@ public:
         size_ += count;
         return count;
     }
+    // Appends as many of `count` frames as there is room for, each written in place by
+    // make(i, frame) for i = 0, 1, …; returns how many. (Frames made elsewhere and copied in
+    // would be read back across their smaller stores, which the processor cannot forward.)
+    template <typename Make>
+    size_t pushMade(size_t count, Make make) {
+        count = std::min(count, Capacity - size_);
+        size_t tail = head_ + size_;
+        if (tail >= Capacity) tail -= Capacity;
+        for (size_t i = 0; i < count; ++i) {
+            make(i, frames_[tail]);
+            if (++tail == Capacity) tail = 0;
+        }
+        size_ += count;
+        return count;
+    }
     // Takes up to `count` of the oldest frames; returns how many.
     size_t pop(WireFrame* frames, size_t count) {
         count = std::min(count, size_);
@@ -79,8 +94,14 @@ public:
     bool running() const { return running_; }
     size_t level() const { return fifo_.size(); }
 
-    // Stores the frames converted at consecutive clock edges while streaming.
-    void convert(std::span<const WireFrame> frames);
+    // Stores the `count` frames converted at consecutive clock edges while streaming; frame i
+    // is made by make(i, frame) in the FIFO (those that find it full are not made).
+    template <typename Make>
+    void convert(size_t count, Make make) {
+        if (!running_) return;
+        const size_t stored = fifo_.pushMade(count, make);
+        countOverrun(stored, count - stored);
+    }
 
     // Moves up to `max_frames` frames into `packet`; returns the frames moved.
     size_t read(std::span<uint8_t> packet, size_t max_frames);
@@ -88,6 +109,8 @@ public:
     const FifoLoss& overruns() const { return overruns_; }
 
 private:
+    void countOverrun(size_t stored, size_t lost);
+
     FrameFifo<kFifoFrames> fifo_;
     bool running_ = false;
     bool losing_ = false;

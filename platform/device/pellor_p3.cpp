@@ -22,14 +22,6 @@ PacketOutcome outcomeOf(PacketFault fault) {
     return PacketOutcome::NoResponse;
 }
 
-// One sample's three wire bytes.
-void packSample(int32_t sample, uint8_t* wire) {
-    const auto bits = static_cast<uint32_t>(sample);
-    wire[0] = static_cast<uint8_t>(bits);
-    wire[1] = static_cast<uint8_t>(bits >> 8);
-    wire[2] = static_cast<uint8_t>(bits >> 16);
-}
-
 // A captured frame on the wire: recording 1/2 from the two inputs' samples, 3/4 the six wire
 // bytes of the looped playback pair. Written as an 8-byte and a 4-byte store (see packFrame).
 void packCaptured(int32_t input1, int32_t input2, const uint8_t* pair, uint8_t* wire) {
@@ -70,19 +62,18 @@ void PellorP3::convertMicroframe(uint64_t microframe) {
                                 std::span<int32_t>(generated[input].data(), frames));
     std::array<WireFrame, kMaxFramesPerMicroframe> digital;
     dac_.play(std::span<WireFrame>(digital.data(), frames));
-    std::array<WireFrame, kMaxFramesPerMicroframe> captured;
-    for (uint32_t i = 0; i < frames; ++i)
-        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, captured[i].data());
-    // What the analogue outputs play, worked out only where something listens to them.
+    // What the analogue outputs play, worked out only where something listens to them. A cable
+    // takes the place of its input jack's generator.
     std::array<Frame, kMaxFramesPerMicroframe> played;
     if (tap_ || cable_) {
         for (uint32_t i = 0; i < frames; ++i) {
             played[i] = levels_.apply(unpackFrame(digital[i].data()));
-            if (cable_)
-                packSample(cable_->carry(played[i][cable_->output()]), captured[i].data() + cable_->input() * kBytesPerSample);
+            if (cable_) generated[cable_->input()][i] = cable_->carry(played[i][cable_->output()]);
         }
     }
-    adc_.convert(std::span<const WireFrame>(captured.data(), frames));
+    adc_.convert(frames, [&](size_t i, WireFrame& wire) {
+        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, wire.data());
+    });
     frames_converted_ += frames;
     if (tap_) tap_(std::span<const Frame>(played.data(), frames));
 }
