@@ -49,10 +49,9 @@ public:
         count = std::min(count, Capacity - size_);
         size_t tail = head_ + size_;
         if (tail >= Capacity) tail -= Capacity;
-        for (size_t i = 0; i < count; ++i) {
-            make(i, frames_[tail]);
-            if (++tail == Capacity) tail = 0;
-        }
+        const size_t first = std::min(count, Capacity - tail);
+        for (size_t i = 0; i < first; ++i) make(i, frames_[tail + i]);
+        for (size_t i = first; i < count; ++i) make(i, frames_[i - first]);
         size_ += count;
         return count;
     }

@@ -54,12 +54,17 @@ void PellorP3::convertMicroframe(uint64_t microframe) {
     const uint32_t rate_hz = clock_.rateHz();
     // Recording 3/4 are the wire bytes of playback pair 3/4 or 1/2, as the DAC took them.
     const size_t loop_offset = hid_.state().loop == 1 ? 2 * kBytesPerSample : 0;
-    // The generators are pure functions of the frame: each fills the microframe at once.
+    // The generators are pure functions of the frame: each fills the microframe at once (silence,
+    // the common case, as a fixed-size clear).
     static_assert(kAnalogueInputs == 2, "captured frames below list the analogue inputs one by one");
     std::array<std::array<int32_t, kMaxFramesPerMicroframe>, kAnalogueInputs> generated;
-    for (uint32_t input = 0; input < kAnalogueInputs; ++input)
-        generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
-                                std::span<int32_t>(generated[input].data(), frames));
+    for (uint32_t input = 0; input < kAnalogueInputs; ++input) {
+        if (generators_[input].silent())
+            generated[input].fill(0);
+        else
+            generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
+                                    std::span<int32_t>(generated[input].data(), frames));
+    }
     std::array<WireFrame, kMaxFramesPerMicroframe> digital;
     dac_.play(std::span<WireFrame>(digital.data(), frames));
     // What the analogue outputs play, worked out only where something listens to them. A cable
