@@ -29,12 +29,21 @@ constexpr int32_t signExtend24(uint32_t bits) {
 static_assert(std::endian::native == std::endian::little, "frames are packed as little-endian words");
 static_assert(kChannels == 4 && kBytesPerFrame == 3 * sizeof(uint32_t));
 
-// Writes one frame as 12 wire bytes.
+// One frame as it travels on the wire and waits in the converters' FIFOs; a packet's bytes are
+// an array of them.
+using WireFrame = std::array<uint8_t, kBytesPerFrame>;
+static_assert(sizeof(WireFrame) == kBytesPerFrame && alignof(WireFrame) == 1);
+
+// Writes one frame as 12 wire bytes. The words are stored as an 8-byte and a 4-byte store from
+// registers: words built in memory and copied out would be read back across two smaller stores,
+// which the processor cannot forward (a stall of a dozen cycles per frame).
 inline void packFrame(const Frame& frame, uint8_t* wire) {
     const auto s0 = static_cast<uint32_t>(frame[0]), s1 = static_cast<uint32_t>(frame[1]);
     const auto s2 = static_cast<uint32_t>(frame[2]), s3 = static_cast<uint32_t>(frame[3]);
-    const uint32_t words[3] = {(s0 & 0xFFFFFF) | s1 << 24, ((s1 >> 8) & 0xFFFF) | s2 << 16, ((s2 >> 16) & 0xFF) | s3 << 8};
-    std::memcpy(wire, words, sizeof words);
+    const uint64_t low = (s0 & 0xFFFFFF) | uint64_t{s1 & 0xFFFFFF} << 24 | uint64_t{s2 & 0xFFFF} << 48;
+    const uint32_t high = ((s2 >> 16) & 0xFF) | s3 << 8;
+    std::memcpy(wire, &low, sizeof low);
+    std::memcpy(wire + sizeof low, &high, sizeof high);
 }
 
 // Reads one frame from 12 wire bytes.

@@ -26,29 +26,10 @@ void Adc::stop() {
     running_ = false;
 }
 
-void Adc::convert(std::span<const Frame> frames) {
-    if (!running_) return;
-    size_t stored = 0;
-    for (std::span<Frame> run = fifo_.freeRun(); stored < frames.size() && !run.empty(); run = fifo_.freeRun()) {
-        const size_t n = std::min(run.size(), frames.size() - stored);
-        std::copy_n(frames.data() + stored, n, run.data());
-        fifo_.pushed(n);
-        stored += n;
-    }
-    CountLoss(overruns_, losing_, stored, frames.size() - stored);
-}
+void Adc::countOverrun(size_t stored, size_t lost) { CountLoss(overruns_, losing_, stored, lost); }
 
 size_t Adc::read(std::span<uint8_t> packet, size_t max_frames) {
-    const size_t frames = std::min({max_frames, packet.size() / kBytesPerFrame, fifo_.size()});
-    uint8_t* wire = packet.data();
-    for (size_t moved = 0; moved < frames;) {
-        std::span<const Frame> run = fifo_.dataRun();
-        const size_t n = std::min(run.size(), frames - moved);
-        for (size_t i = 0; i < n; ++i, wire += kBytesPerFrame) packFrame(run[i], wire);
-        fifo_.popped(n);
-        moved += n;
-    }
-    return frames;
+    return fifo_.pop(reinterpret_cast<WireFrame*>(packet.data()), std::min(max_frames, packet.size() / kBytesPerFrame));
 }
 
 void Dac::start(size_t start_level_frames) {
@@ -71,50 +52,38 @@ void Dac::flush() {
 void Dac::write(std::span<const uint8_t> wire) {
     if (state_ == State::Idle) return;
     const size_t frames = wire.size() / kBytesPerFrame;
-    const uint8_t* at = wire.data();
-    size_t stored = 0;
-    for (std::span<Frame> run = fifo_.freeRun(); stored < frames && !run.empty(); run = fifo_.freeRun()) {
-        const size_t n = std::min(run.size(), frames - stored);
-        for (size_t i = 0; i < n; ++i, at += kBytesPerFrame) run[i] = unpackFrame(at);
-        fifo_.pushed(n);
-        stored += n;
-    }
+    const size_t stored = fifo_.push(reinterpret_cast<const WireFrame*>(wire.data()), frames);
     CountLoss(overruns_, losing_, stored, frames - stored);
 }
 
 // Plays as many frames at a time as the state allows; the FIFO does not fill meanwhile.
-void Dac::play(std::span<Frame> frames) {
+void Dac::play(std::span<WireFrame> frames) {
     size_t done = 0;
     while (done < frames.size()) {
-        Frame* out = frames.data() + done;
+        WireFrame* out = frames.data() + done;
         const size_t left = frames.size() - done;
         switch (state_) {
         case State::Idle:
-            std::fill_n(out, left, Frame{});
+            std::fill_n(out, left, WireFrame{});
             return;
         case State::Priming:
         case State::Starved:
             if (fifo_.size() < start_level_frames_) {
                 if (state_ == State::Starved) underruns_.frames += left;
-                std::fill_n(out, left, Frame{});
+                std::fill_n(out, left, WireFrame{});
                 return;
             }
             state_ = State::Playing;
             break;
         case State::Playing: {
-            std::span<const Frame> run = fifo_.dataRun();
-            if (run.empty()) {  // ran dry: this edge plays silence
+            const size_t n = fifo_.pop(out, left);
+            done += n;
+            if (n < left) {  // ran dry: the next edge plays silence
                 ++underruns_.events;
                 ++underruns_.frames;
                 state_ = State::Starved;
-                *out = Frame{};
-                ++done;
-                break;
+                frames[done++] = WireFrame{};
             }
-            const size_t n = std::min(run.size(), left);
-            std::copy_n(run.data(), n, out);
-            fifo_.popped(n);
-            done += n;
             break;
         }
         }

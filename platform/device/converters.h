@@ -12,47 +12,64 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
-#include <vector>
 
 #include "platform/device/audio_frame.h"
 
 namespace pellor::device {
 
-// A fixed-capacity ring of frames; allocates only when constructed. Frames go in and out a
-// contiguous run at a time (at most two runs fill or empty it), so whole packets and
-// microframes move without a check per frame.
+// A ring of `Capacity` frames in their wire form. Both converters hold what the bus carries, so
+// a packet moves in and out with a copy of its bytes: at most two copies, where the ring wraps.
+template <size_t Capacity>
 class FrameFifo {
 public:
-    explicit FrameFifo(size_t capacity_frames) : frames_(capacity_frames) {}
-
+    static constexpr size_t capacity() { return Capacity; }
     size_t size() const { return size_; }
-    size_t capacity() const { return frames_.size(); }
-    // The free slots after the newest frame, up to the end of the storage (empty when full);
-    // pushed(n) then adds the first n of them, written by the caller.
-    std::span<Frame> freeRun() {
+
+    // Appends as many of the frames as there is room for; returns how many.
+    size_t push(const WireFrame* frames, size_t count) {
+        count = std::min(count, Capacity - size_);
         size_t tail = head_ + size_;
-        if (tail >= frames_.size()) tail -= frames_.size();
-        const size_t end = tail < head_ || size_ == frames_.size() ? head_ : frames_.size();
-        return {frames_.data() + tail, end - tail};
+        if (tail >= Capacity) tail -= Capacity;
+        const size_t first = std::min(count, Capacity - tail);
+        std::memcpy(&frames_[tail], frames, first * sizeof(WireFrame));
+        if (first < count) std::memcpy(&frames_[0], frames + first, (count - first) * sizeof(WireFrame));
+        size_ += count;
+        return count;
     }
-    void pushed(size_t n) { size_ += n; }
-    // The oldest frames, up to the end of the storage (empty when empty); popped(n) then drops
-    // the first n of them.
-    std::span<const Frame> dataRun() const {
-        return {frames_.data() + head_, std::min(size_, frames_.size() - head_)};
+    // Appends as many of `count` frames as there is room for, each written in place by
+    // make(i, frame) for i = 0, 1, …; returns how many. (Frames made elsewhere and copied in
+    // would be read back across their smaller stores, which the processor cannot forward.)
+    template <typename Make>
+    size_t pushMade(size_t count, Make make) {
+        count = std::min(count, Capacity - size_);
+        size_t tail = head_ + size_;
+        if (tail >= Capacity) tail -= Capacity;
+        const size_t first = std::min(count, Capacity - tail);
+        for (size_t i = 0; i < first; ++i) make(i, frames_[tail + i]);
+        for (size_t i = first; i < count; ++i) make(i, frames_[i - first]);
+        size_ += count;
+        return count;
     }
-    void popped(size_t n) {
-        head_ += n;
-        if (head_ >= frames_.size()) head_ -= frames_.size();
-        size_ -= n;
+    // Takes up to `count` of the oldest frames; returns how many.
+    size_t pop(WireFrame* frames, size_t count) {
+        count = std::min(count, size_);
+        const size_t first = std::min(count, Capacity - head_);
+        std::memcpy(frames, &frames_[head_], first * sizeof(WireFrame));
+        if (first < count) std::memcpy(frames + first, &frames_[0], (count - first) * sizeof(WireFrame));
+        head_ += count;
+        if (head_ >= Capacity) head_ -= Capacity;
+        size_ -= count;
+        return count;
     }
     void clear() { head_ = size_ = 0; }
 
 private:
-    std::vector<Frame> frames_;
+    std::array<WireFrame, Capacity> frames_;
     size_t head_ = 0;  // oldest frame
     size_t size_ = 0;
 };
@@ -76,16 +93,24 @@ public:
     bool running() const { return running_; }
     size_t level() const { return fifo_.size(); }
 
-    // Stores the frames converted at consecutive clock edges while streaming.
-    void convert(std::span<const Frame> frames);
+    // Stores the `count` frames converted at consecutive clock edges while streaming; frame i
+    // is made by make(i, frame) in the FIFO (those that find it full are not made).
+    template <typename Make>
+    void convert(size_t count, Make make) {
+        if (!running_) return;
+        const size_t stored = fifo_.pushMade(count, make);
+        countOverrun(stored, count - stored);
+    }
 
-    // Moves up to `max_frames` frames into `packet` as wire bytes; returns the frames moved.
+    // Moves up to `max_frames` frames into `packet`; returns the frames moved.
     size_t read(std::span<uint8_t> packet, size_t max_frames);
 
     const FifoLoss& overruns() const { return overruns_; }
 
 private:
-    FrameFifo fifo_{kFifoFrames};
+    void countOverrun(size_t stored, size_t lost);
+
+    FrameFifo<kFifoFrames> fifo_;
     bool running_ = false;
     bool losing_ = false;
     FifoLoss overruns_;
@@ -107,7 +132,7 @@ public:
 
     // The frames to play at the next clock edges, one each (silence when idle, priming or
     // starved).
-    void play(std::span<Frame> frames);
+    void play(std::span<WireFrame> frames);
 
     const FifoLoss& underruns() const { return underruns_; }
     const FifoLoss& overruns() const { return overruns_; }
@@ -115,7 +140,7 @@ public:
 private:
     enum class State { Idle, Priming, Playing, Starved };
 
-    FrameFifo fifo_{kFifoFrames};
+    FrameFifo<kFifoFrames> fifo_;
     State state_ = State::Idle;
     size_t start_level_frames_ = 0;
     bool losing_ = false;

@@ -1,5 +1,6 @@
 #include "platform/device/faults.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pellor::device {
@@ -36,13 +37,16 @@ void FaultSwitches::failPackets(uint8_t endpoint, PacketFault fault, FaultSchedu
         throw std::invalid_argument("packet faults: probability must lie within 0..1");
     entry->fault = fault;
     entry->schedule = schedule;
+    scheduled_ = scheduled_ || !schedule.off();
 }
 
 void FaultSwitches::clearPacketFaults(uint8_t endpoint) {
     if (EndpointFault* entry = find(endpoint)) entry->schedule = FaultSchedule();
+    scheduled_ = std::any_of(packet_faults_.begin(), packet_faults_.end(),
+                             [](const EndpointFault& entry) { return !entry.schedule.off(); });
 }
 
-std::optional<PacketFault> FaultSwitches::nextPacketFault(uint8_t endpoint) {
+std::optional<PacketFault> FaultSwitches::strike(uint8_t endpoint) {
     EndpointFault* entry = find(endpoint);
     if (entry == nullptr || !entry->schedule.strike()) return std::nullopt;
     return entry->fault;

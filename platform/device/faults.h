@@ -34,6 +34,7 @@ public:
 
     // Decides for one packet and advances the schedule.
     bool strike();
+    bool off() const { return mode_ == Mode::Off; }
     bool valid() const { return probability_ >= 0.0 && probability_ <= 1.0; }
 
 private:
@@ -81,8 +82,11 @@ public:
     void setDescriptorLies(const DescriptorLies& lies) { lies_ = lies; }
     const DescriptorLies& descriptorLies() const { return lies_; }
 
-    // Used by the device: the fault striking the next packet of `endpoint`, if any.
-    std::optional<PacketFault> nextPacketFault(uint8_t endpoint);
+    // Used by the device: the fault striking the next packet of `endpoint`, if any. Decided
+    // inline while no endpoint has a schedule, as in every run without packet faults.
+    std::optional<PacketFault> nextPacketFault(uint8_t endpoint) {
+        return scheduled_ ? strike(endpoint) : std::nullopt;
+    }
     // Used by the device: true if this control request is to fail (and counts it off).
     bool takeControlFailure(bool is_descriptor_read);
 
@@ -93,9 +97,11 @@ private:
         FaultSchedule schedule{};
     };
     EndpointFault* find(uint8_t endpoint);
+    std::optional<PacketFault> strike(uint8_t endpoint);
 
     std::array<EndpointFault, 3> packet_faults_{
         {{kCaptureEndpoint}, {kStatusEndpoint}, {kPlaybackEndpoint}}};
+    bool scheduled_ = false;  // some endpoint's schedule is not off
     bool answering_ = true;
     uint32_t failing_requests_ = 0;
     uint32_t failing_descriptor_reads_ = 0;

@@ -28,6 +28,8 @@ public:
     // with the reason when the file cannot be read or has no such channel.
     static InputGenerator soundFile(const std::string& path, uint32_t file_channel, bool loop);
 
+    bool silent() const { return std::holds_alternative<Silence>(kind_); }
+
     // The sample for input `channel` at `frame` frames after installation.
     int32_t sample(uint64_t frame, uint32_t channel, uint32_t rate_hz) const;
     // The samples of frames first_frame, first_frame + 1, … into `out`: what sample() gives

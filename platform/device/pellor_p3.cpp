@@ -1,6 +1,7 @@
 #include "platform/device/pellor_p3.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace pellor::device {
@@ -21,6 +22,19 @@ PacketOutcome outcomeOf(PacketFault fault) {
     return PacketOutcome::NoResponse;
 }
 
+// A captured frame on the wire: recording 1/2 from the two inputs' samples, 3/4 the six wire
+// bytes of the looped playback pair. Written as an 8-byte and a 4-byte store (see packFrame).
+void packCaptured(int32_t input1, int32_t input2, const uint8_t* pair, uint8_t* wire) {
+    uint16_t pair_low;
+    uint32_t pair_high;
+    std::memcpy(&pair_low, pair, sizeof pair_low);
+    std::memcpy(&pair_high, pair + sizeof pair_low, sizeof pair_high);
+    const uint64_t low = (static_cast<uint32_t>(input1) & 0xFFFFFF) |
+                         uint64_t{static_cast<uint32_t>(input2) & 0xFFFFFF} << 24 | uint64_t{pair_low} << 48;
+    std::memcpy(wire, &low, sizeof low);
+    std::memcpy(wire + sizeof low, &pair_high, sizeof pair_high);
+}
+
 }  // namespace
 
 PellorP3::PellorP3() : descriptors_(buildDescriptors()) {}
@@ -38,23 +52,33 @@ void PellorP3::advanceTo(uint64_t microframe) {
 void PellorP3::convertMicroframe(uint64_t microframe) {
     const uint32_t frames = clock_.framesIn(microframe);
     const uint32_t rate_hz = clock_.rateHz();
-    const size_t loop_first = hid_.state().loop == 1 ? 2 : 0;  // playback pair 3/4 or 1/2
-    // The generators are pure functions of the frame: each fills the microframe at once.
+    // Recording 3/4 are the wire bytes of playback pair 3/4 or 1/2, as the DAC took them.
+    const size_t loop_offset = hid_.state().loop == 1 ? 2 * kBytesPerSample : 0;
+    // The generators are pure functions of the frame: each fills the microframe at once (silence,
+    // the common case, as a fixed-size clear).
     static_assert(kAnalogueInputs == 2, "captured frames below list the analogue inputs one by one");
     std::array<std::array<int32_t, kMaxFramesPerMicroframe>, kAnalogueInputs> generated;
-    for (uint32_t input = 0; input < kAnalogueInputs; ++input)
-        generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
-                                std::span<int32_t>(generated[input].data(), frames));
-    std::array<Frame, kMaxFramesPerMicroframe> digital;
-    dac_.play(std::span<Frame>(digital.data(), frames));
-    std::array<Frame, kMaxFramesPerMicroframe> played;
-    std::array<Frame, kMaxFramesPerMicroframe> captured;
-    for (uint32_t i = 0; i < frames; ++i) {
-        played[i] = levels_.apply(digital[i]);
-        captured[i] = {generated[0][i], generated[1][i], digital[i][loop_first], digital[i][loop_first + 1]};
-        if (cable_) captured[i][cable_->input()] = cable_->carry(played[i][cable_->output()]);
+    for (uint32_t input = 0; input < kAnalogueInputs; ++input) {
+        if (generators_[input].silent())
+            generated[input].fill(0);
+        else
+            generators_[input].fill(frames_converted_ - generator_start_frame_[input], input, rate_hz,
+                                    std::span<int32_t>(generated[input].data(), frames));
     }
-    adc_.convert(std::span<const Frame>(captured.data(), frames));
+    std::array<WireFrame, kMaxFramesPerMicroframe> digital;
+    dac_.play(std::span<WireFrame>(digital.data(), frames));
+    // What the analogue outputs play, worked out only where something listens to them. A cable
+    // takes the place of its input jack's generator.
+    std::array<Frame, kMaxFramesPerMicroframe> played;
+    if (tap_ || cable_) {
+        for (uint32_t i = 0; i < frames; ++i) {
+            played[i] = levels_.apply(unpackFrame(digital[i].data()));
+            if (cable_) generated[cable_->input()][i] = cable_->carry(played[i][cable_->output()]);
+        }
+    }
+    adc_.convert(frames, [&](size_t i, WireFrame& wire) {
+        packCaptured(generated[0][i], generated[1][i], digital[i].data() + loop_offset, wire.data());
+    });
     frames_converted_ += frames;
     if (tap_) tap_(std::span<const Frame>(played.data(), frames));
 }

@@ -57,6 +57,15 @@ void SaveLocked() {
     std::rename(temporary.c_str(), State().file.c_str());
 }
 
+// Sets a value and saves the file, unless the key already holds that value: the file would come
+// out the same, and replacing it makes the file system write it out.
+void StoreLocked(const std::string& key_path, const std::string& name, nt::RegistryValue value) {
+    auto [slot, added] = State().keys[key_path].try_emplace(name, value);
+    if (!added && slot->second.type == value.type && slot->second.data == value.data) return;
+    slot->second = std::move(value);
+    SaveLocked();
+}
+
 KeyObject* KeyFromHandle(HANDLE handle) {
     PVOID object;
     if (!NT_SUCCESS(ObReferenceObjectByHandle(handle, 0, &g_key_type, KernelMode, &object, nullptr))) return nullptr;
@@ -115,8 +124,7 @@ NTSTATUS ZwSetValueKey(HANDLE handle, UNICODE_STRING* name, ULONG, ULONG type, P
     KeyObject* key = KeyFromHandle(handle);
     if (key == nullptr) return STATUS_INVALID_HANDLE;
     std::lock_guard lock(State().lock);
-    State().keys[key->path][nt::NarrowString(*name)] = {type, std::string(static_cast<const char*>(data), size)};
-    SaveLocked();
+    StoreLocked(key->path, nt::NarrowString(*name), {type, std::string(static_cast<const char*>(data), size)});
     return STATUS_SUCCESS;
 }
 
@@ -152,8 +160,7 @@ bool RegistryReadValue(const std::string& key_path, const std::string& name, std
 
 void RegistryWriteValue(const std::string& key_path, const std::string& name, ULONG type, const std::string& data) {
     std::lock_guard lock(State().lock);
-    State().keys[key_path][name] = {type, data};
-    SaveLocked();
+    StoreLocked(key_path, name, {type, data});
 }
 
 bool RegistryKeyExists(const std::string& key_path) {

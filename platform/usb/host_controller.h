@@ -123,7 +123,8 @@ private:
     static void Complete(IRP* irp, USBD_STATUS urb_status, NTSTATUS irp_status);
     static void CompleteFinished(IRP* list);
     void notifyPortChange();
-    EndpointQueue& queueOf(UCHAR address) { return queues_[(address & 0x0F) | ((address & 0x80) >> 3)]; }
+    static size_t queueIndexOf(UCHAR address) { return (address & 0x0F) | ((address & 0x80) >> 3); }
+    EndpointQueue& queueOf(UCHAR address) { return queues_[queueIndexOf(address)]; }
 
     const ULONG portNumber_;
     mutable std::mutex lock_;
@@ -132,6 +133,8 @@ private:
     uint64_t lastConnection_ = 0;
     uint64_t frame_ = 0;  // the frame in progress; its microframes run at its end
     EndpointQueue queues_[kEndpointQueues];
+    uint32_t busyQueues_ = 0;  // bit i set: queues_[i] holds a transfer; spares a scan of all 32
+    static_assert(kEndpointQueues <= 32);
     HostControllerCounters counters_;
     bool stopping_ = false;
     void (*portChange_)(void*) = nullptr;

@@ -119,6 +119,7 @@ NTSTATUS HostController::submitIsochronous(uint64_t connection, IRP* irp, URB* u
                 if (queue.tail != nullptr) NextOf(queue.tail) = irp;
                 else queue.head = irp;
                 queue.tail = irp;
+                busyQueues_ |= uint32_t{1} << queueIndexOf(endpoint.address);
             }
         }
     }
@@ -131,8 +132,7 @@ IRP* HostController::runFrameLocked() {
     // the queues with transfers are found once for its eight microframes.
     EndpointQueue* busy[kEndpointQueues];
     size_t busy_count = 0;
-    for (EndpointQueue& queue : queues_)
-        if (queue.head != nullptr) busy[busy_count++] = &queue;
+    for (uint32_t bits = busyQueues_; bits != 0; bits &= bits - 1) busy[busy_count++] = &queues_[std::countr_zero(bits)];
     const uint64_t first = frame_ * kMicroframesPerFrame;
     for (uint64_t m = first; m < first + kMicroframesPerFrame; ++m) {
         if (device_ == nullptr) break;
@@ -186,12 +186,14 @@ void HostController::runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe
 }
 
 void HostController::unlinkLocked(IRP* irp) {
-    EndpointQueue& queue = queueOf(EndpointOf(irp).address);
+    const size_t index = queueIndexOf(EndpointOf(irp).address);
+    EndpointQueue& queue = queues_[index];
     IRP* previous = nullptr;
     for (IRP* at = queue.head; at != nullptr; previous = at, at = NextOf(at)) {
         if (at != irp) continue;
         (previous != nullptr ? NextOf(previous) : queue.head) = NextOf(at);
         if (queue.tail == at) queue.tail = previous;
+        if (queue.head == nullptr) busyQueues_ &= ~(uint32_t{1} << index);
         NextOf(at) = nullptr;
         return;
     }
@@ -203,7 +205,8 @@ IRP* HostController::takeFinishedLocked() {
     const uint64_t run_until = frame_ * kMicroframesPerFrame;
     IRP* finished = nullptr;
     IRP** last = &finished;
-    for (EndpointQueue& queue : queues_) {
+    for (uint32_t bits = busyQueues_; bits != 0; bits &= bits - 1) {
+        EndpointQueue& queue = queues_[std::countr_zero(bits)];
         for (IRP* irp = queue.head; irp != nullptr && EndOf(irp) <= run_until;) {
             IRP* next = NextOf(irp);
             if (IoSetCancelRoutine(irp, nullptr) != nullptr) {
@@ -221,7 +224,8 @@ IRP* HostController::takeFinishedLocked() {
 IRP* HostController::takeAllForRemovalLocked() {
     const uint64_t run_until = frame_ * kMicroframesPerFrame;
     IRP* gone = nullptr;
-    for (EndpointQueue& queue : queues_) {
+    for (uint32_t bits = busyQueues_; bits != 0; bits &= bits - 1) {
+        EndpointQueue& queue = queues_[std::countr_zero(bits)];
         for (IRP* irp = queue.head; irp != nullptr;) {
             IRP* next = NextOf(irp);
             if (IoSetCancelRoutine(irp, nullptr) != nullptr) {
