@@ -33,10 +33,13 @@ DeviceNode* FindLocked(DeviceNode* node, DEVICE_OBJECT* pdo) {
     return nullptr;
 }
 
+// A device in the tree, or out of it awaiting its removal: its node (instance path, registry
+// keys) lasts until its REMOVE has been handled, as on Windows.
 DeviceNode* FindNode(DEVICE_OBJECT* device) {
     std::lock_guard lock(State().lock);
-    for (auto& root : State().roots)
-        if (DeviceNode* found = FindLocked(root.get(), device)) return found;
+    for (const auto* nodes : {&State().roots, &State().awaitingClose})
+        for (auto& node : *nodes)
+            if (DeviceNode* found = FindLocked(node.get(), device)) return found;
     return nullptr;
 }
 
@@ -198,23 +201,27 @@ bool RemoveNode(DeviceNode* node, bool gone) {
 }
 
 // Removes the waiting devices whose files have all closed (all of them with `force`, at
-// shutdown).
+// shutdown). On the manager's thread only. Each node stays on the waiting list until its
+// removal is done, so its drivers still find it (their registry keys) while handling it.
 void FinishAwaitedRemovals(bool force) {
-    std::vector<std::unique_ptr<DeviceNode>> waiting;
+    std::vector<DeviceNode*> waiting;
     {
         std::lock_guard lock(State().lock);
-        waiting.swap(State().awaitingClose);
+        for (const auto& node : State().awaitingClose) waiting.push_back(node.get());
     }
-    for (auto& node : waiting) {
-        if (!node) continue;
-        if (!force && FilesOpenBelow(node.get())) continue;
-        RemoveNode(node.get(), !force);
-        ObDereferenceObject(node->pdo);
-        node.reset();
+    for (DeviceNode* node : waiting) {
+        if (!force && FilesOpenBelow(node)) continue;
+        RemoveNode(node, !force);
+        std::unique_ptr<DeviceNode> removed;
+        {
+            std::lock_guard lock(State().lock);
+            auto& list = State().awaitingClose;
+            auto it = std::find_if(list.begin(), list.end(), [node](const auto& n) { return n.get() == node; });
+            removed = std::move(*it);
+            list.erase(it);
+        }
+        ObDereferenceObject(removed->pdo);
     }
-    std::lock_guard lock(State().lock);
-    for (auto& node : waiting)
-        if (node) State().awaitingClose.push_back(std::move(node));
 }
 
 void QueryBusRelations(DeviceNode* node) {

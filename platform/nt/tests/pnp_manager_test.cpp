@@ -6,6 +6,7 @@
 
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
+#include "platform/nt/io_manager.h"
 #include "platform/nt/object.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
@@ -18,6 +19,7 @@ namespace {
 std::vector<std::string> g_events;
 bool g_veto_query_remove = false;
 std::function<void()> g_on_function_unload;  // what the function driver's unload routine does
+std::string g_key_at_remove;                  // the function's registry key as its REMOVE found it
 
 const char* MinorName(UCHAR major, UCHAR minor) {
     if (major == IRP_MJ_POWER) return minor == IRP_MN_SET_POWER ? "set-power" : "query-power";
@@ -201,6 +203,7 @@ struct FakeFunction {
         if (minor == IRP_MN_QUERY_REMOVE_DEVICE && g_veto_query_remove) return Complete(irp, STATUS_UNSUCCESSFUL);
         if (minor == IRP_MN_START_DEVICE) IoSetDeviceInterfaceState(&ext->link, TRUE);
         if (minor == IRP_MN_SURPRISE_REMOVAL || minor == IRP_MN_REMOVE_DEVICE) IoSetDeviceInterfaceState(&ext->link, FALSE);
+        if (minor == IRP_MN_REMOVE_DEVICE) g_key_at_remove = nt::DeviceRegistryPath(ext->lower, PLUGPLAY_REGKEY_DRIVER);
         IoSkipCurrentIrpStackLocation(irp);
         NTSTATUS status = IoCallDriver(ext->lower, irp);
         if (minor == IRP_MN_REMOVE_DEVICE) {
@@ -221,6 +224,8 @@ struct FakeFunction {
     static NTSTATUS Entry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
         driver->DriverExtension->AddDevice = AddDevice;
         driver->DriverUnload = Unload;
+        for (UCHAR major : {IRP_MJ_CREATE, IRP_MJ_CLEANUP, IRP_MJ_CLOSE})
+            driver->MajorFunction[major] = [](DEVICE_OBJECT*, IRP* irp) { return Complete(irp, STATUS_SUCCESS); };
         driver->MajorFunction[IRP_MJ_PNP] = Pnp;
         driver->MajorFunction[IRP_MJ_POWER] = Power;
         return STATUS_SUCCESS;
@@ -303,6 +308,26 @@ TEST_F(PnpTest, ADeviceThatLeavesTheBusIsSurpriseRemovedThenRemovedAndItsDriverU
     EXPECT_EQ(nt::EnabledInterfaces(kClass).size(), 1u);
     EXPECT_EQ(notices.size(), 2u);
     nt::RemoveInterfaceListener(token);
+}
+
+// A removal that waited for the last file to close still finds the device's registry key, where
+// a driver saves its settings at IRP_MN_REMOVE_DEVICE.
+TEST_F(PnpTest, ARemovalThatWaitedForTheLastCloseStillReachesTheDevicesRegistryKey) {
+    const std::string key = nt::DeviceRegistryPath(pdoOf("FAKE\\audio"), PLUGPLAY_REGKEY_DRIVER);
+    EXPECT_EQ(key, "Machine\\Drivers\\FAKE\\audio\\7");
+    HANDLE file = nullptr;
+    ASSERT_EQ(nt::OpenDevice(pdoOf("FAKE\\audio"), GENERIC_ALL, &file), STATUS_SUCCESS);
+    g_events.clear();
+    g_key_at_remove.clear();
+    present = {"midi"};
+    IoInvalidateDeviceRelations(root, BusRelations);
+    nt::PnpWaitIdle();
+    EXPECT_EQ(eventsOf("fn"), std::vector<std::string>{"fn surprise-removal fn-audio"});
+
+    EXPECT_EQ(nt::CloseHandle(file), STATUS_SUCCESS);
+    nt::PnpWaitIdle();
+    EXPECT_EQ(eventsOf("fn"), (std::vector<std::string>{"fn surprise-removal fn-audio", "fn remove fn-audio"}));
+    EXPECT_EQ(g_key_at_remove, key);
 }
 
 // An unload routine may call what takes the manager's lock: a driver that turns an interface
