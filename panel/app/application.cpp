@@ -66,7 +66,8 @@ void Pellorp3Application::shutdown() {
 }
 
 Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool reset, const juce::File& userDataFolder)
-    : DocumentWindow(title, juce::Colour(MainComponent::kBackgroundColour), DocumentWindow::allButtons, true) {
+    // Off the desktop until it is set up (AddToDesktopHidden).
+    : DocumentWindow(title, juce::Colour(MainComponent::kBackgroundColour), DocumentWindow::allButtons, false) {
     setUsingNativeTitleBar(true);
     auto* component = new MainComponent(MakeNativeDialogs(), userDataFolder);
     setContentOwned(component, true);
@@ -78,8 +79,6 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
     constrainer = std::make_unique<BorderBoundsConstrainer>();
     setConstrainer(constrainer.get());
     constrainer->extraTopHeight = menuBarHeight;
-    if (auto* peer = getPeer())
-        if (const auto frame = peer->getFrameSizeIfPresent()) constrainer->frameBorder = *frame;
     // The skin area keeps the initial aspect; widths from the small skin to 1.2 x the large one.
     const double aspect = static_cast<double>(width) / height;
     constexpr int kMinWidth = 255;
@@ -89,6 +88,7 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
                                static_cast<int>(maxWidth / aspect));
 
     if (reset) component->saveWindowState({});
+    AddToDesktopHidden(*this, *constrainer);
     const auto saved = component->settingsFile().getValue(settings::kWindowPosition, {});
     if (!restoreWindowStateFromString(saved) || reset) setSize(width, menuBarHeight + height);
     UnmapIfHidden(*this);

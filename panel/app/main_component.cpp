@@ -82,7 +82,9 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     loopbackConstrainer.setSizeLimits(161, 172, 322, 344);
     loopbackWindow->setSize(322, 344);
     aboutWindow->setResizable(false, false);
-    for (auto* window : {loopbackWindow.get(), routingWindow.get(), aboutWindow.get()}) UnmapIfHidden(*window);
+    AddToDesktopHidden(*loopbackWindow, loopbackConstrainer);
+    AddToDesktopHidden(*routingWindow, routingConstrainer);
+    AddToDesktopHidden(*aboutWindow, aboutConstrainer);
     RoutingPresetCommands::Hooks presetHooks;
     presetHooks.writeRouting = [this](const MixerState& record) {
         if (link.currentDevices() != nullptr) link.writeRouting(record);
@@ -149,15 +151,12 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
 
 std::unique_ptr<juce::DialogWindow> MainComponent::MakeEditorWindow(const juce::String& title, juce::Component& content,
                                                                    BorderBoundsConstrainer& constrainer) {
-    auto window = std::make_unique<juce::DialogWindow>(title, juce::Colour(kBackgroundColour), true, true);
+    // Off the desktop until it is set up (AddToDesktopHidden).
+    auto window = std::make_unique<juce::DialogWindow>(title, juce::Colour(kBackgroundColour), true, false);
     window->setUsingNativeTitleBar(true);
     window->setContentNonOwned(&content, true);
-    if (auto* peer = window->getPeer()) {
-        if (auto frame = peer->getFrameSizeIfPresent()) constrainer.frameBorder = *frame;
-    }
     constrainer.extraTopHeight = 0;
     window->setConstrainer(&constrainer);
-    window->setVisible(false);
     return window;
 }
 
