@@ -13,8 +13,7 @@ namespace pellor::panel {
 // frame. So such a window is constructed off the desktop, set up there, and put on the desktop
 // by this call, hidden; its constrainer then learns the native frame's border from the peer.
 inline void AddToDesktopHidden(juce::TopLevelWindow& window, BorderBoundsConstrainer& constrainer) {
-    window.setVisible(false);
-    window.addToDesktop();
+    window.addToDesktop();  // a component is created hidden, so its new peer stays unmapped
     if (auto* peer = window.getPeer())
         if (const auto frame = peer->getFrameSizeIfPresent()) constrainer.frameBorder = *frame;
 }
