@@ -1,6 +1,7 @@
 // The streaming engine's cost, as ratios measured side by side in one run:
 //  - the completion routines' data work for one millisecond at 192000 Hz with every channel of
-//    the endpoint and ASIO clients running, against a memcpy of the same bytes;
+//    the endpoint and ASIO clients running, against a memcpy of the same bytes and against a copy
+//    of them through the 128-bit registers;
 //  - a full-duplex run of the whole simulated machine at 48000 Hz, as simulated time per wall
 //    time.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "USBCoreDrv/control/core_link.h"
 #include "USBCoreDrv/core/core_object.h"
@@ -172,6 +177,31 @@ void MemcpyOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(MemcpyOfTheSameBytes);
 
+// The same bytes copied through the 128-bit registers, the widest a completion routine may use
+// without saving the processor's extended state: every byte of the engine's work passes through
+// them, so this copy is the floor of that work on this machine.
+#if defined(__SSE2__)
+[[gnu::noinline]] void CopyThrough128BitRegisters(uint8_t* to, const uint8_t* from, size_t bytes) {
+    size_t at = 0;
+    for (; at + 64 <= bytes; at += 64) {
+        __m128i block[4];
+        for (size_t i = 0; i < 4; ++i) block[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 16 * i));
+        for (size_t i = 0; i < 4; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + 16 * i), block[i]);
+    }
+    std::memcpy(to + at, from + at, bytes - at);
+}
+
+void Copy128OfTheSameBytes(benchmark::State& state) {
+    std::vector<uint8_t> from(EngineBench::bytesPerMillisecond(), 1), to(from.size());
+    for (auto _ : state) {
+        CopyThrough128BitRegisters(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
+}
+BENCHMARK(Copy128OfTheSameBytes);
+#endif
+
 // One simulated second of the whole machine: device, controller, core and an ASIO-style host
 // process that loops its capture to its playback once per 256-frame period, reaching the core
 // only through the device access library.
@@ -202,7 +232,9 @@ BENCHMARK(FullDuplexMachine48k)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("data path loops: %s\n", core::ChooseSampleBlocks().name);
-    bench::RatioReporter reporter({{"completion work / memcpy of the same bytes", "CompletionWork192k", "MemcpyOfTheSameBytes"}});
+    bench::RatioReporter reporter({{"completion work / memcpy of the same bytes", "CompletionWork192k", "MemcpyOfTheSameBytes"},
+                                   {"completion work / 128-bit copy of the same bytes", "CompletionWork192k", "Copy128OfTheSameBytes"},
+                                   {"128-bit copy / memcpy of the same bytes", "Copy128OfTheSameBytes", "MemcpyOfTheSameBytes"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double ns = reporter.cpuNs("CompletionWork192k"); ns > 0)
         std::printf("completion work per ms at 192 kHz: %.3f us (%.3f%% of the millisecond)\n", ns / 1000, ns / 1e4);

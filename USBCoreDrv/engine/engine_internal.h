@@ -25,7 +25,18 @@ void MixPlaybackPeriod(StreamEngine* engine);
 // A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
 // (what it has), into `taken` (left as it is when there is nothing); the rings advance when the
 // mix ends. `opened`, when given, receives the ASIO ring as it was read and checked.
-void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken);
+// The endpoint's channels lie in one ring or a pair of stereo rings: a taker reads each ring's
+// fill once, for the first of its channels, and the others take the same frames.
+class ClientRingTaker {
+public:
+    explicit ClientRingTaker(ULONG period_frames) : periodFrames_(period_frames) {}
+    void take(pellor::ClientRing* ring, ULONG channel, ChannelSpans* taken);
+
+private:
+    ULONG periodFrames_;
+    pellor::ClientRing* last_ = nullptr;  // the ring `ready_` was read from
+    RingView ready_{};
+};
 void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken,
                       AsioRing* opened = nullptr);
 
@@ -67,8 +78,8 @@ void ForEachStretch(const ClientSpans* sets, size_t count, uint32_t frames, Move
     for (uint32_t at = 0; at < frames;) {
         uint32_t end = frames;
         LaneSet lanes[kMaxLaneSets];
-        for (LaneSet& set : lanes) set = LaneSet{};
         for (size_t s = 0; s < count; ++s) {
+            lanes[s] = LaneSet{};
             for (size_t k = 0; k < 4; ++k) {
                 const ChannelSpans& spans = sets[s].channel[k];
                 if (spans.empty() || at >= spans.frames) continue;

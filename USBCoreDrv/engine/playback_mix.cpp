@@ -12,15 +12,15 @@ namespace core {
 
 // The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
 // period that wraps past the ring's end is read in its two spans.
-void TakeFromClientRing(pellor::ClientRing* ring, ULONG channel, ULONG period_frames, ChannelSpans* taken) {
+void ClientRingTaker::take(pellor::ClientRing* ring, ULONG channel, ChannelSpans* taken) {
     if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
-    RingView ready = ReadView(*ring, period_frames);
-    if (ready.total() < period_frames) {
-        ring->pendingRead = 0;
-        return;
+    if (ring != last_) {
+        last_ = ring;
+        ready_ = ReadView(*ring, periodFrames_);
+        ring->pendingRead = ready_.total() < periodFrames_ ? 0 : periodFrames_;
     }
-    ring->pendingRead = period_frames;
-    *taken = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready, ColumnInRing(channel, ring->channels), ring->channels);
+    if (ready_.total() < periodFrames_) return;
+    *taken = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready_, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
@@ -78,6 +78,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     ClientSpans outputs[pellor::kClientCount];
     AsioRing asio_taken[pellor::kChannelsPerClient];  // as each ASIO ring was opened to take from it
     for (AsioRing& taken : asio_taken) taken.header = nullptr;  // not taken (the rest unread until it is)
+    ClientRingTaker client_rings(period_frames);
     ULONG clients = 0;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
@@ -89,7 +90,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             ChannelSpans beyond;
             ChannelSpans& source = k < pellor::kUsbChannels ? own.channel[k] : beyond;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
-                TakeFromClientRing(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, period_frames, &source);
+                client_rings.take(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, &source);
             else if (client == pellor::CLIENT_ASIO)
                 TakeFromAsioRing(engine, k, period_frames, &source, &asio_taken[k]);
 

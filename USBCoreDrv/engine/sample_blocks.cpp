@@ -343,11 +343,14 @@ SHUFFLE_INLINE __m128i AddClipped4(__m128i destination, __m128i source) {
 }
 
 // The wrapped sums of four frames, and whether none overflowed (then they are AddClipped's).
+// A sum wrapped exactly when it fell below the destination while the source was not negative,
+// or did not while it was: the sign of (destination > sum) ^ source, one compare and one xor
+// per register.
 SHUFFLE_INLINE bool AddWithoutOverflow(Frames4& destination, const Frames4& source) {
     __m128i overflow = _mm_setzero_si128();
     for (size_t i = 0; i < 4; ++i) {
         __m128i sum = _mm_add_epi32(destination[i], source[i]);
-        overflow = _mm_or_si128(overflow, _mm_and_si128(_mm_xor_si128(destination[i], sum), _mm_xor_si128(source[i], sum)));
+        overflow = _mm_or_si128(overflow, _mm_xor_si128(_mm_cmpgt_epi32(destination[i], sum), source[i]));
         destination[i] = sum;
     }
     return _mm_testz_si128(overflow, _mm_set1_epi32(INT32_MIN)) != 0;
