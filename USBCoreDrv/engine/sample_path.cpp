@@ -2,7 +2,6 @@
 // playback periods narrowed to 3-byte samples into the packets.
 #include <algorithm>
 #include <utility>
-#include <cstring>
 
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
@@ -14,27 +13,49 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 constexpr ULONG kWireFrameBytes = pellor::kUsbBytesPerFrame;
 
-// Widens `frames` wire frames into the capture periods; false when the period ring filled up
-// first, and the rest was dropped.
-bool WidenIntoPeriods(StreamEngine* engine, const uint8_t* wire, ULONG frames) {
+// A run of whole wire frames to be widened: one packet's, or the silence that makes up a
+// short first transfer.
+struct WireRun {
+    const uint8_t* bytes;
+    ULONG frames;
+};
+
+// Widens the runs into the capture periods, in order. The period being filled, its fill and the
+// ring's room are held in locals across the runs (the widening is a call through a pointer, after
+// which the compiler would read the engine's fields again). Once the period ring is full the rest
+// is dropped: the room is looked at only where a period begins, as the ring's reader can only
+// free slots.
+void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     pellor::ClientRing& ring = engine->capturePeriods.ring;
-    ULONG period_frames = engine->periodFrames;
-    while (frames > 0) {
-        if (WriteView(ring, 1).total() == 0) return false;
-        auto* slot = reinterpret_cast<int32_t*>(
-            Element(engine->capturePeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
-        ULONG n = std::min(frames, period_frames - engine->captureFill);
-        engine->blocks->widen(wire, slot + engine->captureFill * kSamplesPerFrame, n * kSamplesPerFrame);
-        wire += n * kWireFrameBytes;
-        frames -= n;
-        engine->captureFill += n;
-        if (engine->captureFill == period_frames) {
-            engine->captureFill = 0;
-            CommitWrite(ring, 1);
-            engine->capturePeriodReady = TRUE;
+    const ULONG period_frames = engine->periodFrames;
+    const auto widen = engine->blocks->widen;
+    ULONG fill = engine->captureFill;
+    int32_t* slot = nullptr;  // the period being filled, once the ring is known to have room for it
+    for (const WireRun* run = runs; run != runs + count; ++run) {
+        const uint8_t* wire = run->bytes;
+        for (ULONG frames = run->frames; frames > 0;) {
+            if (slot == nullptr) {
+                if (WriteView(ring, 1).total() == 0) {
+                    engine->captureFill = fill;
+                    return;
+                }
+                slot = reinterpret_cast<int32_t*>(
+                    Element(engine->capturePeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
+            }
+            ULONG n = std::min(frames, period_frames - fill);
+            widen(wire, slot + fill * kSamplesPerFrame, n * kSamplesPerFrame);
+            wire += n * kWireFrameBytes;
+            frames -= n;
+            fill += n;
+            if (fill == period_frames) {
+                fill = 0;
+                slot = nullptr;
+                CommitWrite(ring, 1);
+                engine->capturePeriodReady = TRUE;
+            }
         }
     }
-    return true;
+    engine->captureFill = fill;
 }
 
 }  // namespace
@@ -48,43 +69,47 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // samples come out as if the packets had first been gathered at the start of the buffer,
     // without moving the bytes. A packet's bytes past its last whole frame are left out, so a
     // short frame cannot shift the channels after it. Once the period ring is full the rest of
-    // the transfer is dropped.
+    // the transfer is dropped. Only the bytes the controller reported are read, so the buffer
+    // is not cleared between uses.
+    ULONG received[kPacketsPerTransfer];  // whole frames in each packet
+    ULONG gathered = 0;
+    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+        received[i] = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
+        gathered += received[i];
+    }
     // The stream's first transfer carries whatever the ADC gathered between its start and the
     // first packet, more or less than nominal depending on when the stream began. Mirrored into
     // playback a backlog would raise the DAC's standing level, and kept as it came it would move
     // the capture periods against the playback ones: the round trip would change from one start
     // to the next. So the transfer counts as nominal: its packets feed the playback plan nominal
     // counts, its oldest frames beyond that are dropped, and a shortfall is made up with silence
-    // ahead of its frames.
+    // ahead of its frames. Other packets feed the plan what they carried, or a nominal count
+    // when they carried nothing.
+    ULONG measured[kPacketsPerTransfer];
+    WireRun runs[kPacketsPerTransfer + 1];
+    ULONG run_count = 0;
     ULONG stale = 0;
-    ULONG planned[kPacketsPerTransfer];
-    const bool starting = std::exchange(engine->captureStarting, FALSE);
-    if (starting) {
-        ULONG gathered = 0;
+    if (std::exchange(engine->captureStarting, FALSE)) {
         ULONG nominal = 0;
-        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-            gathered += std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-            planned[i] = NominalStep(engine);
-            nominal += planned[i];
+        for (ULONG& frames : measured) {
+            frames = NominalStep(engine);
+            nominal += frames;
         }
         stale = gathered > nominal ? gathered - nominal : 0;
         static constexpr uint8_t kSilence[kTransferBytes] = {};
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
-        WidenIntoPeriods(engine, kSilence, missing);
-        t->frames += missing;
+        runs[run_count++] = {kSilence, missing};
+    } else {
+        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) measured[i] = received[i] != 0 ? received[i] : NominalStep(engine);
     }
-    bool room = true;
+    PushPacketFrames(engine, measured, kPacketsPerTransfer);
     for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-        ULONG frames = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-        PushPacketFrames(engine, starting ? planned[i] : frames != 0 ? frames : NominalStep(engine));
-        const ULONG skip = std::min(frames, stale);
+        const ULONG skip = std::min(received[i], stale);
         stale -= skip;
-        if (room) room = WidenIntoPeriods(engine, t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip);
-        t->frames += frames - skip;
+        runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, received[i] - skip};
     }
-    // The received bytes are cleared with the rest of the buffer: one call, which the library
-    // does with its widest stores (eight small ones would be inlined as string stores).
-    std::memset(t->buffer, 0, kTransferBytes);
+    for (ULONG r = 0; r < run_count; ++r) t->frames += runs[r].frames;
+    WidenIntoPeriods(engine, runs, run_count);
 }
 
 void PackPlayback(StreamEngine* engine, IsoTransfer* t) {
