@@ -434,6 +434,7 @@ struct FanOutPass {
         constexpr bool kColumns = kFirst == LaneShape::Mono || kSecond == LaneShape::Mono;
         Extremes peaks = kPeaks ? *extremes : Extremes{};  // in registers: the stores may alias memory
         size_t f = 0;
+#pragma GCC unroll 2
         for (; f + 4 <= frames; f += 4) {
             Frames4 x, columns;
             for (size_t i = 0; i < 4; ++i) x[i] = columns[i] = Load(period + 4 * (f + i));

@@ -2,6 +2,7 @@
 // playback periods narrowed to 3-byte samples into the packets.
 #include <algorithm>
 #include <utility>
+#include <cstring>
 
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
@@ -58,6 +59,11 @@ void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     engine->captureFill = fill;
 }
 
+// A packet's whole frames, within its slot.
+ULONG WholeFrames(const USBD_ISO_PACKET_DESCRIPTOR& packet) {
+    return std::min<ULONG>(packet.Length, kCaptureSlotBytes) / kWireFrameBytes;
+}
+
 }  // namespace
 
 void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
@@ -69,14 +75,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // samples come out as if the packets had first been gathered at the start of the buffer,
     // without moving the bytes. A packet's bytes past its last whole frame are left out, so a
     // short frame cannot shift the channels after it. Once the period ring is full the rest of
-    // the transfer is dropped. Only the bytes the controller reported are read, so the buffer
-    // is not cleared between uses.
-    ULONG received[kPacketsPerTransfer];  // whole frames in each packet
-    ULONG gathered = 0;
-    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-        received[i] = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-        gathered += received[i];
-    }
+    // the transfer is dropped.
     // The stream's first transfer carries whatever the ADC gathered between its start and the
     // first packet, more or less than nominal depending on when the stream began. Mirrored into
     // playback a backlog would raise the DAC's standing level, and kept as it came it would move
@@ -89,27 +88,34 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     WireRun runs[kPacketsPerTransfer + 1];
     ULONG run_count = 0;
     ULONG stale = 0;
-    if (std::exchange(engine->captureStarting, FALSE)) {
+    const bool starting = std::exchange(engine->captureStarting, FALSE);
+    if (starting) {
+        ULONG gathered = 0;
         ULONG nominal = 0;
-        for (ULONG& frames : measured) {
-            frames = NominalStep(engine);
-            nominal += frames;
+        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+            gathered += WholeFrames(iso.IsoPacket[i]);
+            measured[i] = NominalStep(engine);
+            nominal += measured[i];
         }
         stale = gathered > nominal ? gathered - nominal : 0;
         static constexpr uint8_t kSilence[kTransferBytes] = {};
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
         runs[run_count++] = {kSilence, missing};
-    } else {
-        for (ULONG i = 0; i < kPacketsPerTransfer; ++i) measured[i] = received[i] != 0 ? received[i] : NominalStep(engine);
+        t->frames = missing;
+    }
+    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
+        const ULONG frames = WholeFrames(iso.IsoPacket[i]);
+        if (!starting) measured[i] = frames != 0 ? frames : NominalStep(engine);
+        const ULONG skip = std::min(frames, stale);
+        stale -= skip;
+        runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip};
+        t->frames += frames - skip;
     }
     PushPacketFrames(engine, measured, kPacketsPerTransfer);
-    for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-        const ULONG skip = std::min(received[i], stale);
-        stale -= skip;
-        runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, received[i] - skip};
-    }
-    for (ULONG r = 0; r < run_count; ++r) t->frames += runs[r].frames;
     WidenIntoPeriods(engine, runs, run_count);
+    // The received bytes are cleared with the rest of the buffer: one call, which the library
+    // does with its widest stores (eight small ones would be inlined as string stores).
+    std::memset(t->buffer, 0, kTransferBytes);
 }
 
 void PackPlayback(StreamEngine* engine, IsoTransfer* t) {
