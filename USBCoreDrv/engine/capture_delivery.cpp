@@ -17,21 +17,22 @@ constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 // Where one channel's period goes: the room its ring has, up to a period, as spans of samples
 // (left empty when the ring is missing, refused or full). An ASIO ring's write index is
 // committed when its samples are in; the endpoint's rings are committed once every channel is
-// done.
-struct Target {
-    AsioRing asio;
-    uint32_t asioFrames = 0;  // room in the ASIO ring; 0: nothing to commit
+// done, from the room recorded in their pendingWrite.
+struct AsioTarget {
+    AsioRing ring;
+    uint32_t frames;  // room in the ring; 0: nothing to commit
 };
 
-void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames, Target* target, ChannelSpans* spans) {
-    if (client == pellor::CLIENT_ASIO) {
-        if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &target->asio)) return;
-        RingView room = AsioWriteView(target->asio, frames);
-        if (room.total() == 0) return;
-        *spans = AsioSpans(target->asio, room);
-        target->asioFrames = room.total();
-        return;
-    }
+void OpenAsioTarget(StreamEngine* engine, ULONG channel, ULONG frames, AsioTarget* target, ChannelSpans* spans) {
+    target->frames = 0;
+    if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_CAPTURE, channel), &target->ring)) return;
+    RingView room = AsioWriteView(target->ring, frames);
+    if (room.total() == 0) return;
+    *spans = AsioSpans(target->ring, room);
+    target->frames = room.total();
+}
+
+void OpenEndpointTarget(StreamEngine* engine, ULONG channel, ULONG frames, ChannelSpans* spans) {
     pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel);
     if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
     RingView room = WriteView(*ring, frames);
@@ -40,23 +41,24 @@ void OpenTarget(StreamEngine* engine, ULONG client, ULONG channel, ULONG frames,
     *spans = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, ColumnInRing(channel, ring->channels), ring->channels);
 }
 
-void CommitTarget(const Target& target) {
-    if (target.asioFrames != 0) AsioCommitWrite(target.asio, target.asioFrames);
-}
-
 // A channel fed from a route bus, or a virtual channel with nothing routed: the ASIO driver's
 // ring then gets silence, the endpoint's ring only advances.
 void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int32_t* bus, ULONG frames) {
-    Target target;
     ChannelSpans out;
-    OpenTarget(engine, client, channel, frames, &target, &out);
+    if (client != pellor::CLIENT_ASIO) {
+        OpenEndpointTarget(engine, channel, frames, &out);
+        if (bus != nullptr) CopyIntoSpans(*engine->blocks, out, {bus, 1});
+        return;
+    }
+    AsioTarget target;
+    OpenAsioTarget(engine, channel, frames, &target, &out);
     if (bus != nullptr) {
         CopyIntoSpans(*engine->blocks, out, {bus, 1});
-    } else if (client == pellor::CLIENT_ASIO) {
+    } else {
         SilenceColumn({out.first, out.stride}, out.firstFrames);
         SilenceColumn({out.second, out.stride}, out.frames - out.firstFrames);
     }
-    CommitTarget(target);
+    if (target.frames != 0) AsioCommitWrite(target.ring, target.frames);
 }
 
 // The hardware inputs of the clients gathered so far go out together, in one pass over the
@@ -65,7 +67,8 @@ void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int
 // they share a ring, the endpoint's, so such a client has the pass go first.
 struct InputPass {
     ClientSpans spans[pellor::kClientCount];  // by set; empty past `clients`
-    Target inputs[pellor::kClientCount][pellor::kUsbChannels];
+    AsioTarget asio[pellor::kUsbChannels];    // the ASIO client's rings with room, in channel order
+    ULONG asioTargets = 0;
     ULONG clients = 0;   // sets gathered
     bool meter = false;  // the input meters are still to be taken
     ColumnPeaks peaks{};
@@ -77,13 +80,9 @@ void RunInputPass(StreamEngine* engine, const int32_t* period, InputPass* pass) 
                           [&](const Lanes* lanes, size_t count, uint32_t at, uint32_t frames) {
                               engine->blocks->fanOut(period + size_t{at} * kSamplesPerFrame, lanes, count, frames, peaks);
                           });
-    for (ULONG s = 0; s < pass->clients; ++s) {
-        for (Target& target : pass->inputs[s]) {
-            CommitTarget(target);
-            target.asioFrames = 0;
-        }
-        pass->spans[s] = ClientSpans{};
-    }
+    for (ULONG t = 0; t < pass->asioTargets; ++t) AsioCommitWrite(pass->asio[t].ring, pass->asio[t].frames);
+    for (ULONG s = 0; s < pass->clients; ++s) pass->spans[s] = ClientSpans{};
+    pass->asioTargets = 0;
     pass->clients = 0;
     pass->meter = false;
 }
@@ -109,7 +108,6 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
         if (mask == 0) continue;
         if (pass.clients != 0 && RoutesIntoEndpointRings(engine, client, mask)) RunInputPass(engine, period, &pass);
-        Target* inputs = pass.inputs[pass.clients];
         ChannelSpans* spans = pass.spans[pass.clients++].channel;
         for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
             if ((mask & (1u << channel)) == 0) continue;
@@ -117,7 +115,13 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
                                      ? RouteCaptureRead(engine, client, channel)
                                      : nullptr;
             if (bus == nullptr && channel < pellor::kUsbChannels) {
-                OpenTarget(engine, client, channel, frames, &inputs[channel], &spans[channel]);
+                if (client != pellor::CLIENT_ASIO) {
+                    OpenEndpointTarget(engine, channel, frames, &spans[channel]);
+                    continue;
+                }
+                AsioTarget& target = pass.asio[pass.asioTargets];
+                OpenAsioTarget(engine, channel, frames, &target, &spans[channel]);
+                if (target.frames != 0) ++pass.asioTargets;
                 continue;
             }
             DeliverChannel(engine, client, channel, bus, frames);

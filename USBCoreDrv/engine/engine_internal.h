@@ -9,7 +9,7 @@
 namespace core {
 
 // The packet-frame FIFO: measured frames per microframe, in capture order.
-void PushPacketFrames(StreamEngine* engine, ULONG frames);  // dropped when full
+void PushPacketFrames(StreamEngine* engine, const ULONG* frames, ULONG count);  // those past its room dropped
 bool PopPacketFrames(StreamEngine* engine, ULONG* frames);
 
 // Streams (iso_streams.cpp).

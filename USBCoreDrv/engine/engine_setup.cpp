@@ -35,12 +35,12 @@ NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes)
 
 }  // namespace
 
-void PushPacketFrames(StreamEngine* engine, ULONG frames) {
+void PushPacketFrames(StreamEngine* engine, const ULONG* frames, ULONG count) {
     pellor::ClientRing& fifo = engine->packetFrameFifo;
-    RingView room = WriteView(fifo, 1);
-    if (room.total() == 0) return;
-    engine->packetFrameStorage[fifo.writeIndex & fifo.slotMask] = frames;
-    CommitWrite(fifo, 1);
+    const ULONG room = WriteView(fifo, count).total();
+    if (room == 0) return;
+    for (ULONG i = 0; i < room; ++i) engine->packetFrameStorage[(fifo.writeIndex + i) & fifo.slotMask] = frames[i];
+    CommitWrite(fifo, room);
 }
 
 bool PopPacketFrames(StreamEngine* engine, ULONG* frames) {
@@ -110,7 +110,10 @@ NTSTATUS ConfigureEngine(StreamEngine* engine) {
     engine->nominalAccumulator = 0;
     std::memset(engine->packetFrameStorage, 0, sizeof engine->packetFrameStorage);
     InitRing(&engine->packetFrameFifo, kPacketFrameFifoEntries, sizeof(ULONG), engine->packetFrameStorage, 1);
-    for (ULONG i = 0; i < kNominalPrefillSteps; ++i) PushPacketFrames(engine, NominalStep(engine));
+    for (ULONG i = 0; i < kNominalPrefillSteps; ++i) {
+        const ULONG step = NominalStep(engine);
+        PushPacketFrames(engine, &step, 1);
+    }
 
     engine->plannedTransferFrames = 0;
     for (ULONG& planned : engine->plannedPacketFrames) {

@@ -281,15 +281,18 @@ SHUFFLE_TARGET void WidenShuffle(const uint8_t* wire, int32_t* samples, size_t c
     // bytes early instead of reading past the step).
     const __m128i spread = _mm_setr_epi8(-1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11);
     const __m128i spread_last = _mm_setr_epi8(-1, 4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15);
-    size_t s = 0;
-    for (; s + 16 <= count; s += 16, wire += 48, samples += 16) {
+    // The loop runs on the wire pointer alone, two steps a turn where it can: its own counting
+    // would be a third of the step's instructions.
+    const uint8_t* const steps_end = wire + count / 16 * 48;
+#pragma GCC unroll 2
+    for (; wire != steps_end; wire += 48, samples += 16) {
         for (size_t q = 0; q < 3; ++q)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 4 * q),
                              _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 12 * q)), spread));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + 12),
                          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wire + 32)), spread_last));
     }
-    WidenLoop(wire, samples, count - s);
+    WidenLoop(wire, samples, count % 16);
 }
 
 SHUFFLE_TARGET void NarrowShuffle(const int32_t* samples, uint8_t* wire, size_t count) {
@@ -381,10 +384,10 @@ struct FourFrames {
             for (__m128i& frame : x) frame = _mm_setzero_si128();
         }
     }
-    // From the frames in frame form and the same frames in columns (for mono lanes).
-    SHUFFLE_INLINE void store(size_t f, const Frames4& x, const Frames4& columns) const {
+    // The frames in the form the shape takes: columns for mono lanes, frame form otherwise.
+    SHUFFLE_INLINE void store(size_t f, const Frames4& x) const {
         if constexpr (kShape == LaneShape::Mono) {
-            for (size_t k = 0; k < 4; ++k) Store(lane[k] + f, columns[k]);
+            for (size_t k = 0; k < 4; ++k) Store(lane[k] + f, x[k]);
         } else if constexpr (kShape == LaneShape::Adjacent) {
             for (size_t i = 0; i < 4; ++i) Store(lane[0] + (f + i) * stride, x[i]);
         } else if constexpr (kShape == LaneShape::Pairs) {
@@ -437,13 +440,21 @@ struct FanOutPass {
         constexpr bool kColumns = kFirst == LaneShape::Mono || kSecond == LaneShape::Mono;
         Extremes peaks = kPeaks ? *extremes : Extremes{};  // in registers: the stores may alias memory
         size_t f = 0;
+        // Two steps a turn, so that eight frames share the loop's counting and pointer steps.
+        // The frames go out in frame form first and are then turned into columns where they
+        // are: with the two-operand instructions, a copy kept for later costs one per register.
+#pragma GCC unroll 2
         for (; f + 4 <= frames; f += 4) {
-            Frames4 x, columns;
-            for (size_t i = 0; i < 4; ++i) x[i] = columns[i] = Load(period + 4 * (f + i));
+            Frames4 x;
+            for (size_t i = 0; i < 4; ++i) x[i] = Load(period + 4 * (f + i));
             if constexpr (kPeaks) peaks.take(x);
-            if constexpr (kColumns) Transpose(columns);
-            first.store(f, x, columns);
-            second.store(f, x, columns);
+            if constexpr (kFirst != LaneShape::Mono) first.store(f, x);
+            if constexpr (kSecond != LaneShape::Mono) second.store(f, x);
+            if constexpr (kColumns) {
+                Transpose(x);
+                if constexpr (kFirst == LaneShape::Mono) first.store(f, x);
+                if constexpr (kSecond == LaneShape::Mono) second.store(f, x);
+            }
         }
         if constexpr (kPeaks) *extremes = peaks;
         return f;

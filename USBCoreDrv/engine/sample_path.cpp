@@ -14,27 +14,54 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 constexpr ULONG kWireFrameBytes = pellor::kUsbBytesPerFrame;
 
-// Widens `frames` wire frames into the capture periods; false when the period ring filled up
-// first, and the rest was dropped.
-bool WidenIntoPeriods(StreamEngine* engine, const uint8_t* wire, ULONG frames) {
+// A run of whole wire frames to be widened: one packet's, or the silence that makes up a
+// short first transfer.
+struct WireRun {
+    const uint8_t* bytes;
+    ULONG frames;
+};
+
+// Widens the runs into the capture periods, in order. The period being filled, its fill and the
+// ring's room are held in locals across the runs (the widening is a call through a pointer, after
+// which the compiler would read the engine's fields again). Once the period ring is full the rest
+// is dropped: the room is looked at only where a period begins, as the ring's reader can only
+// free slots.
+void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     pellor::ClientRing& ring = engine->capturePeriods.ring;
-    ULONG period_frames = engine->periodFrames;
-    while (frames > 0) {
-        if (WriteView(ring, 1).total() == 0) return false;
-        auto* slot = reinterpret_cast<int32_t*>(
-            Element(engine->capturePeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
-        ULONG n = std::min(frames, period_frames - engine->captureFill);
-        engine->blocks->widen(wire, slot + engine->captureFill * kSamplesPerFrame, n * kSamplesPerFrame);
-        wire += n * kWireFrameBytes;
-        frames -= n;
-        engine->captureFill += n;
-        if (engine->captureFill == period_frames) {
-            engine->captureFill = 0;
-            CommitWrite(ring, 1);
-            engine->capturePeriodReady = TRUE;
+    const ULONG period_frames = engine->periodFrames;
+    const auto widen = engine->blocks->widen;
+    ULONG fill = engine->captureFill;
+    int32_t* slot = nullptr;  // the period being filled, once the ring is known to have room for it
+    for (const WireRun* run = runs; run != runs + count; ++run) {
+        const uint8_t* wire = run->bytes;
+        for (ULONG frames = run->frames; frames > 0;) {
+            if (slot == nullptr) {
+                if (WriteView(ring, 1).total() == 0) {
+                    engine->captureFill = fill;
+                    return;
+                }
+                slot = reinterpret_cast<int32_t*>(
+                    Element(engine->capturePeriods.storage, ring.elementBytes, ring.writeIndex, ring.slotMask));
+            }
+            ULONG n = std::min(frames, period_frames - fill);
+            widen(wire, slot + fill * kSamplesPerFrame, n * kSamplesPerFrame);
+            wire += n * kWireFrameBytes;
+            frames -= n;
+            fill += n;
+            if (fill == period_frames) {
+                fill = 0;
+                slot = nullptr;
+                CommitWrite(ring, 1);
+                engine->capturePeriodReady = TRUE;
+            }
         }
     }
-    return true;
+    engine->captureFill = fill;
+}
+
+// A packet's whole frames, within its slot.
+ULONG WholeFrames(const USBD_ISO_PACKET_DESCRIPTOR& packet) {
+    return std::min<ULONG>(packet.Length, kCaptureSlotBytes) / kWireFrameBytes;
 }
 
 }  // namespace
@@ -55,35 +82,39 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // the capture periods against the playback ones: the round trip would change from one start
     // to the next. So the transfer counts as nominal: its packets feed the playback plan nominal
     // counts, its oldest frames beyond that are dropped, and a shortfall is made up with silence
-    // ahead of its frames.
+    // ahead of its frames. Other packets feed the plan what they carried, or a nominal count
+    // when they carried nothing.
+    ULONG measured[kPacketsPerTransfer];
+    WireRun runs[kPacketsPerTransfer + 1];
+    ULONG run_count = 0;
     ULONG stale = 0;
-    ULONG planned[kPacketsPerTransfer];
     const bool starting = std::exchange(engine->captureStarting, FALSE);
     if (starting) {
         ULONG gathered = 0;
         ULONG nominal = 0;
         for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-            gathered += std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-            planned[i] = NominalStep(engine);
-            nominal += planned[i];
+            gathered += WholeFrames(iso.IsoPacket[i]);
+            measured[i] = NominalStep(engine);
+            nominal += measured[i];
         }
         stale = gathered > nominal ? gathered - nominal : 0;
         static constexpr uint8_t kSilence[kTransferBytes] = {};
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
-        WidenIntoPeriods(engine, kSilence, missing);
-        t->frames += missing;
+        runs[run_count++] = {kSilence, missing};
+        t->frames = missing;
     }
-    bool room = true;
     for (ULONG i = 0; i < kPacketsPerTransfer; ++i) {
-        ULONG frames = std::min<ULONG>(iso.IsoPacket[i].Length, kCaptureSlotBytes) / kWireFrameBytes;
-        PushPacketFrames(engine, starting ? planned[i] : frames != 0 ? frames : NominalStep(engine));
+        const ULONG frames = WholeFrames(iso.IsoPacket[i]);
+        if (!starting) measured[i] = frames != 0 ? frames : NominalStep(engine);
         const ULONG skip = std::min(frames, stale);
         stale -= skip;
-        if (room) room = WidenIntoPeriods(engine, t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip);
+        runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip};
         t->frames += frames - skip;
     }
-    // The received bytes are cleared with the rest of the buffer: one call, which the library
-    // does with its widest stores (eight small ones would be inlined as string stores).
+    PushPacketFrames(engine, measured, kPacketsPerTransfer);
+    WidenIntoPeriods(engine, runs, run_count);
+    // The received bytes are cleared with the rest of the buffer: one clear of the whole block
+    // (the compiler makes it a single string store) rather than one per packet.
     std::memset(t->buffer, 0, kTransferBytes);
 }
 

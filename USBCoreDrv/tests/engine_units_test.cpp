@@ -176,6 +176,28 @@ TEST_F(EngineUnitTest, CaptureFillsTheLastFreePeriodAcrossPacketsAndDropsTheRest
     for (ULONG i = 0; i < last * 32 * 4; ++i) ASSERT_EQ(storage[i], before[i]) << i;
 }
 
+// A transfer's packet counts go into the FIFO together: those that find room, in packet order;
+// the rest are dropped, as when each was pushed on its own.
+TEST_F(EngineUnitTest, PacketCountsPastTheFifosRoomAreDropped) {
+    configure(48000, 32);
+    std::vector<UCHAR> buffer(kTransferBytes);
+    std::vector<UCHAR> urb_storage(GET_ISO_URB_SIZE(8));
+    auto* urb = reinterpret_cast<URB*>(urb_storage.data());
+    urb->UrbIsochronousTransfer.NumberOfPackets = 8;
+    UsbStream stream{};
+    for (ULONG i = 0; i < 8; ++i) urb->UrbIsochronousTransfer.IsoPacket[i].Length = 72;
+    UnpackCaptureTransfer(engine, buffer.data(), urb, &stream);  // fills the FIFO up
+    ULONG ignored;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PopPacketFrames(engine, &ignored));
+    for (ULONG i = 0; i < 8; ++i) urb->UrbIsochronousTransfer.IsoPacket[i].Length = 12 * (i + 1);
+    UnpackCaptureTransfer(engine, buffer.data(), urb, &stream);
+
+    std::vector<ULONG> pushed;
+    for (ULONG frames; PopPacketFrames(engine, &frames);) pushed.push_back(frames);
+    ASSERT_EQ(pushed.size(), engine->packetFrameFifo.capacity);
+    EXPECT_EQ(std::vector<ULONG>(pushed.end() - 3, pushed.end()), (std::vector<ULONG>{1, 2, 3}));
+}
+
 // A stream's first capture transfer carries what the ADC gathered before its first packet: it
 // feeds the playback plan nominal counts and delivers exactly a nominal transfer's frames, the
 // newest of a backlog or a shortfall behind silence.
