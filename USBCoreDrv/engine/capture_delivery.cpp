@@ -16,8 +16,8 @@ constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
 // Where one channel's period goes: the room its ring has, up to a period, as spans of samples
 // (left empty when the ring is missing, refused or full). An ASIO ring's write index is
-// committed when its samples are in; the endpoint's rings are committed once every channel is
-// done, from the room recorded in their pendingWrite.
+// committed when its samples are in; the endpoint's rings (ClientRingPeriod) are committed once
+// every channel is done, by the room their first channel found.
 struct AsioTarget {
     AsioRing ring;
     uint32_t frames;  // room in the ring; 0: nothing to commit
@@ -32,21 +32,13 @@ void OpenAsioTarget(StreamEngine* engine, ULONG channel, ULONG frames, AsioTarge
     target->frames = room.total();
 }
 
-void OpenEndpointTarget(StreamEngine* engine, ULONG channel, ULONG frames, ChannelSpans* spans) {
-    pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel);
-    if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
-    RingView room = WriteView(*ring, frames);
-    if (room.total() == 0) return;
-    ring->pendingWrite = room.total();
-    *spans = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), room, ColumnInRing(channel, ring->channels), ring->channels);
-}
-
 // A channel fed from a route bus, or a virtual channel with nothing routed: the ASIO driver's
 // ring then gets silence, the endpoint's ring only advances.
-void DeliverChannel(StreamEngine* engine, ULONG client, ULONG channel, const int32_t* bus, ULONG frames) {
+void DeliverChannel(StreamEngine* engine, ClientRingPeriod* endpoint_rings, ULONG client, ULONG channel, const int32_t* bus,
+                    ULONG frames) {
     ChannelSpans out;
     if (client != pellor::CLIENT_ASIO) {
-        OpenEndpointTarget(engine, channel, frames, &out);
+        endpoint_rings->column(ClientRingOf(engine, pellor::DIR_CAPTURE, channel), channel, &out);
         if (bus != nullptr) CopyIntoSpans(*engine->blocks, out, {bus, 1});
         return;
     }
@@ -103,6 +95,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     const bool metered = meters && AnyStreamLive(engine);
     InputPass pass;
     pass.meter = metered;
+    ClientRingPeriod endpoint_rings(pellor::DIR_CAPTURE, frames);
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
@@ -116,7 +109,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
                                      : nullptr;
             if (bus == nullptr && channel < pellor::kUsbChannels) {
                 if (client != pellor::CLIENT_ASIO) {
-                    OpenEndpointTarget(engine, channel, frames, &spans[channel]);
+                    endpoint_rings.column(ClientRingOf(engine, pellor::DIR_CAPTURE, channel), channel, &spans[channel]);
                     continue;
                 }
                 AsioTarget& target = pass.asio[pass.asioTargets];
@@ -124,7 +117,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
                 if (target.frames != 0) ++pass.asioTargets;
                 continue;
             }
-            DeliverChannel(engine, client, channel, bus, frames);
+            DeliverChannel(engine, &endpoint_rings, client, channel, bus, frames);
             if (bus != nullptr) ZeroBusEntry(engine, bus);
         }
     }

@@ -22,21 +22,28 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* transfer);
 void PackPlayback(StreamEngine* engine, IsoTransfer* transfer);
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period);
 void MixPlaybackPeriod(StreamEngine* engine);
-// A playback channel's period from the endpoint's ring (whole or nothing) or the ASIO ring
-// (what it has), into `taken` (left as it is when there is nothing); the rings advance when the
-// mix ends. `opened`, when given, receives the ASIO ring as it was read and checked.
-// The endpoint's channels lie in one ring or a pair of stereo rings: a taker reads each ring's
-// fill once, for the first of its channels, and the others take the same frames.
-class ClientRingTaker {
+// A channel's column of the period in one of the endpoint driver's rings: for playback a whole
+// period ready to read or nothing, for capture the room there is, up to a period (`spans` left
+// as it is when there is nothing). The ring advances by what its `pendingRead` or
+// `pendingWrite` records once the period is done. The endpoint's channels lie in one ring or a
+// pair of stereo rings, and the driver moves its own index at any time: each ring's fill is read
+// once per period, for the first of its channels, so that every channel of a ring moves the same
+// frames and the ring advances by exactly those.
+class ClientRingPeriod {
 public:
-    explicit ClientRingTaker(ULONG period_frames) : periodFrames_(period_frames) {}
-    void take(pellor::ClientRing* ring, ULONG channel, ChannelSpans* taken);
+    ClientRingPeriod(ULONG direction, ULONG period_frames) : direction_(direction), periodFrames_(period_frames) {}
+    void column(pellor::ClientRing* ring, ULONG channel, ChannelSpans* spans);
 
 private:
+    ULONG direction_;
     ULONG periodFrames_;
-    pellor::ClientRing* last_ = nullptr;  // the ring `ready_` was read from
-    RingView ready_{};
+    pellor::ClientRing* last_ = nullptr;  // the ring `view_` was read from
+    RingView view_{};                      // its frames for this period; empty: none
 };
+
+// A playback channel's period from the ASIO ring (what it has, up to a period), into `taken`
+// (left as it is when there is nothing); the ring advances when the mix ends. `opened`, when
+// given, receives the ring as it was read and checked.
 void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken,
                       AsioRing* opened = nullptr);
 

@@ -10,19 +10,6 @@
 
 namespace core {
 
-// The endpoint's ring gives a whole period or nothing; what it gives is taken at the end. A
-// period that wraps past the ring's end is read in its two spans.
-void ClientRingTaker::take(pellor::ClientRing* ring, ULONG channel, ChannelSpans* taken) {
-    if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
-    if (ring != last_) {
-        last_ = ring;
-        ready_ = ReadView(*ring, periodFrames_);
-        ring->pendingRead = ready_.total() < periodFrames_ ? 0 : periodFrames_;
-    }
-    if (ready_.total() < periodFrames_) return;
-    *taken = ColumnOf(*ring, reinterpret_cast<uint8_t*>(ring->data), ready_, ColumnInRing(channel, ring->channels), ring->channels);
-}
-
 // The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
 void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken, AsioRing* opened) {
     AsioRing local;
@@ -78,7 +65,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     ClientSpans outputs[pellor::kClientCount];
     AsioRing asio_taken[pellor::kChannelsPerClient];  // as each ASIO ring was opened to take from it
     for (AsioRing& taken : asio_taken) taken.header = nullptr;  // not taken (the rest unread until it is)
-    ClientRingTaker client_rings(period_frames);
+    ClientRingPeriod client_rings(pellor::DIR_PLAYBACK, period_frames);
     ULONG clients = 0;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
@@ -90,7 +77,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             ChannelSpans beyond;
             ChannelSpans& source = k < pellor::kUsbChannels ? own.channel[k] : beyond;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
-                client_rings.take(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, &source);
+                client_rings.column(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, &source);
             else if (client == pellor::CLIENT_ASIO)
                 TakeFromAsioRing(engine, k, period_frames, &source, &asio_taken[k]);
 

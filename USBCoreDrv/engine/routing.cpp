@@ -29,7 +29,7 @@ int32_t* Entry(StreamEngine* engine, ULONG client, ULONG channel, uint32_t entry
 ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
     ChannelSpans source;
     if (client == pellor::CLIENT_ENDPOINT)
-        ClientRingTaker(period_frames).take(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, &source);
+        ClientRingPeriod(pellor::DIR_PLAYBACK, period_frames).column(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, &source);
     else if (client == pellor::CLIENT_ASIO)
         TakeFromAsioRing(engine, channel, period_frames, &source);
     return source;

@@ -114,7 +114,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     PushPacketFrames(engine, measured, kPacketsPerTransfer);
     WidenIntoPeriods(engine, runs, run_count);
     // The received bytes are cleared with the rest of the buffer: one clear of the whole block
-    // (the compiler makes it a single string store) rather than one per packet.
+    // rather than one per packet.
     std::memset(t->buffer, 0, kTransferBytes);
 }
 

@@ -287,6 +287,51 @@ TEST_F(EngineUnitTest, TwoClientsAtFullScaleOnOneChannelSaturate) {
     EXPECT_EQ(engine->playbackPeriods.ring.writeIndex, 1u);
 }
 
+// The endpoint driver moves its end of a ring at any time, also between two channels of one
+// period: every channel of a ring must move the frames its first channel found, and the ring
+// advance by exactly those; a second ring is read for itself. Capture: room for 8 frames, then
+// the reader frees more. Playback: 8 frames of a 16-frame period ready (too few), then the
+// writer adds more.
+TEST(ClientRingPeriodTest, EveryChannelOfARingMovesWhatItsFirstChannelFoundWhileTheOtherEndMoves) {
+    struct Case {
+        ULONG direction;
+        uint32_t writeIndex, readIndex;  // at the first channel
+        uint32_t movedIndex;             // the other end's index before the second channel
+        uint32_t frames;                 // what each channel of the ring moves
+    };
+    constexpr uint32_t kCapacity = 64, kPeriod = 16, kChannels = 6;
+    const Case cases[] = {
+        {DIR_CAPTURE, 56, 0, 40, 8},
+        {DIR_PLAYBACK, 8, 0, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction == DIR_CAPTURE ? "capture" : "playback");
+        std::vector<int32_t> data(kCapacity * kChannels), other_data(kCapacity * 2);
+        ClientRing ring, other;
+        InitRing(&ring, kCapacity, 4 * kChannels, data.data(), kChannels);
+        InitRing(&other, kCapacity, 8, other_data.data(), 2);
+        ring.writeIndex = c.writeIndex;
+        ring.readIndex = c.readIndex;
+        other.writeIndex = c.direction == DIR_CAPTURE ? 0 : kPeriod;  // room or a period for all of it
+
+        ClientRingPeriod period(c.direction, kPeriod);
+        ChannelSpans first, second, beside;
+        period.column(&ring, 0, &first);
+        (c.direction == DIR_CAPTURE ? ring.readIndex : ring.writeIndex) = c.movedIndex;
+        period.column(&ring, 1, &second);
+        period.column(&other, 2, &beside);
+
+        EXPECT_EQ(first.frames, c.frames);
+        EXPECT_EQ(second.frames, c.frames);
+        if (c.frames != 0) {
+            EXPECT_EQ(second.first, first.first + 1);
+        }
+        EXPECT_EQ(c.direction == DIR_CAPTURE ? ring.pendingWrite : ring.pendingRead, c.frames);
+        EXPECT_EQ(beside.frames, kPeriod);
+        EXPECT_EQ(beside.first, other_data.data());  // channel 2 is the pair's first column
+    }
+}
+
 // The endpoint's six-channel rings and the ASIO driver's mono rings at positions on both sides
 // of their wrap, with room or data for a whole period or only part of one: each period's pass
 // writes exactly what one sample after another would, and nothing else.
