@@ -85,8 +85,8 @@ void ForEachStretch(const ClientSpans* sets, size_t count, uint32_t frames, Move
     for (uint32_t at = 0; at < frames;) {
         uint32_t end = frames;
         LaneSet lanes[kMaxLaneSets];
+        for (LaneSet& set : lanes) set = LaneSet{};
         for (size_t s = 0; s < count; ++s) {
-            lanes[s] = LaneSet{};
             for (size_t k = 0; k < 4; ++k) {
                 const ChannelSpans& spans = sets[s].channel[k];
                 if (spans.empty() || at >= spans.frames) continue;
