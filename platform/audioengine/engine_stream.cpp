@@ -140,6 +140,9 @@ void EngineStream::end() {
 }
 
 void EngineStream::run() {
+    // The system's audio engine serves its streams at real-time priority where the system grants
+    // it, and carries on without it otherwise.
+    machine::Scheduler::current().requestRealTime(true);
     for (;;) {
         PVOID objects[] = {&stopEvent_, &removedEvent_, &formatEvent_, &packetEvent_};
         bool polling = packets_ == 0;

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <pthread.h>
+#include <sched.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +51,12 @@ ThreadHandle RealTimeScheduler::spawn(std::string name, std::function<void()> bo
 }
 
 void RealTimeScheduler::yield() { std::this_thread::yield(); }
+
+bool RealTimeScheduler::requestRealTime(bool on) {
+    sched_param param{};
+    param.sched_priority = on ? sched_get_priority_min(SCHED_FIFO) + 10 : 0;
+    return pthread_setschedparam(pthread_self(), on ? SCHED_FIFO : SCHED_OTHER, &param) == 0;
+}
 
 // The holder runs on another processor and releases the lock soon.
 bool RealTimeScheduler::spinWait(const void*) {

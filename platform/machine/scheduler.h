@@ -97,6 +97,10 @@ public:
     void runFor(TimeNs duration) { sleepFor(duration); }
     // Another runnable thread may run first.
     virtual void yield() = 0;
+    // Asks the host for real-time priority for the calling machine thread (on) or gives it
+    // back (off), as audio threads do; true when granted. Simulated time has no host
+    // priorities to give: always false there.
+    virtual bool requestRealTime(bool on) = 0;
 
     // A synchronisation point of the platform (spin lock, interlocked operation, event, IRP
     // send and completion, pool allocation): with controlled concurrency on, the seed decides
@@ -166,6 +170,7 @@ public:
     TimeNs now() const override;
     ThreadHandle spawn(std::string name, std::function<void()> body) override;
     void yield() override;
+    bool requestRealTime(bool) override { return false; }
     bool spinWait(const void* owner) override;
 
     // Records "<time ns> <thread>" at every scheduling choice, for replay checks.
@@ -207,6 +212,7 @@ public:
     TimeNs now() const override;
     ThreadHandle spawn(std::string name, std::function<void()> body) override;
     void yield() override;
+    bool requestRealTime(bool on) override;  // SCHED_FIFO, a little above its lowest priority
     bool spinWait(const void* owner) override;
 
 protected:

@@ -2,9 +2,6 @@
 
 #include "platform/win32/machine_services_state.h"
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <atomic>
 #include <bit>
 #include <deque>
@@ -338,12 +335,7 @@ sys::Status MachineServices::queueApc(sys::Handle thread, std::function<void()> 
     return status;
 }
 
-bool MachineServices::requestRealTime(bool on) {
-    if (Sched().simulated()) return false;  // simulated time has no host priorities to give
-    sched_param param{};
-    param.sched_priority = on ? sched_get_priority_min(SCHED_FIFO) + 10 : 0;
-    return pthread_setschedparam(pthread_self(), on ? SCHED_FIFO : SCHED_OTHER, &param) == 0;
-}
+bool MachineServices::requestRealTime(bool on) { return Sched().requestRealTime(on); }
 
 uint32_t MachineServices::newMmTaskIndex() { return state_->nextMmTaskIndex++; }
 

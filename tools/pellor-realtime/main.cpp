@@ -68,11 +68,8 @@ struct Measurements {
 // thread: the tool raises it to real time where the system grants it.
 void OnFrameWake(void* context, machine::TimeNs late_ns) {
     auto* m = static_cast<Measurements*>(context);
-    if (m->realtime && m->framePriority.load() == Priority::NotAsked) {
-        sched_param param{};
-        param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
-        m->framePriority = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0 ? Priority::Granted : Priority::Refused;
-    }
+    if (m->realtime && m->framePriority.load() == Priority::NotAsked)
+        m->framePriority = m->scheduler->requestRealTime(true) ? Priority::Granted : Priority::Refused;
     if (!m->measuring.load(std::memory_order_relaxed)) return;
     m->frameClock.record(late_ns);
     m->frameWokeNs.store(m->scheduler->now(), std::memory_order_release);
