@@ -2,7 +2,6 @@
 #pragma once
 
 #include "USBCoreDrv/engine/sample_blocks.h"
-#include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "USBCoreDrv/engine/stream_engine.h"
 
@@ -41,11 +40,6 @@ private:
     RingView view_{};                      // its frames for this period; empty: none
 };
 
-// A playback channel's period from the ASIO ring (what it has, up to a period), into `taken`
-// (left as it is when there is nothing); the ring advances when the mix ends. `opened`, when
-// given, receives the ring as it was read and checked.
-void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken,
-                      AsioRing* opened = nullptr);
 
 // A channel's column in a ring of `channels` interleaved channels (at least 1): the channel
 // modulo the count, without a division, as a channel number is at most 5.

@@ -10,18 +10,19 @@
 
 namespace core {
 
-// The ASIO ring gives what it has, up to a period; what it gives is taken at the end.
+namespace {
+
+// A playback channel's period from the ASIO ring: what it has, up to a period, into `taken`
+// (left as it is when there is nothing); what it gives is taken when the mix ends. `opened`
+// receives the ring as it was read and checked.
 void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken, AsioRing* opened) {
-    AsioRing local;
-    AsioRing& ring = opened != nullptr ? *opened : local;
+    AsioRing& ring = *opened;
     if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return;
     RingView ready = AsioReadView(ring, period_frames);
     engine->asioPendingRead[channel] = ready.total();
     ring.header->pendingRead = ready.total();
     *taken = AsioSpans(ring, ready);
 }
-
-namespace {
 
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 
@@ -66,6 +67,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     AsioRing asio_taken[pellor::kChannelsPerClient];  // as each ASIO ring was opened to take from it
     for (AsioRing& taken : asio_taken) taken.header = nullptr;  // not taken (the rest unread until it is)
     ClientRingPeriod client_rings(pellor::DIR_PLAYBACK, period_frames);
+    MirrorSources mirrored;
     ULONG clients = 0;
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
@@ -81,6 +83,8 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             else if (client == pellor::CLIENT_ASIO)
                 TakeFromAsioRing(engine, k, period_frames, &source, &asio_taken[k]);
 
+            if (k >= MirrorSources::kFirstChannel && (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_ASIO))
+                mirrored.channel[client == pellor::CLIENT_ASIO][k - MirrorSources::kFirstChannel] = source;
             const pellor::RouteEntry& route = engine->mixer.routes[client][k];
             if (route.playbackRouted != 0 && !source.empty()) RoutePlayback(engine, &writers, client, k, source);
             if (k < pellor::kUsbChannels) {
@@ -101,7 +105,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     });
     MeterOutputs(engine, period, meter_frames, metered, whole_meters ? &peaks : nullptr);
     AdvanceBuses(engine, writers);
-    ApplyMirrors(engine, period);
+    ApplyMirrors(engine, period, mirrored);
     if (room) CommitWrite(ring, 1);
 
     for (ULONG k = 0; k < pellor::kChannelsPerClient; ++k) {

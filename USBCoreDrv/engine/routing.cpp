@@ -8,7 +8,6 @@
 #include <cstring>
 #include <utility>
 
-#include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "platform/nt/pool.h"
 
@@ -25,18 +24,7 @@ int32_t* Entry(StreamEngine* engine, ULONG client, ULONG channel, uint32_t entry
     return engine->routeBuses + ((client * pellor::kChannelsPerClient + channel) * kEntries + entry) * kEntrySamples;
 }
 
-// A mirror's source: the endpoint's ring or the ASIO ring, as the mix takes them.
-ChannelSpans MirrorSource(StreamEngine* engine, ULONG client, ULONG channel, ULONG period_frames) {
-    ChannelSpans source;
-    if (client == pellor::CLIENT_ENDPOINT)
-        ClientRingPeriod(pellor::DIR_PLAYBACK, period_frames).column(ClientRingOf(engine, pellor::DIR_PLAYBACK, channel), channel, &source);
-    else if (client == pellor::CLIENT_ASIO)
-        TakeFromAsioRing(engine, channel, period_frames, &source);
-    return source;
-}
-
-void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source) {
-    ULONG period_frames = engine->periodFrames;
+void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source, const MirrorSources& sources) {
     ULONG count[2] = {};
     for (ULONG l = 0; l < 2; ++l)
         for (ULONG client = 0; client < pellor::kClientCount; ++client)
@@ -45,7 +33,8 @@ void MirrorPair(StreamEngine* engine, int32_t* period, ULONG first_source) {
         for (ULONG l = 0; l < 2; ++l) {
             ULONG s = first_source + l;
             if ((ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK) & (1u << s)) == 0) continue;
-            ChannelSpans source = MirrorSource(engine, client, s, period_frames);
+            if (client != pellor::CLIENT_ENDPOINT && client != pellor::CLIENT_ASIO) continue;
+            const ChannelSpans& source = sources.channel[client == pellor::CLIENT_ASIO][s - MirrorSources::kFirstChannel];
             if (source.empty()) continue;
             ++count[l];
             const auto& routes = engine->mixer.routes[client];
@@ -94,9 +83,9 @@ void AdvanceBuses(StreamEngine* engine, const BusWriters& writers) {
             if (writers.count[c][j] != 0) engine->busWriteIndex[c][j] = (engine->busWriteIndex[c][j] + 1) % kEntries;
 }
 
-void ApplyMirrors(StreamEngine* engine, int32_t* period) {
-    if (engine->mixer.mirrorPair2 != 0) MirrorPair(engine, period, 2);
-    if (engine->mixer.mirrorPair3 != 0) MirrorPair(engine, period, 4);
+void ApplyMirrors(StreamEngine* engine, int32_t* period, const MirrorSources& sources) {
+    if (engine->mixer.mirrorPair2 != 0) MirrorPair(engine, period, 2, sources);
+    if (engine->mixer.mirrorPair3 != 0) MirrorPair(engine, period, 4, sources);
 }
 
 const int32_t* RouteCaptureRead(StreamEngine* engine, ULONG client, ULONG channel) {

@@ -21,7 +21,13 @@ void FreeRouteBuses(StreamEngine* engine);
 void CountInputWriters(StreamEngine* engine, BusWriters* writers);
 void RoutePlayback(StreamEngine* engine, BusWriters* writers, ULONG client, ULONG channel, const ChannelSpans& source);
 void AdvanceBuses(StreamEngine* engine, const BusWriters& writers);
-void ApplyMirrors(StreamEngine* engine, int32_t* period);
+// The mirrors' sources as the mix took them: channels 2-5 of the endpoint's rings and of the
+// ASIO driver's, so a mirror adds exactly the frames the ring advances by.
+struct MirrorSources {
+    static constexpr ULONG kFirstChannel = 2;
+    ChannelSpans channel[2][4];  // [0: the endpoint, 1: ASIO][channel - kFirstChannel]
+};
+void ApplyMirrors(StreamEngine* engine, int32_t* period, const MirrorSources& sources);
 
 // Capture side: the bus a routed channel reads (its next entry), or nullptr.
 const int32_t* RouteCaptureRead(StreamEngine* engine, ULONG client, ULONG channel);
