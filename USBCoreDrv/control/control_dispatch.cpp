@@ -36,6 +36,7 @@ NTSTATUS DispatchInternalDeviceControl(DEVICE_OBJECT*, IRP* irp) {
 }
 
 NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING, 0);
@@ -66,6 +67,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
 }
 
 NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return DispatchPassDown(device, irp);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     // Once removal has begun the core object's teardown releases everything instead.

@@ -67,7 +67,41 @@ void RegisterPositionCallback(CoreObject* core, const link::PositionRegistration
     KeReleaseSpinLock(lock, irql);
 }
 
-void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
+// The queries: the endpoint driver asks them from its position and packet queries, which port
+// class may call at DISPATCH_LEVEL, and from its control paths while a rate change may be under
+// way. They are answered from what the control paths publish (the engine is the core object's
+// for its whole life), never waiting for the control lock. False for any other message.
+bool AnswerQuery(CoreObject* core, uint32_t type, CoreMessage* m) {
+    const StreamEngine* engine = core->engine;
+    switch (type) {
+    case MSG_NOP:
+        return true;
+    case MSG_GET_FORMAT:
+        link::FormatReply(*m).set(engine != nullptr ? LoadShared(engine->sampleRate) : 0);
+        return true;
+    case MSG_GET_BUFFER_FRAMES:
+        link::ValueReply(*m).set(engine != nullptr ? LoadShared(engine->periodFrames) : 0);
+        return true;
+    case MSG_GET_ZERO:
+        link::ValueReply(*m).setZero();
+        return true;
+    case MSG_GET_CHANNEL_COUNTS:
+        link::ValueReply(*m).setPair(kUsbChannels, kUsbChannels);
+        return true;
+    case MSG_GET_CONTAINER_BITS:
+        link::ValueReply(*m).setPair(32, 32);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every other message is a control path: PASSIVE_LEVEL, under the control lock, which serialises
+// it with user-mode commands and Plug and Play (the endpoint driver never sends one from inside
+// one of the core's own control paths).
+void ControlPathMessage(CoreObject* core, uint32_t type, CoreMessage* m) {
+    PAGED_CODE();
+    ControlLockScope control(&core->fdo->controlLock);
     StreamEngine* engine = core->engine;
     switch (type) {
     case MSG_REGISTER_NOTIFY: {
@@ -84,8 +118,6 @@ void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
         }
         return;
     }
-    case MSG_NOP:
-        return;
     case MSG_START_CHANNELS:
         if (engine != nullptr) SwitchEndpointChannels(engine, link::ChannelRange(*m), true);
         return;
@@ -96,21 +128,6 @@ void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
         return;
     case MSG_SET_FORMAT:
         SetFormat(core, m);
-        return;
-    case MSG_GET_FORMAT:
-        link::FormatReply(*m).set(engine != nullptr ? engine->sampleRate : 0);
-        return;
-    case MSG_GET_BUFFER_FRAMES:
-        link::ValueReply(*m).set(engine != nullptr ? engine->periodFrames : 0);
-        return;
-    case MSG_GET_ZERO:
-        link::ValueReply(*m).setZero();
-        return;
-    case MSG_GET_CHANNEL_COUNTS:
-        link::ValueReply(*m).setPair(kUsbChannels, kUsbChannels);
-        return;
-    case MSG_GET_CONTAINER_BITS:
-        link::ValueReply(*m).setPair(32, 32);
         return;
     case MSG_TAKE_FRESH_FLAG:
         link::ValueReply(*m).set(std::exchange(core->fresh, BOOLEAN{FALSE}));
@@ -146,12 +163,9 @@ void FillCoreLink(FdoExtension* fdo, ULONG child_index, CoreLinkInterface* link)
     InterfaceReference(fdo);
 }
 
-// The endpoint driver calls at PASSIVE_LEVEL, never from inside one of the core's own control
-// paths, so the control lock serialises it with user-mode commands and Plug and Play.
 void MessageDisPatch(void* core_object, uint32_t type, CoreMessage* m) {
     auto* core = static_cast<CoreObject*>(core_object);
-    ControlLockScope control(&core->fdo->controlLock);
-    Dispatch(core, type, m);
+    if (!AnswerQuery(core, type, m)) ControlPathMessage(core, type, m);
 }
 
 }  // namespace core

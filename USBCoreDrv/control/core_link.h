@@ -8,7 +8,9 @@ namespace core {
 
 // Fills the caller's interface and counts one reference on the caller's behalf.
 void FillCoreLink(FdoExtension* fdo, ULONG child_index, pellor::CoreLinkInterface* link);
-// The one entry point: `core` is the core object the interface named.
+// The one entry point: `core` is the core object the interface named. The rate, period and
+// constant queries are answered at any IRQL up to DISPATCH_LEVEL without waiting; every other
+// message needs PASSIVE_LEVEL.
 void MessageDisPatch(void* core, uint32_t type, pellor::CoreMessage* message);
 
 }  // namespace core

@@ -49,7 +49,7 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
     pellor::MixerState stored = pellor::DefaultMixerState();
     LoadMixerState(core, &stored);
     pellor::ValidateSettings(stored);
-    engine->periodFrames = stored.bufferFrames;
+    StoreShared(engine->periodFrames, stored.bufferFrames);
     core->status->bufferFrames = stored.bufferFrames;
     core->status->usbBufferCount = stored.usbBufferCount;
     core->status->metersEnabled = stored.metersEnabled;

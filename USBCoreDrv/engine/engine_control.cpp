@@ -125,7 +125,7 @@ NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
     SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
     NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
     if (NT_SUCCESS(status)) {
-        engine->sampleRate = rate_hz;
+        StoreShared(engine->sampleRate, rate_hz);
         engine->status->sampleRate = rate_hz;
         engine->mixer.sampleRate = rate_hz;
         status = SetBufferSize(engine, engine->periodFrames);
@@ -141,7 +141,7 @@ NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
     if (was_streaming) StopStreaming(engine);
 
     frames = std::clamp<ULONG>(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
-    engine->periodFrames = frames;
+    StoreShared(engine->periodFrames, frames);
     engine->status->bufferFrames = frames;
     engine->mixer.bufferFrames = frames;
     NTSTATUS status = ConfigureEngine(engine);

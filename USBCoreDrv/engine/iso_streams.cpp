@@ -149,6 +149,7 @@ void RunPositionCallbacks(StreamEngine* engine, ULONG direction, ULONG frames) {
 }
 
 NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    NT_ASSERT(KeGetCurrentIrql() == DISPATCH_LEVEL);  // the USB stack completes from its DPC
     auto* t = static_cast<IsoTransfer*>(context);
     UsbStream* stream = t->stream;
     StreamEngine* engine = stream->engine;
@@ -184,6 +185,7 @@ NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
 }
 
 NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    NT_ASSERT(KeGetCurrentIrql() == DISPATCH_LEVEL);  // the USB stack completes from its DPC
     auto* t = static_cast<IsoTransfer*>(context);
     UsbStream* stream = t->stream;
     StreamEngine* engine = stream->engine;

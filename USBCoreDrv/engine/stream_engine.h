@@ -89,6 +89,8 @@ struct StreamEngine {
     // Control; the data path reads them while streams run, so they change only while the
     // streams are stopped (ConfigureEngine) or, for the mixer, under both spin locks.
     pellor::MixerState mixer;      // the current settings record
+    // Also read by the endpoint driver's queries without the control lock (LoadShared), at up
+    // to DISPATCH_LEVEL: control writes them with StoreShared.
     ULONG sampleRate;              // Hz, always a kSampleRateTable entry
     ULONG periodFrames;            // frames per period, kBufferFramesMin..kBufferFramesMax
     InterfacePipes interfacePipes[kPlaybackInterface + 1];  // by interface number

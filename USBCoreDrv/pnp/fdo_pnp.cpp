@@ -192,6 +192,7 @@ NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
 }
 
 NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return ChildPnp(device, irp);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING);
