@@ -37,6 +37,7 @@ NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buf
     for (int attempt = 0; attempt < kDescriptorTries; ++attempt) {
         status = ReadDescriptorOnce(lower, type, index, buffer, length);
         if (NT_SUCCESS(status)) return status;
+        if (status == STATUS_IO_TIMEOUT) break;  // a device that did not answer will not answer a second try
     }
     CORE_LOG("Descriptor %u/%u read failed %X\n", type, index, static_cast<unsigned>(status));
     return status;
@@ -95,14 +96,17 @@ NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, U
 }  // namespace
 
 NTSTATUS SubmitUrb(DEVICE_OBJECT* lower, URB* urb) {
+    PAGED_CODE();
     IRP* irp = IoAllocateIrp(lower->StackSize, FALSE);
     if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
     next->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
     next->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_SUBMIT_URB;
     next->Parameters.Others.Argument1 = urb;
-    NTSTATUS status = SendAndWait(lower, irp);
+    NTSTATUS status = SendAndWaitAtMost(lower, irp, kControlTimeoutMs);
     IoFreeIrp(irp);
+    if (status == STATUS_IO_TIMEOUT)
+        CORE_LOG("URB function %04X unanswered after %u ms: cancelled\n", urb->UrbHeader.Function, kControlTimeoutMs);
     if (NT_SUCCESS(status) && !USBD_SUCCESS(urb->UrbHeader.Status)) status = STATUS_UNSUCCESSFUL;
     return status;
 }
@@ -135,7 +139,8 @@ NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
 void DeconfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     URB urb{};
     UsbBuildSelectConfigurationRequest(&urb, sizeof(_URB_SELECT_CONFIGURATION), nullptr);
-    SubmitUrb(lower, &urb);
+    // The device's last request before it goes: whatever it answers, what was kept is freed.
+    static_cast<void>(SubmitUrb(lower, &urb));
     if (info->configurationRequest != nullptr) ExFreePool(info->configurationRequest);
     if (info->configuration != nullptr) ExFreePoolWithTag(info->configuration, kUsbTag);
     info->configurationRequest = nullptr;

@@ -16,8 +16,15 @@ struct UsbDeviceInfo {
     URB* configurationRequest;  // the select-configuration URB, whose interfaces hold the pipes
 };
 
-// Sends one URB down and waits for it; the URB's status decides success.
-NTSTATUS SubmitUrb(DEVICE_OBJECT* lower, URB* urb);
+// How long a request to the device may take before it is cancelled. USB 2.0 gives a device 500 ms
+// for each data packet of a request and 50 ms for its status stage; this device answers within a
+// microframe or two. A request still open after 500 ms belongs to a device that is stuck, and the
+// control path waiting for it holds the control lock: it gives up and reports the failure.
+inline constexpr ULONG kControlTimeoutMs = 500;
+
+// Sends one URB down and waits for it, at most kControlTimeoutMs (then STATUS_IO_TIMEOUT, the
+// request cancelled); the URB's status decides success. PASSIVE_LEVEL.
+[[nodiscard]] NTSTATUS SubmitUrb(DEVICE_OBJECT* lower, URB* urb);
 
 // Reads the device, configuration and string descriptors (each read up to three times) and
 // selects alternate setting 0 of every interface. STATUS_DEVICE_DATA_ERROR when the device's

@@ -122,8 +122,10 @@ NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
 
 NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
     if (!pellor::IsSupportedSampleRate(rate_hz)) return STATUS_INVALID_PARAMETER;
-    SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
-    NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
+    // The capture endpoint's answer decides (one clock serves both); the playback one's is only
+    // looked at for a time-out, after which the device is not asked again.
+    NTSTATUS status = SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
+    if (status != STATUS_IO_TIMEOUT) status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);
     if (NT_SUCCESS(status)) {
         StoreShared(engine->sampleRate, rate_hz);
         engine->status->sampleRate = rate_hz;

@@ -12,6 +12,9 @@ NTSTATUS ForwardAndWait(DEVICE_OBJECT* lower, IRP* irp);
 // Sends a request of our own (its next stack location set up) and waits for it; the request is
 // ours again afterwards, to read and free.
 NTSTATUS SendAndWait(DEVICE_OBJECT* target, IRP* irp);
+// The same for a request the lower driver may never finish: one still pending after
+// `timeout_ms` is cancelled and, once it is back, fails with STATUS_IO_TIMEOUT. PASSIVE_LEVEL.
+NTSTATUS SendAndWaitAtMost(DEVICE_OBJECT* target, IRP* irp, ULONG timeout_ms);
 NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status, ULONG_PTR information = 0);
 
 }  // namespace core
