@@ -10,8 +10,18 @@ using namespace pellor;
 
 namespace {
 
-void InterfaceReference(void* context) { InterlockedIncrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
-void InterfaceDereference(void* context) { InterlockedDecrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
+// A holder's reference counts while the link is open; once the child's removal closed it, what
+// was held has been given back and a holder's late release (a port-class driver may release
+// the interface only after its device's removal has reached the child) changes nothing.
+void ChangeUseCount(FdoExtension* fdo, LONG change) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    if (!fdo->linkClosed) fdo->interfaceUseCount += change;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+}
+
+void InterfaceReference(void* context) { ChangeUseCount(static_cast<FdoExtension*>(context), 1); }
+void InterfaceDereference(void* context) { ChangeUseCount(static_cast<FdoExtension*>(context), -1); }
 
 // Channels 2b .. 2b + count - 1 of the endpoint client, each switched; a range that does not fit
 // is ignored whole.
@@ -160,7 +170,27 @@ void FillCoreLink(FdoExtension* fdo, ULONG child_index, CoreLinkInterface* link)
     link->childIndex = child_index;
     link->startRate = fdo->startRate;
     link->ready = 1;
-    InterfaceReference(fdo);
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    fdo->linkClosed = FALSE;  // the child is (again) in use
+    fdo->interfaceUseCount += 1;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+}
+
+void CloseCoreLink(FdoExtension* fdo) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    fdo->linkClosed = TRUE;
+    fdo->interfaceUseCount = 0;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+}
+
+bool CoreLinkHeld(FdoExtension* fdo) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    bool held = fdo->interfaceUseCount > 0;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+    return held;
 }
 
 void MessageDisPatch(void* core_object, uint32_t type, CoreMessage* m) {

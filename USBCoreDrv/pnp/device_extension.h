@@ -51,7 +51,11 @@ struct FdoExtension {
     DEVICE_CAPABILITIES capabilities;  // as the bus reported them
     DEVICE_OBJECT* children[kMaxChildren];
     ULONG childCount;
-    LONG interfaceUseCount;  // holders of the child's core link
+    // The child's core link (control/core_link.cpp), under linkLock: references its holders
+    // hold, and whether the child's removal closed the link (later dereferences change nothing).
+    KSPIN_LOCK linkLock;
+    LONG interfaceUseCount;
+    BOOLEAN linkClosed;
     UNICODE_STRING interfaceLink;
     CoreObject* core;  // null outside start .. removal
     ULONG startRate;

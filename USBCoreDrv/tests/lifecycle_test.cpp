@@ -215,6 +215,39 @@ TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop)
     EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
 }
 
+// The child's removal gives back what a holder still held, once: a holder that releases the
+// link only after the removal reached the child (as a port-class driver may, from its adapter's
+// destructor) changes nothing: the count neither stays held nor goes below nothing, which would
+// refuse the device's removal for good or let the next holder's reference count for nothing.
+TEST_F(LifecycleTest, TheChildsRemovalReleasesTheLinkOnceHoweverLateItsHolderReleasesIt) {
+    machine().plug();
+    DEVICE_OBJECT* child = fdo()->children[0];
+    CoreLinkInterface link{};
+    ASSERT_EQ(QueryCoreLink(child, &link, 64, 1), STATUS_SUCCESS);
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);  // held
+    ASSERT_EQ(nt::PnpDisableDevice(child), STATUS_SUCCESS);
+    link.InterfaceDereference(link.Context);  // the holder's own release, after the removal
+    link.InterfaceReference(link.Context);    // a stale copy of the closed link counts nothing either
+    link.InterfaceDereference(link.Context);
+    link.InterfaceDereference(link.Context);
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+}
+
+// The child is the bottom of its stack: what it does not handle it completes, never passing it
+// to the parent's stack (whose drivers would see another device's request).
+TEST_F(LifecycleTest, TheChildCompletesSystemControlAndCleanupItself) {
+    machine().plug();
+    struct Case {
+        UCHAR major;
+        NTSTATUS expected;  // from STATUS_NOT_SUPPORTED, as the I/O manager and WMI send them
+    };
+    for (const Case& c : {Case{IRP_MJ_SYSTEM_CONTROL, STATUS_NOT_SUPPORTED}, Case{IRP_MJ_CLEANUP, STATUS_SUCCESS}}) {
+        IO_STATUS_BLOCK result = nt::SendSystemIrp(fdo()->children[0], STATUS_NOT_SUPPORTED,
+                                                   [&](IO_STACK_LOCATION* s) { s->MajorFunction = c.major; });
+        EXPECT_EQ(result.Status, c.expected) << "major " << int{c.major};
+    }
+}
+
 // Every life the device can have, on several seeds; the verifier checks every rule and every
 // unload checks for leaked pool.
 class PlugAndPlayCycle : public MachineFixture, public ::testing::WithParamInterface<uint64_t> {
