@@ -143,7 +143,10 @@ void ControlPathMessage(CoreObject* core, uint32_t type, CoreMessage* m) {
         link::ValueReply(*m).set(std::exchange(core->fresh, BOOLEAN{FALSE}));
         return;
     case MSG_SET_SAMPLE_RATE:
-        if (engine != nullptr) SetSampleRate(engine, link::RateRequest(*m).rate(), link::RateRequest(*m).force());
+        // The message has no result field: a rate that failed leaves the one that runs, which
+        // MSG_GET_FORMAT reports.
+        if (engine != nullptr)
+            LogIfFailed(SetSampleRate(engine, link::RateRequest(*m).rate(), link::RateRequest(*m).force()), "SetSampleRate");
         return;
     case MSG_SET_CHANNEL_RING:
         if (engine != nullptr) SetChannelRing(engine, link::ChannelRange(*m));

@@ -69,7 +69,7 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message, FILE_OBJE
         return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent), caller);
     case MIXER_APPLY_AND_SAVE: {
         NTSTATUS status = SetState(core, message);
-        if (NT_SUCCESS(status) && core->engine != nullptr) SaveMixerState(core, core->engine->mixer);
+        if (NT_SUCCESS(status) && core->engine != nullptr) status = SaveMixerState(core, core->engine->mixer);
         return status;
     }
     case MIXER_QUERY_STREAMING:

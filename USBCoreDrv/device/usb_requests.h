@@ -29,14 +29,14 @@ inline constexpr ULONG kControlTimeoutMs = 500;
 // Reads the device, configuration and string descriptors (each read up to three times) and
 // selects alternate setting 0 of every interface. STATUS_DEVICE_DATA_ERROR when the device's
 // answers are not usable.
-NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info);
+[[nodiscard]] NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info);
 // Deconfigures the device and frees what ReadAndConfigureDevice kept.
 void DeconfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info);
 
 // The sampling frequency request to one endpoint (3 bytes, Hz, least significant first).
-NTSTATUS SendRateRequest(DEVICE_OBJECT* lower, UCHAR endpoint, ULONG rate_hz);
+[[nodiscard]] NTSTATUS SendRateRequest(DEVICE_OBJECT* lower, UCHAR endpoint, ULONG rate_hz);
 // Feature unit 10: mute (1 byte) on the master channel, or volume of channel 1-4 (a signed
 // 16-bit value, high byte first).
-NTSTATUS SendLevelRequest(DEVICE_OBJECT* lower, bool is_mute, LONG value, ULONG channel);
+[[nodiscard]] NTSTATUS SendLevelRequest(DEVICE_OBJECT* lower, bool is_mute, LONG value, ULONG channel);
 
 }  // namespace core

@@ -45,7 +45,7 @@ void ChoosePipes(const StreamEngine* engine, const USBD_PIPE_INFORMATION** captu
     if (*capture == nullptr) *capture = last_in;
 }
 
-NTSTATUS ResetPipe(StreamEngine* engine, const USBD_PIPE_INFORMATION& pipe) {
+[[nodiscard]] NTSTATUS ResetPipe(StreamEngine* engine, const USBD_PIPE_INFORMATION& pipe) {
     URB urb{};
     urb.UrbHeader.Function = URB_FUNCTION_SYNC_RESET_PIPE_AND_CLEAR_STALL;
     urb.UrbHeader.Length = sizeof(_URB_PIPE_REQUEST);
@@ -316,8 +316,14 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     // Both pipes are reset before either stream is sent, so that the two start in the same bus
     // frame: a reset between them could push playback a frame later, and the capture periods
     // would fall a millisecond later against the playback ones (the round trip with them).
-    if (capture != nullptr) ResetPipe(engine, *capture);
-    if (playback != nullptr) ResetPipe(engine, *playback);
+    // A reset the device refused leaves the pipe usable (its FIFO may hold older frames); one it
+    // never answered means it does not answer at all, and no stream is started on it.
+    for (const USBD_PIPE_INFORMATION* pipe : {capture, playback}) {
+        if (pipe == nullptr) continue;
+        NTSTATUS reset = ResetPipe(engine, *pipe);
+        if (reset == STATUS_IO_TIMEOUT) return reset;
+        LogIfFailed(reset, "ResetPipe");
+    }
     if (capture != nullptr) {
         NTSTATUS status = StartStream(engine, pellor::DIR_CAPTURE, *capture, kCaptureTransfers, &engine->captureStream);
         if (engine->captureStream == nullptr) return status;

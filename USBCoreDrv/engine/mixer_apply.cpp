@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "USBCoreDrv/core/core_log.h"
 #include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/engine/routing.h"
@@ -97,11 +98,11 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
         StopStreaming(engine);
         engine->status->usbBufferCount = next.usbBufferCount;
         engine->mixer.usbBufferCount = next.usbBufferCount;
-        StartStreaming(engine);
+        LogIfFailed(StartStreaming(engine), "StartStreaming");  // the next channel switched on starts again
     }
     if (next.sampleRate != engine->mixer.sampleRate) {
         if (!pellor::IsSupportedSampleRate(next.sampleRate)) next.sampleRate = pellor::kDefaultSampleRate;
-        SetSampleRate(engine, next.sampleRate, false);
+        LogIfFailed(SetSampleRate(engine, next.sampleRate, false), "SetSampleRate");  // the record keeps what runs
     }
     // What the settings record keeps is what runs: a rate the device refused is not stored.
     next.sampleRate = engine->sampleRate;
@@ -113,7 +114,7 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
 
     SetMixer(engine, next);
     engine->status->metersEnabled = next.metersEnabled;
-    SaveMixerState(engine->core, engine->mixer);
+    LogIfFailed(SaveMixerState(engine->core, engine->mixer), "SaveMixerState");  // the state runs either way
     ZeroMeters(engine);
     return STATUS_SUCCESS;
 }

@@ -174,25 +174,25 @@ inline pellor::SharedRing* AsioRingOf(const StreamEngine* engine, ULONG directio
     return LoadShared(engine->asioRings[direction][channel]);
 }
 
-NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine);
+[[nodiscard]] NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine);
 // Stops the streams and frees everything the engine holds.
 void DestroyStreamEngine(StreamEngine* engine);
 
 // Derives the per-rate and per-period values, reallocates the period rings (STATUS_NO_MEMORY
 // when that fails) and prefills the packet-frame FIFO.
-NTSTATUS ConfigureEngine(StreamEngine* engine);
+[[nodiscard]] NTSTATUS ConfigureEngine(StreamEngine* engine);
 // Frames of the next microframe at the nominal rate: 44100 Hz gives 5, 5, 6, 5, 6, …
 ULONG NominalStep(StreamEngine* engine);
 
-NTSTATUS StartStreaming(StreamEngine* engine);
+[[nodiscard]] NTSTATUS StartStreaming(StreamEngine* engine);
 void StopStreaming(StreamEngine* engine);
 // A rate outside kSampleRateTable is refused with STATUS_INVALID_PARAMETER before anything is
 // sent or planned; a rate the device refused leaves the live rate and the settings as they were.
-NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force);
+[[nodiscard]] NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force);
 // Sends the rate to both streaming endpoints; on success takes it as the live rate and
 // re-derives the period. EVENT_RATE_CHANGED is signalled whatever the outcome.
-NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz);
-NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames);
+[[nodiscard]] NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz);
+[[nodiscard]] NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames);
 ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG channel, bool run);
 void ResetPeriods(StreamEngine* engine, bool restart);
 

@@ -68,7 +68,7 @@ NTSTATUS ForwardToParent(DEVICE_OBJECT* device, IRP* irp) {
     *next = *stack;
     next->CompletionRoutine = nullptr;
     next->Control = 0;
-    SendAndWait(top, ask);
+    static_cast<void>(SendAndWait(top, ask));  // its status is the answer's, read whole below
     IO_STATUS_BLOCK answer = ask->IoStatus;
     IoFreeIrp(ask);
 

@@ -75,7 +75,7 @@ inline bool IsChildDevice(DEVICE_OBJECT* device) {
 
 void InitializeRemoveLock(RemoveLock* lock);
 // Takes a hold; fails with STATUS_DELETE_PENDING once removal has begun.
-NTSTATUS AcquireRemoveLock(RemoveLock* lock);
+[[nodiscard]] NTSTATUS AcquireRemoveLock(RemoveLock* lock);
 void ReleaseRemoveLock(RemoveLock* lock);
 
 void InitializeControlLock(ControlLock* lock);

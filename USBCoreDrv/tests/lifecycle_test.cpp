@@ -414,19 +414,19 @@ TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
     StreamEngine* engine = fdo()->core->engine;
     MixerState state = engine->mixer;
     state.outputAttenuation[1] = 45;  // sent as -45 dB, bytes FF D3, to channel 2
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
     EXPECT_FALSE(machine().device().outputLevels().muted());
     state.outputAttenuation[1] = 30;
     state.outputMute[1] = 1;  // a muted output gets a mute request instead of its volume
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
     EXPECT_TRUE(machine().device().outputLevels().muted());
     // Attenuations no panel sends still go out as the low 16 bits of their negation.
     state.outputAttenuation[0] = 0x80000000u;  // negating it as a signed value would overflow
     state.outputAttenuation[2] = 0xFFFFFFFDu;  // -3 stored as unsigned: +3 dB, played at 0 dB
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(3), 3);
 }
