@@ -3,7 +3,8 @@
 // frame, runs that frame's eight 125 us microframes on the attached device (its microframe
 // clock, then each isochronous packet due in that microframe) and completes, at DISPATCH_LEVEL
 // and where no allocation is allowed, every isochronous transfer whose last packet has run.
-// Control transfers run at once in the caller's thread. Plugging and unplugging the device
+// Control transfers run at once in the caller's thread (one the device NAKs stays pending
+// until it is cancelled or the device goes). Plugging and unplugging the device
 // tells the root hub driver through the port-change handler.
 #pragma once
 
