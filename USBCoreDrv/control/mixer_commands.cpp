@@ -11,12 +11,12 @@ using namespace pellor;
 
 namespace {
 
-NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
     MixerState state = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
     return CopyToUserMode(message->u64(msg::kStatePtr), &state, sizeof state);
 }
 
-NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
     MixerState state;
     NTSTATUS status = CopyFromUserMode(&state, message->u64(msg::kStatePtr), sizeof state);
     if (!NT_SUCCESS(status) || core->engine == nullptr) return status;
@@ -29,7 +29,7 @@ bool AnyPhysicalChannelRunning(const StreamEngine* engine) {
     return false;
 }
 
-NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
     ULONG frames = message->u32(msg::kBufferFrames);
     StreamEngine* engine = core->engine;
     if (message->u32(msg::kBufferFlag) == 1 && engine != nullptr && AnyPhysicalChannelRunning(engine))

@@ -21,7 +21,7 @@ constexpr USHORT kVolumeControl = 0x0200;
 constexpr USHORT kFeatureUnit10OnInterface1 = 0x0A01;
 
 // One descriptor read, accepted only when the whole length came back with the right type.
-NTSTATUS ReadDescriptorOnce(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
+[[nodiscard]] NTSTATUS ReadDescriptorOnce(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
     URB urb{};
     UsbBuildGetDescriptorRequest(&urb, sizeof(_URB_CONTROL_DESCRIPTOR_REQUEST), type, index, 0, buffer, nullptr,
                                  length, nullptr);
@@ -32,7 +32,7 @@ NTSTATUS ReadDescriptorOnce(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void*
     return STATUS_SUCCESS;
 }
 
-NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
+[[nodiscard]] NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
     NTSTATUS status = STATUS_DEVICE_DATA_ERROR;
     for (int attempt = 0; attempt < kDescriptorTries; ++attempt) {
         status = ReadDescriptorOnce(lower, type, index, buffer, length);
@@ -44,7 +44,7 @@ NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buf
 }
 
 // A string descriptor: its 4-byte head, then bLength bytes; kept as a terminated wide string.
-NTSTATUS ReadString(DEVICE_OBJECT* lower, UCHAR index, WCHAR (&text)[64]) {
+[[nodiscard]] NTSTATUS ReadString(DEVICE_OBJECT* lower, UCHAR index, WCHAR (&text)[64]) {
     UCHAR head[4];
     NTSTATUS status = ReadDescriptor(lower, USB_STRING_DESCRIPTOR_TYPE, index, head, sizeof head);
     if (!NT_SUCCESS(status)) return status;
@@ -59,7 +59,7 @@ NTSTATUS ReadString(DEVICE_OBJECT* lower, UCHAR index, WCHAR (&text)[64]) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
+[[nodiscard]] NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     USBD_INTERFACE_LIST_ENTRY list[kMaxInterfaceNumbers + 1] = {};
     ULONG found = 0;
     for (LONG number = 0; number < kMaxInterfaceNumbers; ++number) {
@@ -79,7 +79,7 @@ NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, USHORT index, void* data, ULONG bytes) {
+[[nodiscard]] NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, USHORT index, void* data, ULONG bytes) {
     URB urb{};
     urb.UrbHeader.Function = function;
     urb.UrbHeader.Length = sizeof(_URB_CONTROL_VENDOR_OR_CLASS_REQUEST);

@@ -22,7 +22,7 @@ void FreePeriodRing(PeriodRing* ring) {
     *ring = PeriodRing{};
 }
 
-NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes) {
+[[nodiscard]] NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes) {
     FreePeriodRing(ring);
     ULONG bytes = periods * period_bytes;
     ring->storage = static_cast<UCHAR*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));

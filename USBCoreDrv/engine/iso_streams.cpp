@@ -90,7 +90,7 @@ void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {
 }
 
 // Hands the slot's IRP to the USB stack with the direction's completion routine.
-NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
+[[nodiscard]] NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
     IRP* irp = t->irp;
     IoReuseIrp(irp, STATUS_SUCCESS);
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
@@ -180,7 +180,7 @@ NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     t->frames = 0;
     PrepareIsoTransfer(engine, t);
     KeReleaseSpinLock(&engine->captureLock, irql);
-    SendTransfer(engine, t);
+    static_cast<void>(SendTransfer(engine, t));  // one the stack refuses comes back here and is retired
     return STATUS_MORE_PROCESSING_REQUIRED;
 }
 
@@ -220,7 +220,7 @@ NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
         engine->playbackEventFrames -= signal_frames;
     }
     KeReleaseSpinLock(&engine->playbackLock, irql);
-    SendTransfer(engine, t);
+    static_cast<void>(SendTransfer(engine, t));  // one the stack refuses comes back here and is retired
     if (signal_frames != 0) SignalAsioPeriod(engine, signal_frames);
     return STATUS_MORE_PROCESSING_REQUIRED;
 }
@@ -246,7 +246,7 @@ void FreeStream(UsbStream* stream) {
     ExFreePoolWithTag(stream, kStreamTag);
 }
 
-NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG count) {
+[[nodiscard]] NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG count) {
     ULONG direction = stream->direction;
     NTSTATUS result = STATUS_SUCCESS;
     KSPIN_LOCK* lock = direction == pellor::DIR_CAPTURE ? &engine->captureLock : &engine->playbackLock;
@@ -279,7 +279,7 @@ NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG co
 }
 
 // Starts one direction on its reset pipe: stream, transfers. Null when it could not run.
-NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
+[[nodiscard]] NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
                      UsbStream** started) {
     StoreShared(*started, static_cast<UsbStream*>(nullptr));
     UsbStream* stream = CreateStream(engine, direction, pipe);

@@ -15,11 +15,9 @@ void GetMixerState(const StreamEngine* engine, pellor::MixerState* out) { *out =
 
 namespace {
 
-NTSTATUS SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
-    NTSTATUS status = SendLevelRequest(engine->lowerDevice, is_mute, value, channel);
-    if (NT_SUCCESS(status)) return status;
-    engine->levelsNeedResend = TRUE;
-    return STATUS_DEVICE_DATA_ERROR;
+// A level the device did not take is recorded: every level is sent again at the next apply.
+void SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
+    if (!NT_SUCCESS(SendLevelRequest(engine->lowerDevice, is_mute, value, channel))) engine->levelsNeedResend = TRUE;
 }
 
 // Volume or mute for every output whose level changed; mute requests address the master
