@@ -69,7 +69,8 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message, FILE_OBJE
         return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent), caller);
     case MIXER_APPLY_AND_SAVE: {
         NTSTATUS status = SetState(core, message);
-        if (NT_SUCCESS(status) && core->engine != nullptr) status = SaveMixerState(core, core->engine->mixer);
+        // A failed save is logged there and, as every save, does not fail the command: the state runs.
+        if (NT_SUCCESS(status) && core->engine != nullptr) static_cast<void>(SaveMixerState(core, core->engine->mixer));
         return status;
     }
     case MIXER_QUERY_STREAMING:

@@ -48,7 +48,7 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
     if (!NT_SUCCESS(status)) return status;
 
     pellor::MixerState stored = pellor::DefaultMixerState();
-    LogIfFailed(LoadMixerState(core, &stored), "LoadMixerState");  // the defaults stay where it read nothing
+    static_cast<void>(LoadMixerState(core, &stored));  // logged there; the defaults stay where it read nothing
     pellor::ValidateSettings(stored);
     StoreShared(engine->periodFrames, ULONG{stored.bufferFrames});
     core->status->bufferFrames = stored.bufferFrames;
@@ -68,7 +68,7 @@ NTSTATUS StartCoreEngine(CoreObject* core) {
 
 void NotifyGone(CoreObject* core) {
     StoreShared(core->engine->stopping, BOOLEAN{TRUE});
-    LogIfFailed(SaveMixerState(core, core->engine->mixer), "SaveMixerState");  // the device goes either way
+    static_cast<void>(SaveMixerState(core, core->engine->mixer));  // logged there; the device goes either way
     for (int i = 0; i < kRemovalSignals; ++i) SignalEventSlot(core, pellor::EVENT_DEVICE_REMOVED);
     ClearEventSlots(core);
 }
@@ -85,7 +85,7 @@ void DestroyCoreObject(CoreObject* core) {
     one_ms.QuadPart = -10'000;
     KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
     if (core->usb.configuration != nullptr) DeconfigureDevice(engine->lowerDevice, &core->usb);
-    LogIfFailed(SaveMixerState(core, engine->mixer), "SaveMixerState");  // the device goes either way
+    static_cast<void>(SaveMixerState(core, engine->mixer));  // logged there; the device goes either way
     DestroyStreamEngine(engine);
     ExFreePoolWithTag(core->status, kStatusTag);
     ExFreePoolWithTag(core, kCoreTag);

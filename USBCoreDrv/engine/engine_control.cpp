@@ -150,7 +150,7 @@ NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
     engine->status->bufferFrames = frames;
     engine->mixer.bufferFrames = frames;
     NTSTATUS status = ConfigureEngine(engine);
-    LogIfFailed(SaveMixerState(engine->core, engine->mixer), "SaveMixerState");  // the size runs either way
+    static_cast<void>(SaveMixerState(engine->core, engine->mixer));  // a failed save is logged there; the size runs
 
     if (was_streaming) {
         status = StartStreaming(engine);

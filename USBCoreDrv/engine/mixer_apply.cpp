@@ -112,7 +112,7 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
 
     SetMixer(engine, next);
     engine->status->metersEnabled = next.metersEnabled;
-    LogIfFailed(SaveMixerState(engine->core, engine->mixer), "SaveMixerState");  // the state runs either way
+    static_cast<void>(SaveMixerState(engine->core, engine->mixer));  // a failed save is logged there; the state runs
     ZeroMeters(engine);
     return STATUS_SUCCESS;
 }
