@@ -1,6 +1,6 @@
-// A device that never answers a control request cannot hold the drivers: every request the core
-// sends is given up after 500 ms, the start or rate change that sent it fails, the next command
-// finds the core free, the endpoints' position queries are answered without delay all the while
+// A device that never answers a control request cannot hold the drivers: the core gives a
+// request up after 500 ms and sends no more in that control path, so the start or rate change
+// fails within 500 ms, the next command finds the core free, the endpoints' position queries are answered without delay all the while
 // (port class asks some of them at DISPATCH_LEVEL), and the device can still be unplugged, also
 // while a request is stuck.
 #include <gtest/gtest.h>
@@ -29,11 +29,9 @@ using namespace pellor;
 using machine::Milliseconds;
 using machine::TimeNs;
 
-// The bound the core driver states for one control request, and how many a rate change with
-// running channels sends at most before it gives up (the idle setting, the rate, the two
-// streaming settings and the two pipe resets).
+// The bound the core driver states for a control path on a device that does not answer: one
+// request's time-out.
 constexpr TimeNs kRequestBound = Milliseconds(500);
-constexpr int kRateChangeRequestsMax = 6;
 constexpr TimeNs kSlack = Milliseconds(20);  // the requests that are answered, bus frames
 
 class UnansweredControl : public ::testing::Test {
@@ -142,12 +140,12 @@ TEST_F(UnansweredControl, ARateChangeFailsWithinItsBoundWhilePositionQueriesAreA
 
     device().faults().neverAnswerControl();
     const uint64_t answered_before = probe.answered();
-    const Sent stuck = changeRate(96000, 4000);
+    const Sent stuck = changeRate(96000, 1000);
     EXPECT_FALSE(NT_SUCCESS(stuck.status)) << std::hex << stuck.status;
     EXPECT_GE(stuck.took, kRequestBound);
-    EXPECT_LE(stuck.took, kRateChangeRequestsMax * kRequestBound + kSlack);
+    EXPECT_LE(stuck.took, kRequestBound + kSlack);
     // Answered all along, at once: no query waited for the rate change.
-    EXPECT_GE(probe.answered() - answered_before, 4000u * 9 / 10);
+    EXPECT_GE(probe.answered() - answered_before, 1000u * 9 / 10);
     EXPECT_EQ(probe.longest(), 0);
     EXPECT_EQ(device().sampleRateHz(), 48000u);
 

@@ -44,7 +44,7 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
 
 NTSTATUS StartCoreEngine(CoreObject* core) {
     StreamEngine* engine = core->engine;
-    NTSTATUS status = ReadAndConfigureDevice(engine->lowerDevice, &core->usb);
+    NTSTATUS status = ReadAndConfigureDevice(engine->devicePipe, &core->usb);
     if (!NT_SUCCESS(status)) return status;
 
     pellor::MixerState stored = pellor::DefaultMixerState();
@@ -84,7 +84,7 @@ void DestroyCoreObject(CoreObject* core) {
     LARGE_INTEGER one_ms;
     one_ms.QuadPart = -10'000;
     KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
-    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->lowerDevice, &core->usb);
+    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->devicePipe, &core->usb);
     static_cast<void>(SaveMixerState(core, engine->mixer));  // logged there; the device goes either way
     DestroyStreamEngine(engine);
     ExFreePoolWithTag(core->status, kStatusTag);

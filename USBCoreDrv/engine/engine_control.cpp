@@ -39,7 +39,7 @@ constexpr UCHAR kIdleAlternate = 0;
     UsbBuildSelectInterfaceRequest(urb, size, usb.configurationHandle, interface_number, alternate);
     for (ULONG i = 0; i < pipes; ++i)
         urb->UrbSelectInterface.Interface.Pipes[i].MaximumTransferSize = USBD_DEFAULT_MAXIMUM_TRANSFER_SIZE;
-    NTSTATUS status = SubmitUrb(engine->lowerDevice, urb);
+    NTSTATUS status = SubmitUrb(engine->devicePipe, urb);
     if (NT_SUCCESS(status)) {
         InterfacePipes& list = engine->interfacePipes[interface_number];
         const USBD_INTERFACE_INFORMATION& info = urb->UrbSelectInterface.Interface;
@@ -125,10 +125,9 @@ NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
 
 NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
     if (!pellor::IsSupportedSampleRate(rate_hz)) return STATUS_INVALID_PARAMETER;
-    // The capture endpoint's answer decides (one clock serves both); the playback one's is only
-    // looked at for a time-out, after which the device is not asked again.
-    NTSTATUS status = SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
-    if (status != STATUS_IO_TIMEOUT) status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);
+    // The capture endpoint's answer decides: one clock serves both.
+    static_cast<void>(SendRateRequest(engine->devicePipe, kPlaybackEndpoint, rate_hz));
+    NTSTATUS status = SendRateRequest(engine->devicePipe, kCaptureEndpoint, rate_hz);
     if (NT_SUCCESS(status)) {
         StoreShared(engine->sampleRate, rate_hz);
         engine->status->sampleRate = rate_hz;

@@ -130,6 +130,7 @@ NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** result) {
     std::memset(static_cast<void*>(engine), 0, sizeof *engine);
     engine->core = core;
     engine->lowerDevice = core->fdo->lowerDevice;
+    engine->devicePipe = DevicePipe{core->fdo->lowerDevice, &core->fdo->controlLock.deviceUnanswered};
     engine->status = core->status;
     engine->mixer = pellor::DefaultMixerState();
     engine->sampleRate = engine->mixer.sampleRate;

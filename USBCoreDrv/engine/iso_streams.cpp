@@ -50,7 +50,7 @@ void ChoosePipes(const StreamEngine* engine, const USBD_PIPE_INFORMATION** captu
     urb.UrbHeader.Function = URB_FUNCTION_SYNC_RESET_PIPE_AND_CLEAR_STALL;
     urb.UrbHeader.Length = sizeof(_URB_PIPE_REQUEST);
     urb.UrbPipeRequest.PipeHandle = pipe.PipeHandle;
-    return SubmitUrb(engine->lowerDevice, &urb);
+    return SubmitUrb(engine->devicePipe, &urb);
 }
 
 void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {

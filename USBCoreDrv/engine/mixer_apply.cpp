@@ -17,7 +17,7 @@ namespace {
 
 // A level the device did not take is recorded: every level is sent again at the next apply.
 void SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
-    if (!NT_SUCCESS(SendLevelRequest(engine->lowerDevice, is_mute, value, channel))) engine->levelsNeedResend = TRUE;
+    if (!NT_SUCCESS(SendLevelRequest(engine->devicePipe, is_mute, value, channel))) engine->levelsNeedResend = TRUE;
 }
 
 // Volume or mute for every output whose level changed; mute requests address the master

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "USBCoreDrv/device/usb_requests.h"
 #include "platform/usb/urb.h"
 #include "shared/mixer_state.h"
 #include "shared/rings.h"
@@ -79,6 +80,7 @@ struct StreamEngine {
     // Fixed from creation to destruction.
     CoreObject* core;
     DEVICE_OBJECT* lowerDevice;    // top of the USB stack below the core
+    DevicePipe devicePipe;         // the same stack for control requests, with the control lock's latch
     pellor::SharedStatus* status;  // published values for user mode, which can write it: never read back
     UCHAR* transferBlock;
     UCHAR* transferBuffers[pellor::kDirectionCount][kMaxTransfers];

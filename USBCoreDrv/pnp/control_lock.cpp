@@ -8,6 +8,7 @@ void InitializeControlLock(ControlLock* lock) { KeInitializeEvent(&lock->free, S
 void AcquireControlLock(ControlLock* lock) {
     PAGED_CODE();
     KeWaitForSingleObject(&lock->free, Executive, KernelMode, FALSE, nullptr);
+    lock->deviceUnanswered = FALSE;  // a new path asks the device afresh
 }
 
 void ReleaseControlLock(ControlLock* lock) { KeSetEvent(&lock->free, IO_NO_INCREMENT, FALSE); }

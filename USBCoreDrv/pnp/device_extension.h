@@ -31,6 +31,9 @@ struct RemoveLock {
 // never take it, they keep the engine's spin locks. Not recursive.
 struct ControlLock {
     KEVENT free;
+    // Set by a request to the device that went unanswered (device/usb_requests.h): the path
+    // that holds the lock sends no more. Cleared for each path when it takes the lock.
+    BOOLEAN deviceUnanswered;
 };
 
 inline constexpr ULONG kMaxChildren = 1;
