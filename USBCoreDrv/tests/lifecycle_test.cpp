@@ -215,6 +215,50 @@ TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop)
     EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
 }
 
+// The link's queries, as the endpoint's position query sends them from DISPATCH_LEVEL: answered
+// from the published rate and period without waiting; a message that changes something is a
+// control path, which at DISPATCH_LEVEL is a verifier stop.
+TEST_F(LifecycleTest, TheLinksQueriesAnswerAtDispatchLevelAndItsControlMessagesNeedPassiveLevel) {
+    machine().plug();
+    CoreLinkInterface link{};
+    ASSERT_EQ(QueryCoreLink(fdo()->children[0], &link, 64, 1), STATUS_SUCCESS);
+    std::vector<std::string> stops;
+    nt::VerifierHandler previous = nt::SetVerifierHandler([&](const std::string& text) { stops.push_back(text); });
+    struct Case {
+        uint32_t type;
+        CoreMessage message;
+        uint32_t CoreMessage::*answer;  // null: a control path
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {MSG_GET_FORMAT, {}, &CoreMessage::count, 48000},
+        {MSG_GET_BUFFER_FRAMES, {}, &CoreMessage::a, 256},
+        {MSG_GET_CHANNEL_COUNTS, {}, &CoreMessage::b, 4},
+        {MSG_GET_CONTAINER_BITS, {}, &CoreMessage::a, 32},
+        {MSG_NOP, {}, nullptr, 0},
+        {MSG_START_CHANNELS, link::ChannelRange::make(DIR_PLAYBACK, 0, 0, 0), nullptr, 0},
+        {MSG_TAKE_FRESH_FLAG, {}, nullptr, 0},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.type);
+        stops.clear();
+        KIRQL irql;
+        KeRaiseIrql(DISPATCH_LEVEL, &irql);
+        link.MessageDisPatch(link.coreObject, c.type, &c.message);
+        KeLowerIrql(irql);
+        if (c.answer != nullptr) {
+            EXPECT_EQ(c.message.*c.answer, c.expected);
+        }
+        const bool control = c.answer == nullptr && c.type != MSG_NOP;
+        ASSERT_EQ(!stops.empty(), control);  // the pageable path first, then its lock and wait
+        if (control) {
+            EXPECT_NE(stops[0].find("pageable routine ControlPathMessage called at IRQL 2"), std::string::npos);
+        }
+    }
+    nt::SetVerifierHandler(previous);
+    link.InterfaceDereference(link.Context);
+}
+
 // The child's removal gives back what a holder still held, once: a holder that releases the
 // link only after the removal reached the child (as a port-class driver may, from its adapter's
 // destructor) changes nothing: the count neither stays held nor goes below nothing, which would
