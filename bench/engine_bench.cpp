@@ -40,12 +40,12 @@ struct EngineBench {
     EngineBench() {
         core.fdo = &fdo;
         core.status = &status;
-        CreateStreamEngine(&core, &engine);
+        if (!NT_SUCCESS(CreateStreamEngine(&core, &engine))) std::abort();
         core.engine = engine;
         engine->sampleRate = status.sampleRate = kRate;
         engine->periodFrames = status.bufferFrames = kPeriod;
         status.metersEnabled = 1;
-        ConfigureEngine(engine);
+        if (!NT_SUCCESS(ConfigureEngine(engine))) std::abort();
         // The ASIO rings lie in one shared block, as the core checks every ring against it.
         asioBlock.assign(2 * kChannelsPerClient * kAsioRingBytes, 0);
         engine->asioBlock = asioBlock.data();

@@ -16,7 +16,7 @@ void SwitchAsioChannels(StreamEngine* engine, ULONG direction, ULONG mask, bool 
         if (mask & (1u << channel)) SwitchChannel(engine, CLIENT_ASIO, direction, channel, run);
 }
 
-NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
+[[nodiscard]] NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
     ULONG mask = message->u32(msg::kWideMask);
     bool run = message->u32(msg::kRunFlag) != 0;
     if (StreamEngine* engine = core->engine) {
@@ -27,7 +27,7 @@ NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
+[[nodiscard]] NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
     ULONG playback = message->u32(msg::kPlaybackMask) & kAsioChannelBits;
     ULONG capture = message->u32(msg::kCaptureMask) & kAsioChannelBits;
     bool run = message->u32(msg::kRunFlag) != 0;

@@ -36,6 +36,7 @@ NTSTATUS DispatchInternalDeviceControl(DEVICE_OBJECT*, IRP* irp) {
 }
 
 NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING, 0);
@@ -57,7 +58,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
             status = STATUS_INVALID_DEVICE_REQUEST;
         } else {
             status = DispatchCoreMessage(fdo->core, message, IoGetCurrentIrpStackLocation(irp)->FileObject);
-            information = params.OutputBufferLength;
+            information = ControlMessage::kSize;  // what was written; the rest of the buffer is not ours
         }
     }
 
@@ -66,7 +67,8 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
 }
 
 NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
-    if (IsChildDevice(device)) return DispatchPassDown(device, irp);
+    PAGED_CODE();
+    if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_SUCCESS, 0);  // its opens have no effect either
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     // Once removal has begun the core object's teardown releases everything instead.
     if (NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) {
@@ -79,7 +81,7 @@ NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
         }
         ReleaseRemoveLock(&fdo->removeLock);
     }
-    return DispatchPassDown(device, irp);
+    return PassDown(fdo->lowerDevice, irp);
 }
 
 NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {

@@ -11,12 +11,12 @@ using namespace pellor;
 
 namespace {
 
-NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
     MixerState state = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
     return CopyToUserMode(message->u64(msg::kStatePtr), &state, sizeof state);
 }
 
-NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
     MixerState state;
     NTSTATUS status = CopyFromUserMode(&state, message->u64(msg::kStatePtr), sizeof state);
     if (!NT_SUCCESS(status) || core->engine == nullptr) return status;
@@ -29,7 +29,7 @@ bool AnyPhysicalChannelRunning(const StreamEngine* engine) {
     return false;
 }
 
-NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
     ULONG frames = message->u32(msg::kBufferFrames);
     StreamEngine* engine = core->engine;
     if (message->u32(msg::kBufferFlag) == 1 && engine != nullptr && AnyPhysicalChannelRunning(engine))
@@ -69,7 +69,8 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message, FILE_OBJE
         return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent), caller);
     case MIXER_APPLY_AND_SAVE: {
         NTSTATUS status = SetState(core, message);
-        if (NT_SUCCESS(status) && core->engine != nullptr) SaveMixerState(core, core->engine->mixer);
+        // A failed save is logged there and, as every save, does not fail the command: the state runs.
+        if (NT_SUCCESS(status) && core->engine != nullptr) static_cast<void>(SaveMixerState(core, core->engine->mixer));
         return status;
     }
     case MIXER_QUERY_STREAMING:

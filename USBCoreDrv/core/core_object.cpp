@@ -1,5 +1,6 @@
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/core/pool_tags.h"
+#include "USBCoreDrv/core/core_log.h"
 
 #include <cstring>
 #include <utility>
@@ -43,28 +44,31 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
 
 NTSTATUS StartCoreEngine(CoreObject* core) {
     StreamEngine* engine = core->engine;
-    NTSTATUS status = ReadAndConfigureDevice(engine->lowerDevice, &core->usb);
+    NTSTATUS status = ReadAndConfigureDevice(engine->devicePipe, &core->usb);
     if (!NT_SUCCESS(status)) return status;
 
     pellor::MixerState stored = pellor::DefaultMixerState();
-    LoadMixerState(core, &stored);
+    static_cast<void>(LoadMixerState(core, &stored));  // logged there; the defaults stay where it read nothing
     pellor::ValidateSettings(stored);
-    engine->periodFrames = stored.bufferFrames;
+    StoreShared(engine->periodFrames, ULONG{stored.bufferFrames});
     core->status->bufferFrames = stored.bufferFrames;
     core->status->usbBufferCount = stored.usbBufferCount;
     core->status->metersEnabled = stored.metersEnabled;
 
-    SendDeviceRate(engine, stored.sampleRate);  // on success the live rate; else the default stays
-    ApplyMixerState(engine, stored);
+    // A rate or level the device refused leaves the default rate and the levels to be sent again;
+    // streams that do not start are started by the first channel switched on. Neither fails the
+    // start: the device is there and its settings can be tried again.
+    LogIfFailed(SendDeviceRate(engine, stored.sampleRate), "SendDeviceRate");
+    LogIfFailed(ApplyMixerState(engine, stored), "ApplyMixerState");
     status = AllocateRouteBuses(engine);
     if (!NT_SUCCESS(status)) return status;
-    StartStreaming(engine);
+    LogIfFailed(StartStreaming(engine), "StartStreaming");
     return STATUS_SUCCESS;
 }
 
 void NotifyGone(CoreObject* core) {
     StoreShared(core->engine->stopping, BOOLEAN{TRUE});
-    SaveMixerState(core, core->engine->mixer);
+    static_cast<void>(SaveMixerState(core, core->engine->mixer));  // logged there; the device goes either way
     for (int i = 0; i < kRemovalSignals; ++i) SignalEventSlot(core, pellor::EVENT_DEVICE_REMOVED);
     ClearEventSlots(core);
 }
@@ -80,8 +84,8 @@ void DestroyCoreObject(CoreObject* core) {
     LARGE_INTEGER one_ms;
     one_ms.QuadPart = -10'000;
     KeDelayExecutionThread(KernelMode, FALSE, &one_ms);
-    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->lowerDevice, &core->usb);
-    SaveMixerState(core, engine->mixer);
+    if (core->usb.configuration != nullptr) DeconfigureDevice(engine->devicePipe, &core->usb);
+    static_cast<void>(SaveMixerState(core, engine->mixer));  // logged there; the device goes either way
     DestroyStreamEngine(engine);
     ExFreePoolWithTag(core->status, kStatusTag);
     ExFreePoolWithTag(core, kCoreTag);
@@ -112,13 +116,14 @@ void SignalEventSlot(CoreObject* core, ULONG slot) {
     KeReleaseSpinLock(&core->eventSlotLock, irql);
 }
 
+// A null handle only clears the slot, which cannot fail.
 void ClearEventSlots(CoreObject* core) {
-    for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot) SetEventSlot(core, slot, 0);
+    for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot) static_cast<void>(SetEventSlot(core, slot, 0));
 }
 
 void ClearEventSlotsOf(CoreObject* core, FILE_OBJECT* owner) {
     for (ULONG slot = 0; slot < pellor::kEventSlotCount; ++slot)
-        if (core->eventSlotOwners[slot] == owner) SetEventSlot(core, slot, 0);
+        if (core->eventSlotOwners[slot] == owner) static_cast<void>(SetEventSlot(core, slot, 0));
 }
 
 }  // namespace core

@@ -63,10 +63,10 @@ struct CoreObject {
 };
 
 // The core object with its status block and engine, nothing sent to the device yet.
-NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** core);
+[[nodiscard]] NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** core);
 // Device start: reads and configures the device, loads and applies the stored settings, sends
 // the rate and starts streaming. A device that cannot be read or configured fails it.
-NTSTATUS StartCoreEngine(CoreObject* core);
+[[nodiscard]] NTSTATUS StartCoreEngine(CoreObject* core);
 // Stop, surprise removal and removal: streaming stops, the settings are saved, the removal
 // event is signalled and every event slot is cleared.
 void NotifyGone(CoreObject* core);
@@ -76,7 +76,7 @@ void DestroyCoreObject(CoreObject* core);
 // Takes the event behind a handle of the calling process (user access) into a slot, releasing
 // what the slot held; a null handle only clears it. A bad handle changes nothing. `owner` is
 // the file the request came through: its cleanup clears the slot.
-NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner = nullptr);
+[[nodiscard]] NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner = nullptr);
 void SignalEventSlot(CoreObject* core, ULONG slot);  // at any IRQL up to DISPATCH_LEVEL
 void ClearEventSlots(CoreObject* core);
 // Cleanup of a handle: the slots it set are cleared.

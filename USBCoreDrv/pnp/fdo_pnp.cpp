@@ -3,6 +3,7 @@
 #include <bit>
 #include <utility>
 
+#include "USBCoreDrv/control/core_link.h"
 #include "USBCoreDrv/core/pool_tags.h"
 #include "USBCoreDrv/core/core_log.h"
 #include "USBCoreDrv/core/core_object.h"
@@ -122,7 +123,7 @@ NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
     case IRP_MN_QUERY_REMOVE_DEVICE:
         // A removal asked for (not a surprise) is refused while a process still reads memory of the
         // driver's: the core would have to unmap it under that process.
-        if (fdo->interfaceUseCount != 0 || UserViewsMapped()) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+        if (CoreLinkHeld(fdo) || UserViewsMapped()) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
         fdo->savedPnpState = fdo->pnpState;
         fdo->pnpState = PNP_REMOVE_PENDING;
         irp->IoStatus.Status = STATUS_SUCCESS;
@@ -132,7 +133,7 @@ NTSTATUS FdoPnp(FdoExtension* fdo, IRP* irp) {
         if (NTSTATUS status = ForwardAndWait(fdo->lowerDevice, irp); NT_SUCCESS(status)) fdo->pnpState = fdo->savedPnpState;
         return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);
     case IRP_MN_QUERY_STOP_DEVICE:
-        if (fdo->interfaceUseCount != 0) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+        if (CoreLinkHeld(fdo)) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
         if (fdo->pnpState == PNP_STARTED) fdo->pnpState = PNP_STOP_PENDING;
         irp->IoStatus.Status = STATUS_SUCCESS;
         return PassDown(fdo->lowerDevice, irp);
@@ -192,6 +193,7 @@ NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
 }
 
 NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return ChildPnp(device, irp);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING);

@@ -142,6 +142,25 @@ TEST_F(DispatchTest, RequestsThatFailBeforeDispatchCarryNoInformation) {
     for (uint8_t b : user.guard) ASSERT_EQ(b, 0xC3);
 }
 
+// A caller's output buffer larger than a message: the reply is the 128 bytes written, and the
+// I/O manager copies back only those, so nothing of its own buffer beyond them reaches the caller.
+TEST_F(DispatchTest, AReplyCarriesExactlyTheMessageWhateverTheOutputBufferLength) {
+    struct {
+        ControlMessage message;
+        uint8_t guard[384];
+    } user;
+    for (ULONG output : {128u, 129u, 512u}) {
+        SCOPED_TRACE(output);
+        user.message = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
+        std::memset(user.guard, 0xC3, sizeof user.guard);
+        Reply reply = send(user.message, 128, output);
+        EXPECT_EQ(reply.status, STATUS_SUCCESS);
+        EXPECT_EQ(reply.information, 128u);
+        EXPECT_EQ(user.message.u32(msg::kIdentifyA), 1u);
+        for (uint8_t b : user.guard) ASSERT_EQ(b, 0xC3);
+    }
+}
+
 TEST_F(DispatchTest, PlugAndPlayStateGatesWhichCommandsPass) {
     struct Case {
         ULONG state;
