@@ -21,7 +21,7 @@ public:
     bool open() {
         nt::ProcessScope in_host(process_);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kCoreInterfaceGuid));
-        return !paths.empty() && NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_ALL, &handle_));
+        return !paths.empty() && NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &handle_));
     }
     void close() {
         if (handle_ == nullptr) return;

@@ -257,7 +257,7 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
         nt::ProcessScope in_panel(panel);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
         ASSERT_EQ(paths.size(), 1u);
-        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
+        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &device), STATUS_SUCCESS);
     }
     auto send = [&](ControlMessage& m) {
         nt::ProcessScope in_panel(panel);

@@ -10,6 +10,7 @@
 #include "platform/machine/thread_local_slot.h"
 #include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
+#include "platform/nt/security.h"
 #include "platform/nt/verifier.h"
 
 namespace {
@@ -22,7 +23,10 @@ struct alignas(16) ObjectHeader {
 ObjectHeader* HeaderOf(PVOID body) { return static_cast<ObjectHeader*>(body) - 1; }
 
 OBJECT_TYPE g_event_type{"Event", 'nevE', nullptr};
-OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
+void DeleteDeviceObject(PVOID body) {
+    nt::FreeSecurityDescriptor(static_cast<nt::SecurityDescriptor*>(static_cast<DEVICE_OBJECT*>(body)->SecurityDescriptor));
+}
+OBJECT_TYPE g_device_type{"Device", 'iveD', DeleteDeviceObject};
 
 thread_local nt::Process* t_process = nullptr;
 const machine::ThreadLocalSlot process_slot([]() -> void* { return &t_process; }, sizeof t_process);
@@ -33,6 +37,11 @@ nt::ObjectManagerState& State() { return nt::CurrentKernel().objects; }
 constexpr uintptr_t kKernelHandleBits = 0xFFFFFFFF80000000ull;
 bool IsKernelHandle(HANDLE handle) { return (reinterpret_cast<uintptr_t>(handle) & kKernelHandleBits) == kKernelHandleBits; }
 nt::Process& TableOf(HANDLE handle) { return IsKernelHandle(handle) ? nt::SystemProcess() : nt::CurrentProcess(); }
+
+// Generic rights asked of a file become the file's specific ones, as its type maps them.
+ACCESS_MASK MappedAccess(PVOID object, ACCESS_MASK desired) {
+    return nt::ObjectTypeOf(object) == *IoFileObjectType ? nt::MapGenericFileAccess(desired) : desired;
+}
 
 }  // namespace
 
@@ -72,7 +81,7 @@ void ObDereferenceObject(PVOID body) {
 }
 
 NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
-                                   PVOID* body, void*) {
+                                   PVOID* body, OBJECT_HANDLE_INFORMATION* handle_information) {
     ACCESS_MASK granted = 0;
     if (mode == UserMode && IsKernelHandle(handle)) return STATUS_INVALID_HANDLE;
     PVOID object = TableOf(handle).referenceHandle(handle, &granted);
@@ -80,13 +89,14 @@ NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_T
     NTSTATUS status = STATUS_SUCCESS;
     if (type != nullptr && nt::ObjectTypeOf(object) != type)
         status = STATUS_OBJECT_TYPE_MISMATCH;
-    else if (mode == UserMode && (granted & desired) != desired)
+    else if (mode == UserMode && (granted & MappedAccess(object, desired)) != MappedAccess(object, desired))
         status = STATUS_ACCESS_DENIED;
     if (!NT_SUCCESS(status)) {
         ObDereferenceObject(object);
         return status;
     }
     *body = object;
+    if (handle_information != nullptr) *handle_information = OBJECT_HANDLE_INFORMATION{0, granted};
     return STATUS_SUCCESS;
 }
 
@@ -103,7 +113,7 @@ NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 
 namespace nt {
 
-Process::Process(std::string name) : name_(std::move(name)) {
+Process::Process(std::string name, Account account) : name_(std::move(name)), token_(TokenFor(account)) {
     std::lock_guard lock(State().processesLock);
     State().processes.push_back(this);
 }
