@@ -66,7 +66,7 @@ inline constexpr size_t kAsioRate = 0x1C;         // ASIO_SET_SAMPLE_RATE: u32 H
 inline constexpr size_t kWideMask = 0x3C;         // ASIO_SWITCH_CHANNELS_WIDE: u32 mask
 inline constexpr size_t kRunFlag = 0x40;          // switch/reset/heartbeat/read-flag: u32
 inline constexpr size_t kSharedSize = 0x44;       // ASIO_ALLOCATE_SHARED: u32 bytes, 0 = free
-inline constexpr size_t kSharedViewPtr = 0x48;    // ASIO_ALLOCATE_SHARED: u64 user pointer to a u64
+inline constexpr size_t kSharedView = 0x48;       // ASIO_ALLOCATE_SHARED: u64 the block's view address (out)
 inline constexpr size_t kPlaybackMask = 0x58;     // ASIO_SWITCH_CHANNELS: u32, 6 bits
 inline constexpr size_t kCaptureMask = 0x5C;      // ASIO_SWITCH_CHANNELS: u32, 6 bits
 inline constexpr size_t kSharedKey = 0x68;        // ASIO_ALLOCATE_SHARED, ASIO_SET_CHANNEL_RING: u64

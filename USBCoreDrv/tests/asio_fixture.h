@@ -39,14 +39,13 @@ public:
 
     // The shared block's view in this process, or nullptr.
     NTSTATUS allocate(uint32_t bytes, uint64_t key, uint8_t** view) {
-        uint64_t result = 0xDEAD;
         auto m = pellor::ControlMessage::make(pellor::GROUP_ASIO, pellor::ASIO_ALLOCATE_SHARED);
         m.setU32(pellor::msg::kMapRequest, 1);
         m.setU32(pellor::msg::kSharedSize, bytes);
         m.setU64(pellor::msg::kSharedKey, key);
-        m.setU64(pellor::msg::kSharedViewPtr, reinterpret_cast<uint64_t>(&result));
+        m.setU64(pellor::msg::kSharedView, 0xDEAD);
         NTSTATUS status = send(m);
-        *view = reinterpret_cast<uint8_t*>(result);
+        *view = NT_SUCCESS(status) ? reinterpret_cast<uint8_t*>(m.u64(pellor::msg::kSharedView)) : nullptr;
         return status;
     }
 

@@ -121,11 +121,13 @@ TEST_F(AsioRoutingTest, SharedBlockKeysAndASecondLiveHost) {
     ASSERT_EQ(host.switchChannels(0, 1, true), STATUS_SUCCESS);
     engine()->status->asioHeartbeat = 20;
 
+    // The host itself cannot replace the block it streams on; another program cannot touch it.
+    uint8_t* refused = reinterpret_cast<uint8_t*>(1);
+    EXPECT_EQ(host.allocate(65536, kKey, &refused), STATUS_UNSUCCESSFUL);
+    EXPECT_EQ(refused, nullptr);
     AsioHost second("second host");
     ASSERT_TRUE(second.open());
-    uint8_t* refused = reinterpret_cast<uint8_t*>(1);
-    EXPECT_EQ(second.allocate(65536, kKey, &refused), STATUS_UNSUCCESSFUL);
-    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(second.allocate(65536, kKey, &refused), STATUS_ACCESS_DENIED);
 
     // Outside the block, or a header too close to its end.
     EXPECT_EQ(host.attach(DIR_CAPTURE, 1, again + 65536 - 8, kKey), STATUS_INVALID_PARAMETER);

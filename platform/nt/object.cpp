@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "platform/machine/thread_local_slot.h"
+#include "platform/nt/driver_context.h"
 #include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/security.h"
 #include "platform/nt/verifier.h"
+
+struct EPROCESS {
+    nt::Process* live;  // null once the process has ended (std::atomic_ref)
+};
 
 namespace {
 
@@ -27,6 +32,7 @@ void DeleteDeviceObject(PVOID body) {
     nt::FreeSecurityDescriptor(static_cast<nt::SecurityDescriptor*>(static_cast<DEVICE_OBJECT*>(body)->SecurityDescriptor));
 }
 OBJECT_TYPE g_device_type{"Device", 'iveD', DeleteDeviceObject};
+OBJECT_TYPE g_process_type{"Process", 'corP', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
 const machine::ThreadLocalSlot process_slot([]() -> void* { return &t_process; }, sizeof t_process);
@@ -66,6 +72,8 @@ PVOID ObCreateObject(POBJECT_TYPE type, size_t bytes) {
 POBJECT_TYPE ObjectTypeOf(PVOID body) { return HeaderOf(body)->type; }
 
 }  // namespace nt
+
+PEPROCESS PsGetCurrentProcess() { return nt::CurrentProcess().object(); }
 
 void ObReferenceObject(PVOID body) { HeaderOf(body)->references.fetch_add(1); }
 
@@ -114,8 +122,25 @@ NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 namespace nt {
 
 Process::Process(std::string name, Account account) : name_(std::move(name)), token_(TokenFor(account)) {
-    std::lock_guard lock(State().processesLock);
-    State().processes.push_back(this);
+    {
+        std::lock_guard lock(State().processesLock);
+        State().processes.push_back(this);
+    }
+    if (account != Account::System) object();  // the system process's is made when first asked for
+}
+
+PEPROCESS Process::object() {
+    std::lock_guard lock(lock_);
+    if (object_ == nullptr) {
+        DriverScope system(nullptr);
+        object_ = static_cast<PEPROCESS>(ObCreateObject(&g_process_type, sizeof(EPROCESS)));
+        if (object_ != nullptr) std::atomic_ref<Process*>(object_->live).store(this);
+    }
+    return object_;
+}
+
+Process* LiveProcessOf(PEPROCESS process) {
+    return process != nullptr ? std::atomic_ref<Process*>(process->live).load() : nullptr;
 }
 
 bool ProcessIsAlive(const Process* process) {
@@ -137,6 +162,10 @@ Process::~Process() {
         views_.clear();
     }
     for (PVOID body : open) ObDereferenceObject(body);
+    if (object_ != nullptr) {
+        std::atomic_ref<Process*>(object_->live).store(nullptr);
+        ObDereferenceObject(object_);
+    }
 }
 
 void Process::addView(uintptr_t address, size_t bytes) {

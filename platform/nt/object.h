@@ -38,7 +38,18 @@ NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void* attributes, EVE
 // Closes a handle of the current process.
 NTSTATUS ZwClose(HANDLE handle);
 
+// A process as kernel objects see it. A driver that must reach a process later (to unmap a view
+// in it) takes a reference, which keeps the object, not the process; the process may end
+// meanwhile (windows_seam.h tells).
+struct EPROCESS;
+using PEPROCESS = EPROCESS*;
+PEPROCESS PsGetCurrentProcess();  // no reference taken
+
 namespace nt {
+
+// The process behind a process object, or nullptr once it has ended.
+class Process;
+Process* LiveProcessOf(PEPROCESS process);
 
 // Allocates an object of `bytes` zeroed bytes with one reference from pool, on behalf of the
 // current driver; returns its body, or nullptr when the pool is exhausted.
@@ -63,6 +74,7 @@ public:
     void addView(uintptr_t address, size_t bytes);
     bool removeView(uintptr_t address);  // false when it is not one of ours
     size_t viewCount();
+    PEPROCESS object();  // its process object
 
 private:
     struct Entry {
@@ -75,6 +87,7 @@ private:
     std::map<uintptr_t, Entry> handles_;
     std::map<uintptr_t, size_t> views_;
     uintptr_t nextHandle_ = 4;
+    PEPROCESS object_ = nullptr;  // one reference of ours, released when the process ends
 };
 
 Process& SystemProcess();

@@ -9,11 +9,15 @@
 //   exception handler, which turns a fault (a range unmapped after the probe) into its status.
 //   Ours is the machine's checked copy (user_memory.h). Both return STATUS_SUCCESS or an error
 //   status and change nothing on an address that is not user memory.
-// - UserViewOwnerAlive / UnmapUserView: a view of kernel memory mapped into a process
-//   (MmMapLockedPagesSpecifyCache, UserMode) is unmapped in that process. Windows: attach to it
-//   (KeStackAttachProcess); a process object is signalled once the process has ended. Ours: the
-//   machine's process scope and its table of live processes (object.h); a process that ended
-//   took its views along.
+// - MapIntoCurrentProcess: a view of locked pages in the calling process
+//   (MmMapLockedPagesSpecifyCache, UserMode), which raises an exception when the view cannot be
+//   made. Windows: the call inside __try/__except. Ours: inside the machine's exception
+//   protection (user_memory.h), outside which the machine stops. Both return a status.
+// - ProcessHasEnded / UnmapViewInProcess: a view is unmapped in the process it was made in, found
+//   through a referenced process object (PsGetCurrentProcess when it was made). Windows: a
+//   process object is signalled once the process has ended; attach to it (KeStackAttachProcess)
+//   to unmap. Ours: the machine's process object and process scope (object.h); a process that
+//   ended took its views along.
 #pragma once
 
 #if defined(_WIN32)
@@ -57,14 +61,31 @@ inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T b
     return STATUS_SUCCESS;
 }
 
-inline bool UserViewOwnerAlive(MDL* mdl) {
-    LARGE_INTEGER no_wait{};
-    return KeWaitForSingleObject(mdl->Process, Executive, KernelMode, FALSE, &no_wait) == STATUS_TIMEOUT;
+// GCC has no __try: its form maps unprotected, so a view that cannot be made (the process out
+// of address space) is a bug check there. Good for checking names and types, not for shipping.
+inline NTSTATUS MapIntoCurrentProcess(PMDL mdl, PVOID* view) {
+    const ULONG priority = NormalPagePriority | MdlMappingNoExecute;
+#if defined(_MSC_VER)
+    __try {
+        *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
+    } __except (EXCEPTION_EXECUTE_HANDLER) {
+        *view = nullptr;
+        return GetExceptionCode();
+    }
+#else
+    *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
+#endif
+    return *view != nullptr ? STATUS_SUCCESS : STATUS_INSUFFICIENT_RESOURCES;
 }
 
-inline void UnmapUserView(PVOID view, MDL* mdl) {
+inline bool ProcessHasEnded(PEPROCESS process) {
+    LARGE_INTEGER no_wait{};
+    return KeWaitForSingleObject(process, Executive, KernelMode, FALSE, &no_wait) == STATUS_SUCCESS;
+}
+
+inline void UnmapViewInProcess(PEPROCESS process, PVOID view, PMDL mdl) {
     KAPC_STATE attached;
-    KeStackAttachProcess(reinterpret_cast<PKPROCESS>(mdl->Process), &attached);
+    KeStackAttachProcess(process, &attached);
     MmUnmapLockedPages(view, mdl);
     KeUnstackDetachProcess(&attached);
 }
@@ -84,10 +105,17 @@ inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T b
     return nt::CopyToUser(destination, source, bytes);
 }
 
-inline bool UserViewOwnerAlive(MDL* mdl) { return nt::ProcessIsAlive(mdl->Process); }
+inline NTSTATUS MapIntoCurrentProcess(MDL* mdl, PVOID* view) {
+    nt::ExceptionProtection protection;
+    *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, NormalPagePriority | MdlMappingNoExecute);
+    if (*view != nullptr) return STATUS_SUCCESS;
+    return NT_SUCCESS(protection.raised()) ? STATUS_INSUFFICIENT_RESOURCES : protection.raised();
+}
 
-inline void UnmapUserView(PVOID view, MDL* mdl) {
-    nt::ProcessScope in_owner(*mdl->Process);
+inline bool ProcessHasEnded(PEPROCESS process) { return nt::LiveProcessOf(process) == nullptr; }
+
+inline void UnmapViewInProcess(PEPROCESS process, PVOID view, MDL* mdl) {
+    nt::ProcessScope in_owner(*nt::LiveProcessOf(process));
     MmUnmapLockedPages(view, mdl);
 }
 
