@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "USBCoreDrv/tests/stream_fixture.h"
 #include "platform/nt/device_interface.h"
@@ -15,18 +16,35 @@ namespace core {
 
 class AsioHost {
 public:
-    explicit AsioHost(const char* name) : process_(name) {}
+    explicit AsioHost(const char* name, nt::Account account = nt::Account::StandardUser) : process_(name, account) {}
     ~AsioHost() { close(); }
 
-    bool open() {
+    // Opens the core device with this index among the present ones, as CreateFile would with
+    // `access`; later requests go through it (use() picks another handle already open).
+    NTSTATUS openWith(ACCESS_MASK access, size_t device = 0) {
         nt::ProcessScope in_host(process_);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kCoreInterfaceGuid));
-        return !paths.empty() && NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &handle_));
+        if (device >= paths.size()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        HANDLE opened = nullptr;
+        NTSTATUS status = nt::OpenInterface(paths[device], access, &opened);
+        if (!NT_SUCCESS(status)) return status;
+        handles_.push_back(opened);
+        handle_ = opened;
+        return status;
     }
-    void close() {
-        if (handle_ == nullptr) return;
+    bool open() { return NT_SUCCESS(openWith(GENERIC_READ | GENERIC_WRITE)); }
+    void use(size_t opened) { handle_ = handles_.at(opened); }
+    // Closes the handle in use; the others stay open.
+    void closeCurrent() {
         nt::ProcessScope in_host(process_);
         nt::CloseHandle(handle_);
+        std::erase(handles_, handle_);
+        handle_ = nullptr;
+    }
+    void close() {
+        nt::ProcessScope in_host(process_);
+        for (HANDLE handle : handles_) nt::CloseHandle(handle);
+        handles_.clear();
         handle_ = nullptr;
     }
 
@@ -78,6 +96,7 @@ public:
 
 private:
     nt::Process process_;
+    std::vector<HANDLE> handles_;
     HANDLE handle_ = nullptr;
 };
 
