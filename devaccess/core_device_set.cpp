@@ -86,18 +86,15 @@ void CoreDeviceSet::closeAll() {
 }
 
 BOOL CoreDeviceSet::getMixerState(MixerState* state) {
-    ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    m.setU64(msg::kStatePtr, Address(state));
-    return SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
+    StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE), {}};
+    BOOL result = SendStateBlock(handles_[currentIndex_], block);
+    if (result) *state = block.state;
+    return result;
 }
 
 BOOL CoreDeviceSet::setMixerState(const MixerState& state) {
-    auto* copy = new MixerState(state);
-    ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    m.setU64(msg::kStatePtr, Address(copy));
-    BOOL result = SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
-    delete copy;
-    return result;
+    StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE), state};
+    return SendStateBlock(handles_[currentIndex_], block);
 }
 
 BOOL CoreDeviceSet::mapStatus(uint32_t attach, SharedStatus** view, uint64_t* key) {

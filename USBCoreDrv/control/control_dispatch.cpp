@@ -36,6 +36,19 @@ bool OnlyReads(const ControlMessage& message) {
     }
 }
 
+bool IsMixer(const ControlMessage& message, uint32_t command) {
+    return message.group() == pellor::GROUP_MIXER && message.command() == command;
+}
+
+// The bytes of request and reply a message needs: the state commands carry the state after it.
+ULONG InputBytesNeeded(const ControlMessage& message) {
+    bool sets = IsMixer(message, pellor::MIXER_SET_STATE) || IsMixer(message, pellor::MIXER_APPLY_AND_SAVE);
+    return sets ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+ULONG ReplyBytes(const ControlMessage& message) {
+    return IsMixer(message, pellor::MIXER_GET_STATE) ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+
 }  // namespace
 
 NTSTATUS DispatchCreate(DEVICE_OBJECT* device, IRP* irp) {
@@ -65,6 +78,8 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         status = STATUS_INVALID_DEVICE_REQUEST;
     } else if (params.InputBufferLength < ControlMessage::kSize || params.OutputBufferLength < ControlMessage::kSize) {
         status = STATUS_INVALID_PARAMETER;
+    } else if (params.InputBufferLength < InputBytesNeeded(*message) || params.OutputBufferLength < ReplyBytes(*message)) {
+        status = STATUS_BUFFER_TOO_SMALL;
     } else if (!OnlyReads(*message) && !NT_SUCCESS(IoValidateDeviceIoControlAccess(irp, FILE_WRITE_ACCESS))) {
         status = STATUS_ACCESS_DENIED;
     } else {
@@ -77,6 +92,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         } else {
             status = DispatchCoreMessage(fdo->core, message, IoGetCurrentIrpStackLocation(irp)->FileObject);
             information = params.OutputBufferLength;
+            if (IsMixer(*message, pellor::MIXER_GET_STATE) && NT_SUCCESS(status)) information = ReplyBytes(*message);
         }
     }
 

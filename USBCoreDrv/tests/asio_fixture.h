@@ -55,6 +55,18 @@ public:
         return nt::DeviceIoControl(handle_, pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
     }
 
+    // A state command with the state after the message, as the device access library sends it.
+    NTSTATUS sendState(uint32_t command, pellor::MixerState* state) {
+        pellor::StateMessage block{pellor::ControlMessage::make(pellor::GROUP_MIXER, command), *state};
+        nt::ProcessScope in_host(process_);
+        ULONG_PTR information;
+        auto address = reinterpret_cast<uint64_t>(&block);
+        NTSTATUS status = nt::DeviceIoControl(handle_, pellor::IOCTL_CORE_MESSAGE, address, sizeof block, address,
+                                              sizeof block, &information);
+        if (NT_SUCCESS(status)) *state = block.state;
+        return status;
+    }
+
     // The shared block's view in this process, or nullptr.
     NTSTATUS allocate(uint32_t bytes, uint64_t key, uint8_t** view) {
         auto m = pellor::ControlMessage::make(pellor::GROUP_ASIO, pellor::ASIO_ALLOCATE_SHARED);

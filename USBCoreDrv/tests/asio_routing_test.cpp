@@ -26,9 +26,8 @@ protected:
         machine().unplug();
     }
     void apply(const MixerState& state) {
-        auto m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        ASSERT_EQ(host.send(m), STATUS_SUCCESS);
+        MixerState sent = state;
+        ASSERT_EQ(host.sendState(MIXER_SET_STATE, &sent), STATUS_SUCCESS);
     }
     // Runs the machine while the host drains `ring` once per millisecond, into `checker` once
     // the stream has settled (what the device converted before streaming began may be cut).

@@ -94,9 +94,7 @@ TEST_F(HostileInput, ARateTheDeviceRefusedIsReportedAndKeptNowhere) {
     machine().device().faults().failControlRequests(2);
     MixerState state = engine()->mixer;
     state.sampleRate = 96000;
-    auto m = ControlMessage::make(GROUP_MIXER, MIXER_APPLY_AND_SAVE);
-    m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    EXPECT_EQ(host.send(m), STATUS_SUCCESS);  // the other settings were applied
+    EXPECT_EQ(host.sendState(MIXER_APPLY_AND_SAVE, &state), STATUS_SUCCESS);  // the other settings were applied
 
     EXPECT_EQ(engine()->sampleRate, 48000u);
     EXPECT_EQ(engine()->status->sampleRate, 48000u);

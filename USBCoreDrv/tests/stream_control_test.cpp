@@ -21,9 +21,8 @@ protected:
         machine().unplug();
     }
     NTSTATUS apply(const MixerState& state) {
-        auto m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        return host.send(m);
+        MixerState sent = state;
+        return host.sendState(MIXER_SET_STATE, &sent);
     }
 
     AsioHost host{"host"};

@@ -148,20 +148,26 @@ bool ProcessIsAlive(const Process* process) {
     return std::find(State().processes.begin(), State().processes.end(), process) != State().processes.end();
 }
 
+// As Windows runs a process down: its handles are closed first, while its address space is
+// still there (a driver's cleanup may unmap the views it gave it), then the views left go, and
+// only then has the process ended.
 Process::~Process() {
-    {
-        std::lock_guard lock(State().processesLock);
-        std::erase(State().processes, this);
-    }
     std::vector<PVOID> open;
     {
         std::lock_guard lock(lock_);
         for (auto& [value, entry] : handles_) open.push_back(entry.body);
         handles_.clear();
+    }
+    for (PVOID body : open) ObDereferenceObject(body);
+    {
+        std::lock_guard lock(lock_);
         for (auto& [address, bytes] : views_) munmap(reinterpret_cast<void*>(address), bytes);
         views_.clear();
     }
-    for (PVOID body : open) ObDereferenceObject(body);
+    {
+        std::lock_guard lock(State().processesLock);
+        std::erase(State().processes, this);
+    }
     if (object_ != nullptr) {
         std::atomic_ref<Process*>(object_->live).store(nullptr);
         ObDereferenceObject(object_);
