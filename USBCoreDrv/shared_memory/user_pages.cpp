@@ -23,11 +23,11 @@ PHYSICAL_ADDRESS Physical(LONGLONG address) {
 NTSTATUS AllocateUserPages(ULONG bytes, UserPages* pages) {
     *pages = UserPages{};
     if (bytes == 0 || bytes > ULONG{0xFFFFFFFF} - PAGE_SIZE) return STATUS_INVALID_PARAMETER;
-    ULONG whole = PagesSpanned(bytes) * PAGE_SIZE;
+    ULONG whole = ROUND_TO_PAGES(bytes);
     MDL* mdl = MmAllocatePagesForMdlEx(Physical(0), Physical(-1), Physical(0), whole, MmCached,
                                        MM_ALLOCATE_FULLY_REQUIRED);
     if (mdl == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    auto* kernel = static_cast<uint8_t*>(MmGetSystemAddressForMdlSafe(mdl, NormalPagePriority | MdlMappingNoExecute));
+    auto* kernel = static_cast<uint8_t*>(MmGetSystemAddressForMdlSafe(mdl, static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute)));
     if (MmGetMdlByteCount(mdl) < whole || kernel == nullptr) {
         MmFreePagesFromMdl(mdl);
         ExFreePool(mdl);

@@ -4,6 +4,8 @@
 // a referenced object of the process it lives in, and is unmapped in that process.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/nt/mdl.h"
 #include "platform/nt/object.h"
 

@@ -14,6 +14,7 @@
 
 inline constexpr ULONG PAGE_SIZE = 4096;
 constexpr ULONG PagesSpanned(ULONG bytes) { return (bytes + PAGE_SIZE - 1) / PAGE_SIZE; }
+constexpr ULONG ROUND_TO_PAGES(ULONG bytes) { return PagesSpanned(bytes) * PAGE_SIZE; }  // a macro on Windows
 
 struct MDL {
     MDL* Next;

@@ -64,7 +64,7 @@ inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T b
 // GCC has no __try: its form maps unprotected, so a view that cannot be made (the process out
 // of address space) is a bug check there. Good for checking names and types, not for shipping.
 inline NTSTATUS MapIntoCurrentProcess(PMDL mdl, PVOID* view) {
-    const ULONG priority = NormalPagePriority | MdlMappingNoExecute;
+    const auto priority = static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute);
 #if defined(_MSC_VER)
     __try {
         *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
@@ -85,7 +85,7 @@ inline bool ProcessHasEnded(PEPROCESS process) {
 
 inline void UnmapViewInProcess(PEPROCESS process, PVOID view, PMDL mdl) {
     KAPC_STATE attached;
-    KeStackAttachProcess(process, &attached);
+    KeStackAttachProcess(reinterpret_cast<PKPROCESS>(process), &attached);
     MmUnmapLockedPages(view, mdl);
     KeUnstackDetachProcess(&attached);
 }
