@@ -4,11 +4,6 @@
 //
 // - WIDE(s): a WCHAR string literal. WCHAR is wchar_t on Windows (16 bits, L"…"); on this
 //   machine's host wchar_t has 32 bits, so WCHAR is char16_t (u"…").
-// - CopyFromUserMode / CopyToUserMode: a checked copy from or to a caller's user-mode address.
-//   Windows has no one call for it: a driver probes the range and copies inside a structured
-//   exception handler, which turns a fault (a range unmapped after the probe) into its status.
-//   Ours is the machine's checked copy (user_memory.h). Both return STATUS_SUCCESS or an error
-//   status and change nothing on an address that is not user memory.
 // - MapIntoCurrentProcess: a view of locked pages in the calling process
 //   (MmMapLockedPagesSpecifyCache, UserMode), which raises an exception when the view cannot be
 //   made. Windows: the call inside __try/__except. Ours: inside the machine's exception
@@ -25,41 +20,6 @@
 #include <ntifs.h>
 
 #define WIDE(s) L##s
-
-// With MSVC, probe and copy under __try/__except. GCC (the mingw-w64 syntax check) has no
-// structured exception handling in C++: its form probes and copies but cannot catch a fault
-// after the probe, so it is good for checking names and types, not for a shipping build.
-inline NTSTATUS CopyFromUserMode(PVOID destination, ULONG64 source, SIZE_T bytes) {
-    auto* user = reinterpret_cast<const void*>(static_cast<ULONG_PTR>(source));
-#if defined(_MSC_VER)
-    __try {
-        ProbeForRead(const_cast<PVOID>(user), bytes, 1);
-        RtlCopyMemory(destination, user, bytes);
-    } __except (EXCEPTION_EXECUTE_HANDLER) {
-        return GetExceptionCode();
-    }
-#else
-    ProbeForRead(const_cast<PVOID>(user), bytes, 1);
-    RtlCopyMemory(destination, user, bytes);
-#endif
-    return STATUS_SUCCESS;
-}
-
-inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T bytes) {
-    auto* user = reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(destination));
-#if defined(_MSC_VER)
-    __try {
-        ProbeForWrite(user, bytes, 1);
-        RtlCopyMemory(user, source, bytes);
-    } __except (EXCEPTION_EXECUTE_HANDLER) {
-        return GetExceptionCode();
-    }
-#else
-    ProbeForWrite(user, bytes, 1);
-    RtlCopyMemory(user, source, bytes);
-#endif
-    return STATUS_SUCCESS;
-}
 
 // GCC has no __try: its form maps unprotected, so a view that cannot be made (the process out
 // of address space) is a bug check there. Good for checking names and types, not for shipping.
@@ -97,13 +57,6 @@ inline void UnmapViewInProcess(PEPROCESS process, PVOID view, PMDL mdl) {
 #include "platform/nt/user_memory.h"
 
 #define WIDE(s) u##s
-
-inline NTSTATUS CopyFromUserMode(PVOID destination, ULONG64 source, SIZE_T bytes) {
-    return nt::CopyFromUser(destination, source, bytes);
-}
-inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T bytes) {
-    return nt::CopyToUser(destination, source, bytes);
-}
 
 inline NTSTATUS MapIntoCurrentProcess(MDL* mdl, PVOID* view) {
     nt::ExceptionProtection protection;
