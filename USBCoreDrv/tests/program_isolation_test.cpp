@@ -96,6 +96,9 @@ protected:
         auto event = Message(GROUP_ASIO, ASIO_SET_PERIOD_EVENT);
         event.setU64(msg::kPeriodEvent, reinterpret_cast<uint64_t>(period));
         ASSERT_EQ(host.send(event), STATUS_SUCCESS);
+        auto removal = Message(GROUP_MIXER, MIXER_SET_REMOVAL_EVENT);
+        removal.setU64(msg::kMixerEvent, reinterpret_cast<uint64_t>(period));
+        ASSERT_EQ(host.send(removal), STATUS_SUCCESS);
     }
     void TearDown() override {
         {
@@ -143,6 +146,7 @@ TEST_F(HostileNeighbour, EveryRequestIsRefusedAndTheHostStreamsOn) {
     const size_t host_views = host.process().viewCount();
     SharedRing* const attached = engine()->asioRings[DIR_CAPTURE][0];
     KEVENT* const period_event = fdo()->core->eventSlots[EVENT_ASIO_PERIOD];
+    KEVENT* const removal_event = fdo()->core->eventSlots[EVENT_DEVICE_REMOVED];
 
     struct Attempt {
         const char* what;
@@ -180,6 +184,9 @@ TEST_F(HostileNeighbour, EveryRequestIsRefusedAndTheHostStreamsOn) {
     for (uint64_t handle : {uint64_t{0}, reinterpret_cast<uint64_t>(own_event)})
         add("replace the period event", GROUP_ASIO, ASIO_SET_PERIOD_EVENT,
             [=](ControlMessage& m) { m.setU64(msg::kPeriodEvent, handle); });
+    for (uint64_t handle : {uint64_t{0}, reinterpret_cast<uint64_t>(own_event)})
+        add("replace the removal event", GROUP_MIXER, MIXER_SET_REMOVAL_EVENT,
+            [=](ControlMessage& m) { m.setU64(msg::kMixerEvent, handle); });
     add("switch the host's channels off", GROUP_ASIO, ASIO_SWITCH_CHANNELS, [](ControlMessage& m) {
         m.setU32(msg::kCaptureMask, 1);
         m.setU32(msg::kRunFlag, 0);
@@ -195,6 +202,7 @@ TEST_F(HostileNeighbour, EveryRequestIsRefusedAndTheHostStreamsOn) {
         EXPECT_EQ(hostile.send(attempt.message), STATUS_ACCESS_DENIED);
         EXPECT_EQ(engine()->asioRings[DIR_CAPTURE][0], attached);
         EXPECT_EQ(fdo()->core->eventSlots[EVENT_ASIO_PERIOD], period_event);
+        EXPECT_EQ(fdo()->core->eventSlots[EVENT_DEVICE_REMOVED], removal_event);
         EXPECT_EQ(host.process().viewCount(), host_views);
         stream(checker, machine::Milliseconds(3));
     }
