@@ -56,8 +56,16 @@ void StopAsioClient(CoreObject* core) {
     core->status->asioHeartbeat = 0;
 }
 
+// The commands that drive the ASIO client's channels, rings and period event: only the process
+// that holds the shared block (or any, while none does) sends them.
+bool DrivesAsioClient(uint32_t command) {
+    return command == ASIO_SET_PERIOD_EVENT || command == ASIO_SWITCH_CHANNELS_WIDE || command == ASIO_SWITCH_CHANNELS ||
+           command == ASIO_RESET_PERIODS;
+}
+
 NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     StreamEngine* engine = core->engine;
+    if (DrivesAsioClient(message->command()) && !CallerMayDriveAsio()) return STATUS_ACCESS_DENIED;
     switch (message->command()) {
     case ASIO_SET_PERIOD_EVENT:
         return SetEventSlot(core, EVENT_ASIO_PERIOD, message->u64(msg::kPeriodEvent), caller);

@@ -19,6 +19,36 @@ bool AllowedWhenSurpriseRemoved(const ControlMessage& message) {
            (group == pellor::GROUP_MIXER && command == pellor::MIXER_MAP_STATUS);
 }
 
+// The commands that only read. Everything else allocates, maps, attaches, registers or sets,
+// and needs a handle opened with write access (the control code itself asks for none).
+bool OnlyReads(const ControlMessage& message) {
+    uint32_t command = message.command();
+    switch (message.group()) {
+    case pellor::GROUP_GENERAL:
+        return true;
+    case pellor::GROUP_ASIO:
+        return command == pellor::ASIO_GET_HEARTBEAT || command == pellor::ASIO_READ_FLAG;
+    case pellor::GROUP_MIXER:
+        return command == pellor::MIXER_GET_STATE || command == pellor::MIXER_GET_BUFFER_SIZE ||
+               command == pellor::MIXER_QUERY_STREAMING;
+    default:
+        return false;
+    }
+}
+
+bool IsMixer(const ControlMessage& message, uint32_t command) {
+    return message.group() == pellor::GROUP_MIXER && message.command() == command;
+}
+
+// The bytes of request and reply a message needs: the state commands carry the state after it.
+ULONG InputBytesNeeded(const ControlMessage& message) {
+    bool sets = IsMixer(message, pellor::MIXER_SET_STATE) || IsMixer(message, pellor::MIXER_APPLY_AND_SAVE);
+    return sets ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+ULONG ReplyBytes(const ControlMessage& message) {
+    return IsMixer(message, pellor::MIXER_GET_STATE) ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+
 }  // namespace
 
 NTSTATUS DispatchCreate(DEVICE_OBJECT* device, IRP* irp) {
@@ -49,6 +79,10 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         status = STATUS_INVALID_DEVICE_REQUEST;
     } else if (params.InputBufferLength < ControlMessage::kSize || params.OutputBufferLength < ControlMessage::kSize) {
         status = STATUS_INVALID_PARAMETER;
+    } else if (params.InputBufferLength < InputBytesNeeded(*message) || params.OutputBufferLength < ReplyBytes(*message)) {
+        status = STATUS_BUFFER_TOO_SMALL;
+    } else if (!OnlyReads(*message) && !NT_SUCCESS(IoValidateDeviceIoControlAccess(irp, FILE_WRITE_ACCESS))) {
+        status = STATUS_ACCESS_DENIED;
     } else {
         // The state and the core object are read under the control lock, which a stop or a
         // removal takes before the core object goes.
@@ -59,6 +93,7 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         } else {
             status = DispatchCoreMessage(fdo->core, message, IoGetCurrentIrpStackLocation(irp)->FileObject);
             information = ControlMessage::kSize;  // what was written; the rest of the buffer is not ours
+            if (IsMixer(*message, pellor::MIXER_GET_STATE) && NT_SUCCESS(status)) information = ReplyBytes(*message);
         }
     }
 

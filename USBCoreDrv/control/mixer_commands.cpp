@@ -3,7 +3,6 @@
 #include "USBCoreDrv/engine/mixer_apply.h"
 #include "USBCoreDrv/settings/settings.h"
 #include "USBCoreDrv/shared_memory/shared_buffers.h"
-#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -11,16 +10,17 @@ using namespace pellor;
 
 namespace {
 
-[[nodiscard]] NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
-    MixerState state = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
-    return CopyToUserMode(message->u64(msg::kStatePtr), &state, sizeof state);
+// The state travels after the message in the request's buffer, whose length the dispatch
+// checked (StateMessage).
+MixerState& StateAfter(ControlMessage* message) { return reinterpret_cast<StateMessage*>(message)->state; }
+
+[[nodiscard]] NTSTATUS GetState(CoreObject* core, ControlMessage* message) {
+    StateAfter(message) = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
+    return STATUS_SUCCESS;
 }
 
-[[nodiscard]] NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
-    MixerState state;
-    NTSTATUS status = CopyFromUserMode(&state, message->u64(msg::kStatePtr), sizeof state);
-    if (!NT_SUCCESS(status) || core->engine == nullptr) return status;
-    return ApplyMixerState(core->engine, state);
+[[nodiscard]] NTSTATUS SetState(CoreObject* core, ControlMessage* message) {
+    return core->engine != nullptr ? ApplyMixerState(core->engine, StateAfter(message)) : STATUS_SUCCESS;
 }
 
 bool AnyPhysicalChannelRunning(const StreamEngine* engine) {

@@ -11,6 +11,7 @@
 #include "USBCoreDrv/shared_memory/shared_buffers.h"
 #include "USBCoreDrv/settings/settings.h"
 #include "platform/nt/pool.h"
+#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -25,16 +26,16 @@ NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** result) {
     core->fdo = fdo;
     KeInitializeSpinLock(&core->eventSlotLock);
     core->fresh = TRUE;
-    core->status = static_cast<pellor::SharedStatus*>(
-        ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(pellor::SharedStatus), kStatusTag));
-    if (core->status == nullptr) {
-        ExFreePoolWithTag(core, kCoreTag);
-        return STATUS_INSUFFICIENT_RESOURCES;
-    }
-    std::memset(core->status, 0, sizeof *core->status);
-    NTSTATUS status = CreateStreamEngine(core, &core->engine);
+    // The block is mapped into user processes: a page of its own, which nothing else shares.
+    NTSTATUS status = AllocateUserPages(sizeof(pellor::SharedStatus), &core->statusPages);
     if (!NT_SUCCESS(status)) {
-        ExFreePoolWithTag(core->status, kStatusTag);
+        ExFreePoolWithTag(core, kCoreTag);
+        return status;
+    }
+    core->status = reinterpret_cast<pellor::SharedStatus*>(core->statusPages.kernel);
+    status = CreateStreamEngine(core, &core->engine);
+    if (!NT_SUCCESS(status)) {
+        FreeUserPages(&core->statusPages);
         ExFreePoolWithTag(core, kCoreTag);
         return status;
     }
@@ -87,11 +88,15 @@ void DestroyCoreObject(CoreObject* core) {
     if (core->usb.configuration != nullptr) DeconfigureDevice(engine->devicePipe, &core->usb);
     static_cast<void>(SaveMixerState(core, engine->mixer));  // logged there; the device goes either way
     DestroyStreamEngine(engine);
-    ExFreePoolWithTag(core->status, kStatusTag);
+    FreeUserPages(&core->statusPages);
     ExFreePoolWithTag(core, kCoreTag);
 }
 
 NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner) {
+    PEPROCESS caller = owner != nullptr ? PsGetCurrentProcess() : nullptr;
+    PEPROCESS holder = core->eventSlotProcesses[slot];
+    if (caller != nullptr && holder != nullptr && holder != caller && !ProcessHasEnded(holder))
+        return STATUS_ACCESS_DENIED;  // another program's event
     KEVENT* event = nullptr;
     if (handle != 0) {
         PVOID object;
@@ -106,6 +111,9 @@ NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT
     core->eventSlotOwners[slot] = event != nullptr ? owner : nullptr;
     KeReleaseSpinLock(&core->eventSlotLock, irql);
     if (previous != nullptr) ObDereferenceObject(previous);  // no signal of it can be in progress now
+    if (holder != nullptr) ObDereferenceObject(holder);
+    core->eventSlotProcesses[slot] = event != nullptr && caller != nullptr ? caller : nullptr;
+    if (core->eventSlotProcesses[slot] != nullptr) ObReferenceObject(caller);
     return STATUS_SUCCESS;
 }
 

@@ -18,6 +18,7 @@ void DriverUnload(DRIVER_OBJECT*) {
 NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
     CORE_LOG("Pellorp3DRV built " __DATE__ " " __TIME__ "\n");
     if (!IoIsWdmVersionAvailable(6, 0)) return STATUS_UNSUCCESSFUL;
+    InitializeSharedMemory();
     driver->DriverUnload = DriverUnload;
     driver->DriverExtension->AddDevice = AddDevice;
     driver->MajorFunction[IRP_MJ_PNP] = DispatchPnp;

@@ -58,7 +58,7 @@ TEST_F(DispatchTest, EveryCommandAnswersAsTabledAndTouchesNothingElse) {
         {GROUP_ASIO, 2, {{0x1C, 44099}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 2, {{0x1C, 0x0100BB80}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 4, {{0x3C, 0}, {0x40, 1}}, STATUS_SUCCESS, {{0x40, 0}}},
-        {GROUP_ASIO, 5, {{0x44, 0}}, STATUS_SUCCESS, {}},
+        {GROUP_ASIO, 5, {{0x44, 0}}, STATUS_SUCCESS, {{0x48, 0}, {0x4C, 0}}},
         {GROUP_ASIO, 5, {{0x44, 4096}, {0x68, 0}, {0x6C, 0}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 7, {{0x58, 0}, {0x5C, 0}, {0x40, 0}}, STATUS_SUCCESS, {{0x40, 0}}},
         {GROUP_ASIO, 8, {{0x40, 0}}, STATUS_SUCCESS, {}},

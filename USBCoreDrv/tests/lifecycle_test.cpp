@@ -334,13 +334,13 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
         nt::ProcessScope in_panel(panel);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
         ASSERT_EQ(paths.size(), 1u);
-        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
+        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &device), STATUS_SUCCESS);
     }
-    auto send = [&](ControlMessage& m) {
+    auto send = [&](auto& block) {
         nt::ProcessScope in_panel(panel);
         ULONG_PTR information;
-        auto address = reinterpret_cast<uint64_t>(&m);
-        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+        auto address = reinterpret_cast<uint64_t>(&block);
+        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof block, address, sizeof block, &information);
     };
     auto& sim = machine().scheduler();
 
@@ -349,11 +349,9 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
     NTSTATUS late_status = STATUS_PENDING;
     // Changing every output level sends eight requests to the device, each taking bus time.
     auto inside = sim.spawn("panel request", [&] {
-        MixerState state = DefaultMixerState();
-        for (uint32_t& attenuation : state.outputAttenuation) attenuation = 12;
-        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        inside_status = send(m);
+        StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE), DefaultMixerState()};
+        for (uint32_t& attenuation : block.state.outputAttenuation) attenuation = 12;
+        inside_status = send(block);
         order.push_back("request returned");
     });
     auto late = sim.spawn("late request", [&] {
