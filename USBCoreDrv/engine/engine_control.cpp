@@ -174,22 +174,34 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
         if (!LoadShared(engine->captureAlive) || !LoadShared(engine->playbackAlive)) StopStreaming(engine);
 
         bool any_before = AnyChannelOn(engine);
-        if (client == pellor::CLIENT_ASIO) engine->status->asioFrameCount = 0;  // ASIO masks are set whole
-        else StoreShared(mask, mask | bit);
-        if (!any_before) {
-            if (!engine->streaming) {
-                SendDeviceRate(engine, engine->sampleRate);
-                StartStreaming(engine);
-            }
-            ClearPeriodFlags(engine);
+        if (client == pellor::CLIENT_ASIO) {
+            // ASIO masks are set whole, after this; the client's output is held back again from
+            // its first capture period on.
+            engine->status->asioFrameCount = 0;
+            StoreShared(engine->asioFirstMix, kNoAsioMix);
+            StoreShared(engine->asioStartRequests, LoadShared(engine->asioStartRequests) + 1);
+        } else {
+            StoreShared(mask, mask | bit);
+        }
+        // Streams that already run keep their periods: clearing a pending mix here would send a
+        // transfer of silence and shift every later period against the capture ones.
+        if (!any_before && !engine->streaming) {
+            SendDeviceRate(engine, engine->sampleRate);
+            StartStreaming(engine);
             if (!engine->streaming && client != pellor::CLIENT_ASIO) StoreShared(mask, mask & ~bit);
         }
     } else {
         StoreShared(mask, mask & ~bit);
         if (!AnyChannelOn(engine)) {
             ResetRouteBuses(engine);
-            ResetPeriodPositions(engine);
-            ClearPeriodFlags(engine);
+            // While the streams run, their periods stay where they are (silenced, so no client's
+            // last audio plays again); stopped, they start over.
+            if (engine->streaming) {
+                SilencePlaybackPeriods(engine);
+            } else {
+                ResetPeriodPositions(engine);
+                ClearPeriodFlags(engine);
+            }
         }
         ZeroMeters(engine);
     }

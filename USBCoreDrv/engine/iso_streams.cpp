@@ -305,6 +305,16 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     engine->captureFill = 0;
     engine->captureStarting = TRUE;
     engine->playbackPos = 0;
+    // Both streams number their periods from here; the ASIO client, if it runs, starts again
+    // at the next capture period.
+    engine->mixDebt = 0;
+    engine->capturePeriodsDelivered = 0;
+    engine->periodsMixed = 0;
+    engine->capturePackets = 0;
+    engine->captureStreamFrames = 0;
+    engine->captureSquared = FALSE;
+    engine->asioStartsSeen = LoadShared(engine->asioStartRequests) - 1;
+    StoreShared(engine->asioFirstMix, kNoAsioMix);
     engine->status->asioHeartbeat = 0;
     ZeroMeters(engine);
 

@@ -59,6 +59,27 @@ void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     engine->captureFill = fill;
 }
 
+// Squares the capture stream with the DAC after the packet whose run is the last of `runs`
+// (`count` of them, `frames` this transfer's so far): frames short of the squared count are made
+// up with silence in the run after it (runs[count], empty otherwise), frames beyond it are the
+// newest of this transfer and dropped, so that the next packet's first frame takes its place.
+void SquareCaptureStream(StreamEngine* engine, WireRun* runs, ULONG count, ULONG* frames) {
+    static constexpr uint8_t kSilence[kTransferBytes] = {};
+    const ULONG held = engine->captureStreamFrames + *frames;
+    runs[count] = {kSilence, 0};
+    if (held < engine->captureSquareFrames) {
+        runs[count].frames = std::min<ULONG>(engine->captureSquareFrames - held, kTransferBytes / kWireFrameBytes);
+        *frames += runs[count].frames;
+        return;
+    }
+    for (ULONG excess = held - engine->captureSquareFrames; excess > 0 && count > 0; --count) {
+        const ULONG n = std::min(excess, runs[count - 1].frames);
+        runs[count - 1].frames -= n;
+        *frames -= n;
+        excess -= n;
+    }
+}
+
 // A packet's whole frames, within its slot.
 ULONG WholeFrames(const USBD_ISO_PACKET_DESCRIPTOR& packet) {
     return std::min<ULONG>(packet.Length, kCaptureSlotBytes) / kWireFrameBytes;
@@ -85,7 +106,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // ahead of its frames. Other packets feed the plan what they carried, or a nominal count
     // when they carried nothing.
     ULONG measured[kPacketsPerTransfer];
-    WireRun runs[kPacketsPerTransfer + 1];
+    WireRun runs[kPacketsPerTransfer + 2];
     ULONG run_count = 0;
     ULONG stale = 0;
     const bool starting = std::exchange(engine->captureStarting, FALSE);
@@ -110,7 +131,14 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
         stale -= skip;
         runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip};
         t->frames += frames - skip;
+        if (!engine->captureSquared && engine->capturePackets + i == engine->captureSquarePacket) {
+            engine->captureSquared = TRUE;
+            SquareCaptureStream(engine, runs, run_count, &t->frames);
+            if (runs[run_count].frames != 0) ++run_count;
+        }
     }
+    engine->capturePackets += kPacketsPerTransfer;
+    engine->captureStreamFrames += t->frames;
     PushPacketFrames(engine, measured, kPacketsPerTransfer);
     WidenIntoPeriods(engine, runs, run_count);
     // The received bytes are cleared with the rest of the buffer: one clear of the whole block

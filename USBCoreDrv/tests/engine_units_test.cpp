@@ -371,6 +371,7 @@ protected:
         }
         engine->channelMask[CLIENT_ENDPOINT][direction] = 0x3F;
         engine->channelMask[CLIENT_ASIO][direction] = 0x3F;
+        engine->asioFirstMix = engine->periodsMixed;  // the ASIO client starts afresh: its first mix owes nothing
     }
 
     // Capture: the writer at `index`, the reader leaving `frames` of room; playback: the reader
