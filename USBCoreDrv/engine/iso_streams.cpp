@@ -193,6 +193,11 @@ NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     }
     KIRQL irql;
     KeAcquireSpinLock(&engine->playbackLock, &irql);
+    if (engine->playbackStarting) {
+        engine->playbackStarting = FALSE;
+        StoreShared(engine->playbackFirstFrame, t->urb->UrbIsochronousTransfer.StartFrame);
+        StoreShared(engine->playbackFirstKnown, BOOLEAN{TRUE});
+    }
     PrepareIsoTransfer(engine, t);
     ULONG period_frames = engine->periodFrames;
     if (engine->playbackPeriodNeeded) {
@@ -313,6 +318,9 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     engine->capturePackets = 0;
     engine->captureStreamFrames = 0;
     engine->captureSquared = FALSE;
+    engine->captureSquareExcess = 0;
+    engine->playbackStarting = TRUE;
+    StoreShared(engine->playbackFirstKnown, BOOLEAN{FALSE});
     engine->asioStartsSeen = LoadShared(engine->asioStartRequests) - 1;
     StoreShared(engine->asioFirstMix, kNoAsioMix);
     engine->status->asioHeartbeat = 0;

@@ -59,25 +59,26 @@ void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     engine->captureFill = fill;
 }
 
-// Squares the capture stream with the DAC after the packet whose run is the last of `runs`
-// (`count` of them, `frames` this transfer's so far): frames short of the squared count are made
-// up with silence in the run after it (runs[count], empty otherwise), frames beyond it are the
-// newest of this transfer and dropped, so that the next packet's first frame takes its place.
-void SquareCaptureStream(StreamEngine* engine, WireRun* runs, ULONG count, ULONG* frames) {
+// Squares the capture stream with the DAC after a packet, `held` frames into the stream: frames
+// short of the squared count are made up with silence (the run returned), frames beyond it are
+// dropped from the packets that follow (returned in *excess), so that the frame the ADC made
+// next takes the squared count's place.
+WireRun SquareCaptureStream(const StreamEngine* engine, ULONG held, ULONG* excess) {
     static constexpr uint8_t kSilence[kTransferBytes] = {};
-    const ULONG held = engine->captureStreamFrames + *frames;
-    runs[count] = {kSilence, 0};
-    if (held < engine->captureSquareFrames) {
-        runs[count].frames = std::min<ULONG>(engine->captureSquareFrames - held, kTransferBytes / kWireFrameBytes);
-        *frames += runs[count].frames;
-        return;
+    if (held >= engine->captureSquareFrames) {
+        *excess += held - engine->captureSquareFrames;
+        return {kSilence, 0};
     }
-    for (ULONG excess = held - engine->captureSquareFrames; excess > 0 && count > 0; --count) {
-        const ULONG n = std::min(excess, runs[count - 1].frames);
-        runs[count - 1].frames -= n;
-        *frames -= n;
-        excess -= n;
-    }
+    return {kSilence, std::min<ULONG>(engine->captureSquareFrames - held, kTransferBytes / kWireFrameBytes)};
+}
+
+// Bus frames the playback stream started after the capture stream (0 until its first transfer
+// came back, and for a start that cannot be told apart from a stream that ran on).
+ULONG PlaybackFramesLate(const StreamEngine* engine) {
+    constexpr ULONG kMostFramesLate = 4;
+    if (!LoadShared(engine->playbackFirstKnown)) return 0;
+    const ULONG late = LoadShared(engine->playbackFirstFrame) - engine->captureFirstFrame;
+    return late <= kMostFramesLate ? late : 0;
 }
 
 // A packet's whole frames, within its slot.
@@ -108,8 +109,10 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     ULONG measured[kPacketsPerTransfer];
     WireRun runs[kPacketsPerTransfer + 2];
     ULONG run_count = 0;
-    ULONG stale = 0;
+    ULONG stale = std::exchange(engine->captureSquareExcess, 0);  // frames still to drop for the squaring
     const bool starting = std::exchange(engine->captureStarting, FALSE);
+    if (starting) engine->captureFirstFrame = iso.StartFrame;
+    const ULONG square_packet = engine->captureSquarePacket + kPacketsPerTransfer * PlaybackFramesLate(engine);
     if (starting) {
         ULONG gathered = 0;
         ULONG nominal = 0;
@@ -118,7 +121,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
             measured[i] = NominalStep(engine);
             nominal += measured[i];
         }
-        stale = gathered > nominal ? gathered - nominal : 0;
+        stale += gathered > nominal ? gathered - nominal : 0;
         static constexpr uint8_t kSilence[kTransferBytes] = {};
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
         runs[run_count++] = {kSilence, missing};
@@ -131,12 +134,14 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
         stale -= skip;
         runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip};
         t->frames += frames - skip;
-        if (!engine->captureSquared && engine->capturePackets + i == engine->captureSquarePacket) {
+        if (!engine->captureSquared && engine->capturePackets + i == square_packet) {
             engine->captureSquared = TRUE;
-            SquareCaptureStream(engine, runs, run_count, &t->frames);
-            if (runs[run_count].frames != 0) ++run_count;
+            const WireRun silence = SquareCaptureStream(engine, engine->captureStreamFrames + t->frames, &stale);
+            if (silence.frames != 0) runs[run_count++] = silence;
+            t->frames += silence.frames;
         }
     }
+    engine->captureSquareExcess = stale;
     engine->capturePackets += kPacketsPerTransfer;
     engine->captureStreamFrames += t->frames;
     PushPacketFrames(engine, measured, kPacketsPerTransfer);

@@ -163,6 +163,13 @@ struct StreamEngine {
     ULONG capturePackets;        // captureLock: packets unpacked since the stream started
     ULONG captureStreamFrames;   // captureLock: frames put into the capture stream since then
     BOOLEAN captureSquared;      // captureLock
+    ULONG captureSquareExcess;   // captureLock: frames beyond the squared count still to drop
+    // The bus frames the streams' first transfers ran in: the DAC starts in the playback one,
+    // which the core sends after the capture one and may fall a frame later.
+    ULONG captureFirstFrame;     // captureLock
+    ULONG playbackFirstFrame;    // playback writes, capture reads (LoadShared/StoreShared), once known
+    BOOLEAN playbackFirstKnown;  // the same
+    BOOLEAN playbackStarting;    // playbackLock: the stream's first completion is still to come
     // The ASIO client's output is held back to the mix `asioPeriodsAhead` after the first capture
     // period it receives. Control asks for a new start by counting asioStartRequests up; the
     // capture completion that delivers the next period to the client sees it and publishes the
