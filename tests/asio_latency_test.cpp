@@ -98,6 +98,20 @@ TEST_F(AsioLatency, RestartsReinitsAndRateChangesKeepTheRoundTripReported) {
     ExpectReportedIsMeasured(s, back, "after the rate came back");
     EXPECT_EQ(back.measured, first.measured);
     EXPECT_EQ(host->events().resyncRequests.load(), 0u) << "a host on time is never asked to resync";
+    host->close();
+    // A new USB buffer count restarts the streams without a new rate, so they start at another
+    // phase of the clock's 44/45-frame milliseconds: the figure may not move by a frame.
+    for (const uint32_t buffers : {5u, 3u}) {
+        machine().runFor(3);
+        ASSERT_TRUE(asio_tool::setCoreSchedule(s.rate, buffers));
+        host = OpenAt(s.period);
+        const asio_tool::RoundTrip trip = Measure(machine(), *host);
+        ExpectReportedIsMeasured({s.rate, s.period, buffers}, trip, "after the USB buffers changed");
+        if (buffers == s.usbBuffers) {
+            EXPECT_EQ(trip.measured, first.measured);
+        }
+        host->close();
+    }
 }
 
 // With controlled concurrency the completions, the host's thread and the control paths

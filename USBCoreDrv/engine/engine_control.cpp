@@ -49,12 +49,15 @@ NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alt
     return status;
 }
 
-// Clears the period flags the completion routines act on, each under its direction's lock.
+// Clears the period flags the completion routines act on, each under its direction's lock. A
+// pending mix is left alone while the streams run: dropping it would send a transfer of silence
+// and shift every later playback period against the capture ones (the ASIO round trip with them).
 void ClearPeriodFlags(StreamEngine* engine) {
     KIRQL irql;
     KeAcquireSpinLock(&engine->captureLock, &irql);
     engine->capturePeriodReady = FALSE;
     KeReleaseSpinLock(&engine->captureLock, irql);
+    if (engine->streaming) return;
     KeAcquireSpinLock(&engine->playbackLock, &irql);
     engine->playbackPeriodNeeded = FALSE;
     KeReleaseSpinLock(&engine->playbackLock, irql);

@@ -105,7 +105,8 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // to the next. So the transfer counts as nominal: its packets feed the playback plan nominal
     // counts, its oldest frames beyond that are dropped, and a shortfall is made up with silence
     // ahead of its frames. Other packets feed the plan what they carried, or a nominal count
-    // when they carried nothing.
+    // when they carried nothing. Once, later, the stream is squared with the DAC exactly
+    // (captureSquarePacket in stream_engine.h), past the clock's phase and the ADC's backlog.
     ULONG measured[kPacketsPerTransfer];
     WireRun runs[kPacketsPerTransfer + 2];
     ULONG run_count = 0;
