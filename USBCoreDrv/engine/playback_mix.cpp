@@ -36,13 +36,14 @@ void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, 
 }
 
 // Whether this mix reads the ASIO client's playback rings: from the mix its first capture period
-// named on (numbers compared as a difference, so that they may wrap). The first such mix owes
-// nothing.
+// named on (numbers compared as a difference, so that they may wrap). A new start owes nothing.
 bool MixTakesFromAsio(StreamEngine* engine, ULONG mix) {
     const ULONG first = LoadShared(engine->asioFirstMix);
     if (first == kNoAsioMix || static_cast<LONG>(mix - first) < 0) return false;
-    if (mix == first)
+    if (first != engine->asioOwedSince) {
+        engine->asioOwedSince = first;
         for (uint32_t& owed : engine->asioOwed) owed = 0;
+    }
     return true;
 }
 

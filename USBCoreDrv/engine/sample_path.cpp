@@ -14,6 +14,9 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 constexpr ULONG kWireFrameBytes = pellor::kUsbBytesPerFrame;
 
+// Wire frames of silence, for the runs that make up frames the ADC did not send.
+constexpr uint8_t kSilence[kTransferBytes] = {};
+
 // A run of whole wire frames to be widened: one packet's, or the silence that makes up a
 // short first transfer.
 struct WireRun {
@@ -64,7 +67,6 @@ void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
 // dropped from the packets that follow (returned in *excess), so that the frame the ADC made
 // next takes the squared count's place.
 WireRun SquareCaptureStream(const StreamEngine* engine, ULONG held, ULONG* excess) {
-    static constexpr uint8_t kSilence[kTransferBytes] = {};
     if (held >= engine->captureSquareFrames) {
         *excess += held - engine->captureSquareFrames;
         return {kSilence, 0};
@@ -123,7 +125,6 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
             nominal += measured[i];
         }
         stale += gathered > nominal ? gathered - nominal : 0;
-        static constexpr uint8_t kSilence[kTransferBytes] = {};
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
         runs[run_count++] = {kSilence, missing};
         t->frames = missing;

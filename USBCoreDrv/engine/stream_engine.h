@@ -181,6 +181,7 @@ struct StreamEngine {
     // Frames each ASIO playback ring fell short of a period since the first mix: skipped from
     // what the driver queues next, so a late period costs its frames but moves nothing after it.
     uint32_t asioOwed[pellor::kChannelsPerClient];  // playbackLock
+    ULONG asioOwedSince;                             // playbackLock: the first mix they count from
 };
 
 // The lock-free fields above: a release store publishes what was written before it, an
