@@ -34,6 +34,7 @@ struct SystemOptions {
     bool endpointDriver = true;  // install the endpoint driver for the core's child
     // Called for each rule the kernel's verifier sees broken; null: the run stops.
     std::function<void(const std::string&)> onViolation;
+    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class PellorSystem {
