@@ -8,6 +8,7 @@ packages=(
   libsndfile1-dev libcli11-dev nlohmann-json3-dev
   juce-modules-source xvfb xauth fonts-dejavu-core
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  wine wine64
   clang libclang-rt-dev
 )
 
