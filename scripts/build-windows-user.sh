@@ -24,7 +24,7 @@ done
 # DLLs that are part of Windows itself.
 system_dlls="kernel32 user32 gdi32 advapi32 shell32 ole32 oleaut32 comdlg32 comctl32 shlwapi version
   winmm imm32 uxtheme dwmapi setupapi cfgmgr32 hid avrt windowscodecs d2d1 dwrite rpcrt4 msvcrt
-  ws2_32 crypt32 wininet"
+  ws2_32 wsock32 crypt32 wininet dxgi"
 
 build=build/windows-user
 out=build/windows

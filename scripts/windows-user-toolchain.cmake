@@ -12,3 +12,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # JUCE's CMake package (modules as sources, its host tool juceaide) is the build machine's.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+file(GLOB build_machine_cmake_dirs /usr/lib/*-linux-gnu/cmake)
+list(APPEND CMAKE_PREFIX_PATH ${build_machine_cmake_dirs})

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The panel's Wine step (called by scripts/wine-user-checks.sh inside its prefix and display):
+# Pellorp3Pan.exe starts hidden with no device, a second start hands its (empty) command line to
+# the first, which shows its window - the disconnected face, kept as
+# <artifacts>/panel_disconnected.png - and "/shutdown" through the same channel ends it.
+# Usage: scripts/wine-panel-check.sh FOLDER-WITH-Pellorp3Pan.exe ARTIFACT-FOLDER
+set -uo pipefail
+[ $# -eq 2 ] || { echo "usage: scripts/wine-panel-check.sh FOLDER ARTIFACT-FOLDER" >&2; exit 2; }
+panel=$1/Pellorp3Pan.exe
+shot=$2/panel_disconnected.png
+log=$(mktemp)
+failures=0
+check() {  # ok? what
+  if [ "$1" -eq 0 ]; then echo "PASS $2"; else echo "FAIL $2"; failures=$((failures + 1)); fi
+}
+# Distinct colours on the screen: 1 while nothing is drawn on the black root window.
+screen_colours() { xwd -root -silent | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l; }
+
+[ -e "$panel" ] || { echo "FAIL no $panel"; exit 1; }
+wine "$panel" >"$log" 2>&1 &
+first=$!
+
+# The first instance is still starting when the second one asks; the second waits for it.
+timeout 40 wine "$panel"
+check $? "a second start hands its command line to the first and ends"
+shown=1
+for _ in $(seq 1 40); do
+  [ "$(screen_colours)" -gt 1 ] && { shown=0; break; }
+  sleep 0.5
+done
+check $shown "the first instance shows its window"
+sleep 1  # the first paint after mapping
+xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null
+check $? "screenshot $shot"
+
+timeout 40 wine "$panel" /shutdown
+check $? "/shutdown is handed to the first instance"
+ended=1
+for _ in $(seq 1 100); do
+  kill -0 "$first" 2>/dev/null || { ended=0; break; }
+  sleep 0.2
+done
+check $ended "the first instance ends"
+if [ $ended -eq 0 ]; then
+  wait "$first"
+  check $? "the first instance's exit status is 0"
+else
+  kill "$first" 2>/dev/null
+fi
+if [ $failures -gt 0 ]; then
+  echo "--- the first instance's output:"
+  cat "$log"
+fi
+rm -f "$log"
+[ $failures -eq 0 ]
