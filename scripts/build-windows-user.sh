@@ -4,18 +4,12 @@
 #   build/windows/Pellorp3Asio.dll       the ASIO driver (exports exactly DllGetClassObject and
 #                                        DllCanUnloadNow)
 #   build/windows/Pellorp3Pan.exe        the control panel
-#   build/windows/windows-asio-host.exe  the Windows test host (scripts/wine-user-checks.sh)
+#   build/windows/windows-asio-host.exe  the Windows test host     } run by
+#   build/windows/panel-instance-check.exe  the single-instance check } scripts/wine-user-checks.sh
 # Each image may import only DLLs that Windows itself ships (the list below).
-# Usage: scripts/build-windows-user.sh [--no-panel]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-panel=ON
-case "${1:-}" in
-  --no-panel) panel=OFF ;;
-  "") ;;
-  *) echo "usage: scripts/build-windows-user.sh [--no-panel]" >&2; exit 2 ;;
-esac
+[ $# -eq 0 ] || { echo "usage: scripts/build-windows-user.sh" >&2; exit 2; }
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump cmake; do
   command -v "$tool" >/dev/null || { echo "build-windows-user: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -28,19 +22,15 @@ system_dlls="kernel32 user32 gdi32 advapi32 shell32 ole32 oleaut32 comdlg32 comc
 
 build=build/windows-user
 out=build/windows
-targets=(Pellorp3Asio windows-asio-host)
-[ "$panel" = ON ] && targets+=(Pellorp3Pan)
+targets=(Pellorp3Asio Pellorp3Pan windows-asio-host panel-instance-check)
 
 # The panel embeds images that a program of the build machine draws.
-generator=
-if [ "$panel" = ON ]; then
-  scripts/build.sh debug panel-image-generator >/dev/null
-  generator=$PWD/build/debug/panel/resources/panel-image-generator
-fi
+scripts/build.sh debug panel-image-generator >/dev/null
+generator=$PWD/build/debug/panel/resources/panel-image-generator
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows-user-toolchain.cmake" \
-  -DPELLOR_WERROR=ON -DPELLOR_BUILD_PANEL="$panel" -DPELLOR_HOST_IMAGE_GENERATOR="$generator" >/dev/null
+  -DPELLOR_WERROR=ON -DPELLOR_HOST_IMAGE_GENERATOR="$generator" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 mkdir -p "$out"

@@ -4,16 +4,17 @@
 # and removed after it. Every step is bounded in time and prints PASS/FAIL lines:
 #   asio       windows-asio-host installs, loads and unloads Pellorp3Asio.dll through COM
 #   devaccess  the device access library on the real SetupAPI/CM/HID calls finds no device
+#   instance   the panel's single-instance channel (mutex, message-only window, WM_COPYDATA)
 #   panel      Pellorp3Pan starts without the device and shows its disconnected face
 #              (screenshot build/windows/panel_disconnected.png), a second start hands its
 #              command line to the first, "/shutdown" ends it
-# Usage: scripts/wine-user-checks.sh [asio|devaccess|panel]...   (default: all three)
+# Usage: scripts/wine-user-checks.sh [asio|devaccess|instance|panel]...   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 images=$PWD/build/windows
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(asio devaccess panel)
+[ ${#steps[@]} -gt 0 ] || steps=(asio devaccess instance panel)
 for tool in wine wineboot wineserver xvfb-run; do
   command -v "$tool" >/dev/null || { echo "wine-user-checks: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -42,8 +43,7 @@ echo "wine prefix made in $(seconds_since "$begin") s"
 # Installed where the installer puts them.
 folder="$prefix/drive_c/Program Files/Zarv/Pellorp3"
 mkdir -p "$folder"
-cp "$images"/Pellorp3Asio.dll "$images"/windows-asio-host.exe "$folder/"
-[ -e "$images/Pellorp3Pan.exe" ] && cp "$images/Pellorp3Pan.exe" "$folder/"
+cp "$images"/Pellorp3Asio.dll "$images"/Pellorp3Pan.exe "$images"/windows-asio-host.exe "$images"/panel-instance-check.exe "$folder/"
 windows_folder='C:\Program Files\Zarv\Pellorp3'
 
 status=0
@@ -64,6 +64,7 @@ for step in "${steps[@]}"; do
             wine "$folder/windows-asio-host.exe" driver "$windows_folder\\Pellorp3Asio.dll" ;;
     devaccess) run_step "wine: device access without a device" 60 \
             wine "$folder/windows-asio-host.exe" devaccess ;;
+    instance) run_step "wine: the panel's single-instance channel" 60 wine "$folder/panel-instance-check.exe" ;;
     panel) run_step "wine: panel without a device" 90 scripts/wine-panel-check.sh "$folder" "$images" ;;
     *) echo "wine-user-checks: unknown step $step" >&2; exit 2 ;;
   esac

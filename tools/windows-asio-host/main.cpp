@@ -3,8 +3,9 @@
 //
 //   windows-asio-host driver PATH.dll   install PATH.dll as the installer does, load it by its
 //                                       class and check it end to end (below)
-//   windows-asio-host devaccess         the device access library on the system's own
-//                                       SetupAPI, configuration-manager and HID calls
+//   windows-asio-host devaccess         the device access library and the panel's HID side on
+//                                       the system's own SetupAPI, configuration-manager and
+//                                       HID calls
 //
 // Each check prints "PASS <what>" or "FAIL <what>: <why>"; the exit status is 0 only when all
 // passed, 2 on a bad command line.
@@ -20,6 +21,7 @@
 
 #include "AsioDrv/driver_identity.h"
 #include "devaccess/core_device_set.h"
+#include "panel/link/hid_monitor.h"
 #include "panel/link/pipe_command.h"
 #include "platform/asio/asio.h"
 
@@ -32,7 +34,8 @@ constexpr const char* kUsage =
     "                   load it through the registry and CoCreateInstance, check its name and\n"
     "                   version, the clean failure of init without the device, controlPanel,\n"
     "                   the release, and that CoFreeUnusedLibrariesEx unloads it promptly\n"
-    "  devaccess        the device access library finds no device and fails cleanly\n"
+    "  devaccess        the device access library and the panel's HID side find no device\n"
+    "                   and fail cleanly\n"
     "Prints PASS/FAIL lines; exit status 0 when every check passed, 1 when one failed.\n";
 
 // An unload slower than this is a wait on the unload path (threads joined in DllMain, a
@@ -180,6 +183,12 @@ int CheckDeviceAccess() {
     Check(pellor::queryStreaming() == 0, "queryStreaming without a device is 0");
     Check(pellor::notifyRateChanged(48000) == 0, "a rate notice without the endpoint driver is 0");
     devices.closeAll();
+
+    // The panel's HID side: the system's HID class answers, and no function of the device is in it.
+    pellor::panel::CHidApp hid;  // takes the class from HidD_GetHidGuid
+    constexpr GUID kHidClass = {0x4D1E55B2, 0xF16F, 0x11CF, {0x88, 0xCB, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
+    Check(IsEqualGUID(hid.hidClass, kHidClass), "HidD_GetHidGuid names the HID class");
+    Check(!hid.find() && !hid.isOpen, "the device's HID function is not found");
     return failures ? 1 : 0;
 }
 
