@@ -21,6 +21,7 @@
 
 #include "AsioDrv/driver_identity.h"
 #include "devaccess/core_device_set.h"
+#include "panel/app/instance_channel.h"
 #include "panel/link/hid_monitor.h"
 #include "panel/link/pipe_command.h"
 #include "platform/asio/asio.h"
@@ -32,8 +33,10 @@ constexpr const char* kUsage =
     "  driver PATH.dll  register the ASIO driver as its installer does (its class under\n"
     "                   HKLM\\SOFTWARE\\Classes\\CLSID, its entry under HKLM\\SOFTWARE\\ASIO),\n"
     "                   load it through the registry and CoCreateInstance, check its name and\n"
-    "                   version, the clean failure of init without the device, controlPanel,\n"
-    "                   the release, and that CoFreeUnusedLibrariesEx unloads it promptly\n"
+    "                   version, the clean failure of init without the device, controlPanel\n"
+    "                   (it starts the panel installed beside the driver, ended afterwards\n"
+    "                   with /shutdown), the release, and that CoFreeUnusedLibrariesEx\n"
+    "                   unloads it promptly\n"
     "  devaccess        the device access library and the panel's HID side find no device\n"
     "                   and fail cleanly\n"
     "Prints PASS/FAIL lines; exit status 0 when every check passed, 1 when one failed.\n";
@@ -77,12 +80,15 @@ std::string GetString(HKEY root, const std::string& path, const char* name) {
     return value;
 }
 
-// The installer's entries: the in-process server of the driver's class, and the driver in the
-// list hosts read.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
+
+// The installer's entries: the in-process server of the driver's class, the driver in the list
+// hosts read, and the panel's folder (the panel is installed beside the driver).
 bool Register(const std::string& library) {
     const std::string classKey = std::string("SOFTWARE\\Classes\\CLSID\\") + asiodrv::kDriverClassIdText;
     const std::string driverKey = std::string("SOFTWARE\\ASIO\\") + asiodrv::kDriverName;
-    return SetString(HKEY_LOCAL_MACHINE, classKey, nullptr, asiodrv::kDriverName) &&
+    return SetString(HKEY_CURRENT_USER, asiodrv::kPanelKey, asiodrv::kPanelPathValue, FolderOf(library)) &&
+           SetString(HKEY_LOCAL_MACHINE, classKey, nullptr, asiodrv::kDriverName) &&
            SetString(HKEY_LOCAL_MACHINE, classKey + "\\InprocServer32", nullptr, library) &&
            SetString(HKEY_LOCAL_MACHINE, classKey + "\\InprocServer32", "ThreadingModel", "Apartment") &&
            SetString(HKEY_LOCAL_MACHINE, driverKey, "CLSID", asiodrv::kDriverClassIdText) &&
@@ -117,6 +123,38 @@ bool PipeListens(int withinMs) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         Sleep(10);
     }
+}
+
+// The running panel's single-instance window (its Windows channel names the window class), and
+// the panel's process once it is there.
+HANDLE WaitForPanel(int withinMs) {
+    const std::string windowClass = pellor::panel::InstanceChannel().socketPath();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(withinMs);
+    for (;;) {
+        if (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, windowClass.c_str(), nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            return OpenProcess(SYNCHRONIZE, FALSE, process);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return nullptr;
+        Sleep(50);
+    }
+}
+
+// Runs the installed panel with `switches` and waits for that start to end; its exit status.
+DWORD RunPanel(const std::string& library, const std::string& switches) {
+    std::string commandLine = "\"";
+    commandLine.append(FolderOf(library)).append(asiodrv::kPanelProgram).append("\" ").append(switches);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return GetLastError();
+    DWORD status = WAIT_TIMEOUT;
+    if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return status;
 }
 
 bool Loaded(const std::string& library) {
@@ -154,6 +192,8 @@ int CheckDriver(const std::string& library) {
     // thread of the driver's to end.
     Check(driver->controlPanel() == ASE_OK, "controlPanel");
     Check(PipeListens(2000), "the driver's command pipe listens");
+    HANDLE panel = WaitForPanel(20000);
+    Check(panel != nullptr, "controlPanel starts the panel from its installation folder");
 
     const ULONG left = driver->Release();
     Check(left == 0, "Release drops the last reference", std::to_string(left));
@@ -169,6 +209,13 @@ int CheckDriver(const std::string& library) {
     Check(unloaded && unloadMs <= kPromptUnloadMs, "the unload is prompt", bound);
     Check(!PipeListens(0), "the command pipe is gone with the DLL");
     CoUninitialize();
+
+    if (panel != nullptr) {
+        const DWORD status = RunPanel(library, "/shutdown");
+        Check(status == 0, "the panel is asked to end (\"/shutdown\")", std::to_string(status));
+        Check(WaitForSingleObject(panel, 20000) == WAIT_OBJECT_0, "the panel ends");
+        CloseHandle(panel);
+    }
     return failures ? 1 : 0;
 }
 
