@@ -25,7 +25,7 @@ if [ -z "${PELLOR_WINE_DISPLAY:-}" ]; then
 fi
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-seconds_since() { local ms=$(($(now_ms) - $1)); printf '%d.%d' $((ms / 1000)) $((ms % 1000 / 100)); }
+seconds_since() { local ms=$(($(now_ms) - $1)); printf '%d.%02d' $((ms / 1000)) $((ms % 1000 / 10)); }
 
 prefix=$(mktemp -d /tmp/pellor-wine.XXXXXX)
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -45,7 +45,7 @@ public:
     // is handed to `received` on that thread. Stops when the channel is destroyed.
     void serve(std::function<void(const std::string& commandLine)> received);
 
-    const std::string& socketPath() const { return socketFile; }
+    const std::string& socketPath() const { return socketFile; }  // on Windows: the window's class
     const std::string& error() const { return lastError; }
 
     static std::string DefaultFolder();

@@ -6,6 +6,7 @@
 
 #include <wincodec.h>
 
+#include <cstring>
 #include <memory>
 
 namespace juce {
@@ -66,6 +67,8 @@ Image DecodeWithWic(InputStream& in) {
         return {};
 
     UINT width = 0, height = 0;
+    // Refused past 16384 pixels a side (1 GiB of pixels): no artwork is that large, and the
+    // framework allocates the whole image at once.
     if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 || width > 16384 || height > 16384)
         return {};
     Image image(Image::ARGB, static_cast<int>(width), static_cast<int>(height), false);

@@ -32,8 +32,9 @@ LRESULT CALLBACK ChannelWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             return FALSE;
         // The data is valid only during this call: copied, then handed on after the answer.
         auto* line = new std::string(static_cast<const char*>(data->lpData), data->cbData);
-        PostMessageA(window, WM_APP, 0, reinterpret_cast<LPARAM>(line));
-        return TRUE;
+        if (PostMessageA(window, WM_APP, 0, reinterpret_cast<LPARAM>(line))) return TRUE;
+        delete line;
+        return FALSE;
     }
     if (message == WM_APP) {
         std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(lParam));
