@@ -30,7 +30,7 @@ generator=$PWD/build/debug/panel/resources/panel-image-generator
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows-user-toolchain.cmake" \
-  -DPELLOR_WERROR=ON -DPELLOR_HOST_IMAGE_GENERATOR="$generator" >/dev/null
+  -DPELLOR_WINDOWS_USER_IMAGES=ON -DPELLOR_WERROR=ON -DPELLOR_HOST_IMAGE_GENERATOR="$generator" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 mkdir -p "$out"
