@@ -20,7 +20,12 @@ screen_colours() { xwd -root -silent | xwdtopnm 2>/dev/null | ppmhist -noheader 
 wine "$panel" >"$log" 2>&1 &
 first=$!
 
-# The first instance is still starting when the second one asks; the second waits for it.
+# The first start must have claimed the channel before the second one starts, or the second
+# would be first.
+timeout 40 wine "$1/windows-asio-host.exe" wait-panel
+check $? "the first start serves its channel"
+[ "$(screen_colours)" -eq 1 ]
+check $? "and shows nothing (it starts hidden in the tray)"
 timeout 40 wine "$panel"
 check $? "a second start hands its command line to the first and ends"
 shown=1
@@ -36,11 +41,11 @@ check $? "screenshot $shot"
 timeout 40 wine "$panel" /shutdown
 check $? "/shutdown is handed to the first instance"
 ended=1
-for _ in $(seq 1 100); do
+for tenths in $(seq 1 200); do
   kill -0 "$first" 2>/dev/null || { ended=0; break; }
-  sleep 0.2
+  sleep 0.1
 done
-check $ended "the first instance ends"
+check $ended "the first instance ends (within $((tenths / 10)).$((tenths % 10)) s)"
 if [ $ended -eq 0 ]; then
   wait "$first"
   check $? "the first instance's exit status is 0"

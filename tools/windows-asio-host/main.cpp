@@ -6,6 +6,7 @@
 //   windows-asio-host devaccess         the device access library and the panel's HID side on
 //                                       the system's own SetupAPI, configuration-manager and
 //                                       HID calls
+//   windows-asio-host wait-panel        waits for a running panel to serve its channel
 //
 // Each check prints "PASS <what>" or "FAIL <what>: <why>"; the exit status is 0 only when all
 // passed, 2 on a bad command line.
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: windows-asio-host driver PATH.dll | devaccess\n"
+    "usage: windows-asio-host driver PATH.dll | devaccess | wait-panel\n"
     "  driver PATH.dll  register the ASIO driver as its installer does (its class under\n"
     "                   HKLM\\SOFTWARE\\Classes\\CLSID, its entry under HKLM\\SOFTWARE\\ASIO),\n"
     "                   load it through the registry and CoCreateInstance, check its name and\n"
@@ -39,6 +40,8 @@ constexpr const char* kUsage =
     "                   unloads it promptly\n"
     "  devaccess        the device access library and the panel's HID side find no device\n"
     "                   and fail cleanly\n"
+    "  wait-panel       waits up to 20 s for a running panel to serve its single-instance\n"
+    "                   channel\n"
     "Prints PASS/FAIL lines; exit status 0 when every check passed, 1 when one failed.\n";
 
 // An unload slower than this is a wait on the unload path (threads joined in DllMain, a
@@ -249,6 +252,12 @@ int main(int argc, char* argv[]) {
     }
     if (command == "driver" && argc == 3) return CheckDriver(argv[2]);
     if (command == "devaccess" && argc == 2) return CheckDeviceAccess();
+    if (command == "wait-panel" && argc == 2) {
+        HANDLE panel = WaitForPanel(20000);
+        Check(panel != nullptr, "a running panel serves its single-instance channel");
+        if (panel != nullptr) CloseHandle(panel);
+        return failures ? 1 : 0;
+    }
     std::fprintf(stderr, "%s", kUsage);
     return 2;
 }
