@@ -4,12 +4,16 @@
 #   build/windows/Pellorp3Asio.dll       the ASIO driver (exports exactly DllGetClassObject and
 #                                        DllCanUnloadNow)
 #   build/windows/Pellorp3Pan.exe        the control panel
-#   build/windows/windows-asio-host.exe  the Windows test host     } run by
-#   build/windows/panel-instance-check.exe  the single-instance check } scripts/wine-user-checks.sh
+#   build/windows/windows-asio-host.exe  the Windows test host (run by scripts/wine-user-checks.sh)
+#   build/windows/panel-instance-check.exe  the single-instance channel's check (likewise)
 # Each image may import only DLLs that Windows itself ships (the list below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -eq 0 ] || { echo "usage: scripts/build-windows-user.sh" >&2; exit 2; }
+case "${1:-}" in
+  "") ;;
+  -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'; exit 0 ;;
+  *) echo "usage: scripts/build-windows-user.sh [--help]" >&2; exit 2 ;;
+esac
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump cmake; do
   command -v "$tool" >/dev/null || { echo "build-windows-user: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }

@@ -12,9 +12,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+case "${1:-}" in
+  -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'; exit 0 ;;
+esac
 images=$PWD/build/windows
 steps=("$@")
 [ ${#steps[@]} -gt 0 ] || steps=(asio devaccess instance panel)
+for step in "${steps[@]}"; do
+  case $step in
+    asio|devaccess|instance|panel) ;;
+    *) echo "wine-user-checks: unknown step $step (asio, devaccess, instance, panel)" >&2; exit 2 ;;
+  esac
+done
+for image in Pellorp3Asio.dll Pellorp3Pan.exe windows-asio-host.exe panel-instance-check.exe; do
+  [ -e "$images/$image" ] || { echo "wine-user-checks: no $images/$image (scripts/build-windows-user.sh builds it)" >&2; exit 1; }
+done
 for tool in wine wineboot wineserver xvfb-run; do
   command -v "$tool" >/dev/null || { echo "wine-user-checks: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -66,7 +78,6 @@ for step in "${steps[@]}"; do
             wine "$folder/windows-asio-host.exe" devaccess ;;
     instance) run_step "wine: the panel's single-instance channel" 60 wine "$folder/panel-instance-check.exe" ;;
     panel) run_step "wine: panel without a device" 90 scripts/wine-panel-check.sh "$folder" "$images" ;;
-    *) echo "wine-user-checks: unknown step $step" >&2; exit 2 ;;
   esac
 done
 exit $status
