@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <future>
-#include <memory>
 
 namespace pellor::panel {
 
@@ -30,17 +29,10 @@ LRESULT CALLBACK ChannelWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         if (state == nullptr || data == nullptr || data->dwData != kCommandLineData ||
             data->cbData > InstanceChannel::kMaxCommandLineBytes || (data->cbData > 0 && data->lpData == nullptr))
             return FALSE;
-        // The data is valid only during this call: copied, then handed on after the answer.
-        auto* line = new std::string(static_cast<const char*>(data->lpData), data->cbData);
-        if (PostMessageA(window, WM_APP, 0, reinterpret_cast<LPARAM>(line))) return TRUE;
-        delete line;
-        return FALSE;
-    }
-    if (message == WM_APP) {
-        std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(lParam));
-        auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (state != nullptr) (*state->received)(*line);
-        return 0;
+        // The data is valid only during this call; the sender waits for the answer, so what
+        // takes the line must be quick (the panel queues it for its message thread).
+        (*state->received)(std::string(static_cast<const char*>(data->lpData), data->cbData));
+        return TRUE;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -141,9 +133,6 @@ void InstanceChannel::windowLoop(std::promise<void>& ready) {
     if (window != nullptr) {
         while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        // Lines taken but not yet handed on are dropped with the channel.
-        while (PeekMessageA(&message, window, WM_APP, WM_APP, PM_REMOVE))
-            delete reinterpret_cast<std::string*>(message.lParam);
         DestroyWindow(window);
     }
     UnregisterClassA(socketFile.c_str(), windowClass.hInstance);
