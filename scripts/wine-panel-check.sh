@@ -37,6 +37,11 @@ check $shown "the first instance shows its window"
 sleep 1  # the first paint after mapping
 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot" 2>/dev/null
 check $? "screenshot $shot"
+# The skin's artwork brings thousands of colours; a window whose embedded images failed to
+# decode shows only its background and menu bar (about 200).
+colours=$(pngtopnm "$shot" 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l)
+[ "$colours" -ge 1000 ]
+check $? "the window is drawn from its artwork ($colours colours on the screen)"
 
 timeout 40 wine "$panel" /shutdown
 check $? "/shutdown is handed to the first instance"
