@@ -2,7 +2,8 @@
 # The panel's Wine step (called by scripts/wine-user-checks.sh inside its prefix and display):
 # Pellorp3Pan.exe starts hidden with no device, a second start hands its (empty) command line to
 # the first, which shows its window - the disconnected face, kept as
-# <artifacts>/panel_disconnected.png - and "/shutdown" through the same channel ends it.
+# <artifacts>/panel_disconnected.png - and "/shutdown" through the same channel ends it; then
+# "/init" alone applies the defaults and ends.
 # Usage: scripts/wine-panel-check.sh FOLDER-WITH-Pellorp3Pan.exe ARTIFACT-FOLDER
 set -uo pipefail
 [ $# -eq 2 ] || { echo "usage: scripts/wine-panel-check.sh FOLDER ARTIFACT-FOLDER" >&2; exit 2; }
@@ -57,6 +58,10 @@ if [ $ended -eq 0 ]; then
 else
   kill "$first" 2>/dev/null
 fi
+# With no panel running, "/init" applies the factory defaults and ends by itself.
+timeout 40 wine "$panel" /init
+check $? "/init with no panel running ends by itself, status 0"
+
 if [ $failures -gt 0 ]; then
   echo "--- the first instance's output:"
   cat "$log"
