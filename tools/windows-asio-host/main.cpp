@@ -198,6 +198,12 @@ int CheckDriver(const std::string& library) {
     HANDLE panel = WaitForPanel(20000);
     Check(panel != nullptr, "controlPanel starts the panel from its installation folder");
 
+    // The driver object still lives: DllCanUnloadNow must keep the DLL.
+    CoFreeUnusedLibrariesEx(0, 0);
+    const bool kept = Loaded(library);
+    Check(kept, "CoFreeUnusedLibrariesEx keeps the DLL while its object lives");
+    if (!kept) return 1;  // the object's code is gone
+
     const ULONG left = driver->Release();
     Check(left == 0, "Release drops the last reference", std::to_string(left));
 
