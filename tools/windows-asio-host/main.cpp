@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AsioDrv/driver_identity.h"
 #include "devaccess/core_device_set.h"
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: windows-asio-host driver PATH.dll | devaccess | wait-panel\n"
+    "usage: windows-asio-host driver PATH.dll [--json] | devaccess | wait-panel\n"
     "  driver PATH.dll  register the ASIO driver as its installer does (its class under\n"
     "                   HKLM\\SOFTWARE\\Classes\\CLSID, its entry under HKLM\\SOFTWARE\\ASIO),\n"
     "                   load it through the registry and CoCreateInstance, check its name and\n"
@@ -42,6 +43,8 @@ constexpr const char* kUsage =
     "                   and fail cleanly\n"
     "  wait-panel       waits up to 20 s for a running panel to serve its single-instance\n"
     "                   channel\n"
+    "  --json           (driver) one JSON object in place of the lines: pass, checks,\n"
+    "                   figures (error_message, unload_ms)\n"
     "Prints PASS/FAIL lines; exit status 0 when every check passed, 1 when one failed.\n";
 
 // An unload slower than this is a wait on the unload path (threads joined in DllMain, a
@@ -49,15 +52,43 @@ constexpr const char* kUsage =
 constexpr double kPromptUnloadMs = 200;
 
 int failures = 0;
+bool asJson = false;  // --json: one JSON object at the end in place of the lines
+std::string jsonChecks, jsonFigures;
+
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + "\"";
+}
 
 void Check(bool ok, const std::string& what, const std::string& why = {}) {
-    if (ok) {
-        std::printf("PASS %s\n", what.c_str());
-    } else {
-        std::printf("FAIL %s%s%s\n", what.c_str(), why.empty() ? "" : ": ", why.c_str());
-        ++failures;
+    if (!ok) ++failures;
+    if (asJson) {
+        jsonChecks += std::string(jsonChecks.empty() ? "" : ", ") + "{\"check\": " + JsonString(what) +
+                      ", \"pass\": " + (ok ? "true" : "false") + (why.empty() ? "" : ", \"detail\": " + JsonString(why)) +
+                      "}";
+        return;
     }
+    if (ok) std::printf("PASS %s\n", what.c_str());
+    else std::printf("FAIL %s%s%s\n", what.c_str(), why.empty() ? "" : ": ", why.c_str());
     std::fflush(stdout);
+}
+
+// A measured or observed value: `json` is its JSON text (a number or a string).
+void Figure(const std::string& name, const std::string& json, const std::string& line) {
+    if (asJson) jsonFigures += (jsonFigures.empty() ? "" : ", ") + JsonString(name) + ": " + json;
+    else std::printf("     %s\n", line.c_str());
 }
 
 std::string Hex(long value) {
@@ -190,7 +221,7 @@ int CheckDriver(const std::string& library) {
     const char* expected = "Open ASIO failed: Could not open HW driver: no hardware!?";
     Check(opened == ASIOFalse && std::strstr(message, expected) != nullptr,
           "init without the device fails with its text", std::string("\"") + message + "\"");
-    std::printf("     error message: \"%s\"\n", message);
+    Figure("error_message", JsonString(message), std::string("error message: \"") + message + "\"");
     // controlPanel starts the command pipe the panel talks to: the unload below then has a
     // thread of the driver's to end.
     Check(driver->controlPanel() == ASE_OK, "controlPanel");
@@ -211,7 +242,9 @@ int CheckDriver(const std::string& library) {
     CoFreeUnusedLibrariesEx(0, 0);
     const double unloadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const bool unloaded = !Loaded(library);
-    std::printf("     CoFreeUnusedLibrariesEx took %.1f ms\n", unloadMs);
+    char took[64];
+    std::snprintf(took, sizeof took, "%.1f", unloadMs);
+    Figure("unload_ms", took, std::string("CoFreeUnusedLibrariesEx took ") + took + " ms");
     Check(unloaded, "CoFreeUnusedLibrariesEx unloads the DLL");
     char bound[96];
     std::snprintf(bound, sizeof bound, "%.1f ms, bound %.0f ms", unloadMs, kPromptUnloadMs);
@@ -251,19 +284,37 @@ int CheckDeviceAccess() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::string command = argc > 1 ? argv[1] : "";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.back() == "--json") {
+        asJson = true;
+        args.pop_back();
+    }
+    const std::string command = args.empty() ? "" : args[0];
     if (command == "--help" || command == "-h") {
         std::printf("%s", kUsage);
         return 0;
     }
-    if (command == "driver" && argc == 3) return CheckDriver(argv[2]);
-    if (command == "devaccess" && argc == 2) return CheckDeviceAccess();
-    if (command == "wait-panel" && argc == 2) {
+    int status = 2;
+    // The device access library prints its own diagnostics: only the driver check has JSON.
+    if (asJson && command != "driver") {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    if (command == "driver" && args.size() == 2) {
+        status = CheckDriver(args[1]);
+    } else if (command == "devaccess" && args.size() == 1) {
+        status = CheckDeviceAccess();
+    } else if (command == "wait-panel" && args.size() == 1) {
         HANDLE panel = WaitForPanel(20000);
         Check(panel != nullptr, "a running panel serves its single-instance channel");
         if (panel != nullptr) CloseHandle(panel);
-        return failures ? 1 : 0;
+        status = failures ? 1 : 0;
+    } else {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
     }
-    std::fprintf(stderr, "%s", kUsage);
-    return 2;
+    if (asJson)
+        std::printf("{\"pass\": %s, \"checks\": [%s], \"figures\": {%s}}\n", status == 0 ? "true" : "false",
+                    jsonChecks.c_str(), jsonFigures.c_str());
+    return status;
 }
