@@ -2,6 +2,7 @@
 
 #include "WaveRTDrv/device_context.h"
 #include "WaveRTDrv/wavert_miniport.h"
+#include "WaveRTDrv/interface_release.h"
 
 namespace wavert {
 
@@ -28,8 +29,7 @@ AdapterCommon::AdapterCommon() { KeInitializeEvent(&cacheLock_, SynchronizationE
 
 AdapterCommon::~AdapterCommon() {
     Cleanup();
-    SafeRelease(etwHelper_);
-    if (wdfDevice_ != nullptr) WdfObjectDelete(wdfDevice_);
+    ReleaseInterface(etwHelper_);
 }
 
 NTSTATUS AdapterCommon::Create(AdapterCommon** adapter) {
@@ -49,9 +49,7 @@ NTSTATUS AdapterCommon::QueryInterface(REFIID iid, PVOID* object) {
 
 NTSTATUS AdapterCommon::Init(DEVICE_OBJECT* device) {
     device_ = device;
-    NTSTATUS status = PcGetPhysicalDeviceObject(device, &pdo_);
-    if (!NT_SUCCESS(status)) return status;
-    return WdfDeviceMiniportCreate(WdfGetDriver(device->DriverObject), nullptr, device, nullptr, nullptr, &wdfDevice_);
+    return PcGetPhysicalDeviceObject(device, &pdo_);
 }
 
 void AdapterCommon::WriteEtwEvent(EPcMiniportEngineEvent type, ULONGLONG d1, ULONGLONG d2, ULONGLONG d3, ULONGLONG d4) {
@@ -62,7 +60,7 @@ void AdapterCommon::takeEtwHelper(IUnknown* wave_port) {
     IPortClsEtwHelper* helper = nullptr;
     if (wave_port == nullptr) return;
     if (!NT_SUCCESS(wave_port->QueryInterface(IID_IPortClsEtwHelper, reinterpret_cast<PVOID*>(&helper)))) return;
-    SafeRelease(etwHelper_);
+    ReleaseInterface(etwHelper_);
     etwHelper_ = helper;
 }
 
@@ -100,10 +98,10 @@ void AdapterCommon::Cleanup() {
     CacheLock lock(&cacheLock_);
     while (CacheEntry* e = cache_) {
         cache_ = e->next;
-        SafeRelease(e->port);
-        SafeRelease(e->miniport);
-        SafeRelease(e->power);
-        SafeRelease(e->events);
+        ReleaseInterface(e->port);
+        ReleaseInterface(e->miniport);
+        ReleaseInterface(e->power);
+        ReleaseInterface(e->events);
         ExFreePoolWithTag(e, kCacheTag);
     }
 }
@@ -159,10 +157,10 @@ void AdapterCommon::removeFromCache(const WCHAR* name) {
         CacheEntry* e = *link;
         if (!SameName(e->name, name)) continue;
         *link = e->next;
-        SafeRelease(e->port);
-        SafeRelease(e->miniport);
-        SafeRelease(e->power);
-        SafeRelease(e->events);
+        ReleaseInterface(e->port);
+        ReleaseInterface(e->miniport);
+        ReleaseInterface(e->power);
+        ReleaseInterface(e->events);
         ExFreePoolWithTag(e, kCacheTag);
         return;
     }

@@ -3,6 +3,7 @@
 #include "WaveRTDrv/adapter_interface.h"
 #include "WaveRTDrv/endpoint_descriptors.h"
 #include "WaveRTDrv/endpoint_pair.h"
+#include "WaveRTDrv/interface_release.h"
 #include "shared/core_link.h"
 
 namespace wavert {
@@ -23,8 +24,8 @@ public:
         description_.Pins = pins_;
     }
     ~TopologyMiniport() override {
-        SafeRelease(portEvents_);
-        SafeRelease(adapter_);
+        ReleaseInterface(portEvents_);
+        ReleaseInterface(adapter_);
     }
 
     NTSTATUS GetDescription(PCFILTER_DESCRIPTOR** description) override;

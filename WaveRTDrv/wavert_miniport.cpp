@@ -5,6 +5,7 @@
 
 #include "WaveRTDrv/wavert_properties.h"
 #include "WaveRTDrv/wavert_stream.h"
+#include "WaveRTDrv/interface_release.h"
 #include "shared/core_link.h"
 
 namespace wavert {
@@ -36,9 +37,9 @@ WaveRtMiniport::WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkI
 WaveRtMiniport::~WaveRtMiniport() {
     if (streamSlots_ != nullptr) ExFreePoolWithTag(streamSlots_, kMiniportTag);
     if (drmPort_ != nullptr && mixedContentId_ != 0) drmPort_->DestroyContent(mixedContentId_);
-    SafeRelease(drmPort_);
-    SafeRelease(portEvents_);
-    SafeRelease(adapter_);
+    ReleaseInterface(drmPort_);
+    ReleaseInterface(portEvents_);
+    ReleaseInterface(adapter_);
 }
 
 NTSTATUS WaveRtMiniport::QueryInterface(REFIID iid, PVOID* object) {

@@ -6,6 +6,7 @@
 
 #include "WaveRTDrv/ring_index.h"
 #include "WaveRTDrv/wavert_miniport.h"
+#include "WaveRTDrv/interface_release.h"
 
 namespace wavert {
 
@@ -119,9 +120,9 @@ WaveRtStream::~WaveRtStream() {
     }
     releaseRing();
     if (registered_) miniport_->removeStream(this);
-    SafeRelease(miniport_);
+    ReleaseInterface(miniport_);
     if (format_ != nullptr) ExFreePoolWithTag(format_, kRingTag);
-    SafeRelease(portStream_);
+    ReleaseInterface(portStream_);
 }
 
 void WaveRtStream::unhookPeriodRoutine() {

@@ -25,7 +25,6 @@
 namespace pcl {
 struct AdapterDevice;
 }
-struct WdfDriverObject;
 
 namespace nt {
 
@@ -160,8 +159,6 @@ struct PortClassState {
     KEVENT ksLock;
     bool ksLockReady = false;
     std::vector<pcl::AdapterDevice*> adapters;  // every adapter device that exists
-    std::mutex wdfLock;  // guards wdfDrivers; held only around the map, never across a wait
-    std::map<DRIVER_OBJECT*, WdfDriverObject*> wdfDrivers;  // the tiny framework's drivers
 };
 
 }  // namespace nt
