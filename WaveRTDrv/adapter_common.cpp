@@ -1,8 +1,10 @@
 #include "WaveRTDrv/adapter_common.h"
 
+#include <iterator>
+
 #include "WaveRTDrv/device_context.h"
-#include "WaveRTDrv/wavert_miniport.h"
 #include "WaveRTDrv/interface_release.h"
+#include "WaveRTDrv/wavert_miniport.h"
 
 namespace wavert {
 
@@ -25,7 +27,7 @@ bool SameName(const WCHAR* a, const WCHAR* b) {
 }
 }  // namespace
 
-AdapterCommon::AdapterCommon() { KeInitializeEvent(&cacheLock_, SynchronizationEvent, TRUE); }
+AdapterCommon::AdapterCommon() : CUnknown(nullptr) { KeInitializeEvent(&cacheLock_, SynchronizationEvent, TRUE); }
 
 AdapterCommon::~AdapterCommon() {
     Cleanup();
@@ -34,10 +36,12 @@ AdapterCommon::~AdapterCommon() {
 
 NTSTATUS AdapterCommon::Create(AdapterCommon** adapter) {
     *adapter = new (NonPagedPoolNx, kAdapterTag) AdapterCommon();
-    return *adapter != nullptr ? STATUS_SUCCESS : STATUS_INSUFFICIENT_RESOURCES;
+    if (*adapter == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    (*adapter)->AddRef();
+    return STATUS_SUCCESS;
 }
 
-NTSTATUS AdapterCommon::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS AdapterCommon::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = nullptr;
     if (iid == IID_IUnknown || iid == IID_IAdapterCommon) found = static_cast<IAdapterCommon*>(this);
     if (iid == IID_IAdapterPowerManagement) found = static_cast<IAdapterPowerManagement*>(this);
@@ -89,7 +93,7 @@ void AdapterCommon::EndpointFormatChange() {
     for (CacheEntry* e = cache_; e != nullptr; e = e->next) {
         if (e->events == nullptr) continue;
         for (ULONG pin = 0; pin < 2; ++pin)
-            e->events->GenerateEventList(&KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE, TRUE, pin, FALSE,
+            e->events->GenerateEventList(const_cast<GUID*>(&KSEVENTSETID_PinCapsChange), KSEVENT_PINCAPS_FORMATCHANGE, TRUE, pin, FALSE,
                                          KSFILTER_NODE);
     }
 }

@@ -106,7 +106,7 @@ NTSTATUS AdapterCommon::installSubdevice(const WCHAR* name, REFCLSID port_class,
     status = factory(&miniport, port_class, nullptr, NonPagedPoolNx, static_cast<IAdapterCommon*>(this),
                      CoreLinkOf(device_), pair);
     if (NT_SUCCESS(status)) status = port->Init(device_, start_irp, miniport, static_cast<IAdapterCommon*>(this), nullptr);
-    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device_, name, port);
+    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device_, const_cast<WCHAR*>(name), port);
     if (!NT_SUCCESS(status)) {
         ReleaseInterface(miniport);
         port->Release();

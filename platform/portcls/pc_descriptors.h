@@ -54,7 +54,7 @@ struct KSPIN_DESCRIPTOR {
     ULONG MediumsCount;
     const void* Mediums;
     ULONG DataRangesCount;
-    const KSDATARANGE* const* DataRanges;  // a range with KSDATARANGE_ATTRIBUTES is followed by its list
+    KSDATARANGE* const* DataRanges;  // a range with KSDATARANGE_ATTRIBUTES is followed by its list
     KSPIN_DATAFLOW DataFlow;
     KSPIN_COMMUNICATION Communication;
     const GUID* Category;

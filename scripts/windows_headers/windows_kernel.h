@@ -2,4 +2,5 @@
 // scripts/windows_headers_check.sh. Every stand-in for a platform/nt header comes here.
 #pragma once
 
+#include <stdint.h>
 #include <ntddk.h>
