@@ -35,10 +35,10 @@ KSDATARANGE* const kRenderStreamRanges[] = {&kRenderPcmRange.DataRange, reinterp
 KSDATARANGE* const kCaptureStreamRanges[] = {&kCapturePcmRange.DataRange, reinterpret_cast<KSDATARANGE*>(&kModeAttributes)};
 
 constexpr PCPIN_DESCRIPTOR BridgePin(KSPIN_DATAFLOW flow, const GUID* category) {
-    return {0, 0, 0, nullptr, {0, nullptr, 0, nullptr, 1, kBridgeRanges, flow, KSPIN_COMMUNICATION_NONE, category, nullptr}};
+    return {0, 0, 0, nullptr, {0, nullptr, 0, nullptr, 1, kBridgeRanges, flow, KSPIN_COMMUNICATION_NONE, category, nullptr, {}}};
 }
 constexpr PCPIN_DESCRIPTOR StreamingPin(KSPIN_DATAFLOW flow, KSDATARANGE* const* ranges, const GUID* name) {
-    return {1, 1, 0, nullptr, {0, nullptr, 0, nullptr, 2, ranges, flow, KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, name}};
+    return {1, 1, 0, nullptr, {0, nullptr, 0, nullptr, 2, ranges, flow, KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, name, {}}};
 }
 
 // Topology templates; the outside pin's category and name are set per endpoint by the miniport.

@@ -43,11 +43,15 @@ mkdir -p "$root/platform/nt"
 ln -s "$PWD/platform/nt/windows_seam.h" "$root/platform/nt/windows_seam.h"
 
 # Kernel code: no exceptions, no RTTI, no thread-safe statics (their guards are C++ runtime),
-# no stack protector (its cookie is set up by a runtime we do not link), no red zone.
+# no stack protector (its cookie is set up by a runtime we do not link), no red zone. The
+# kernel's pool operator new returns null when the pool is empty without being declared
+# noexcept: -fcheck-new keeps the null checks after it. Deleting destructors call the plain
+# operator delete the kernel's COM header defines, not the sized one.
 # mingw-w64's wdm.h and intrin.h both define InterlockedBitTestAndSet/Reset in C++ with other
 # signatures; marking intrin.h's as defined keeps wdm.h's.
 flags=(-std=c++20 -O2 -Wall -Wextra -Werror -Wno-multichar -Wno-unknown-pragmas
        -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-stack-protector -mno-red-zone
+       -fcheck-new -fno-sized-deallocation
        -fno-builtin-malloc -fno-builtin-free
        -D__INTRINSIC_DEFINED_InterlockedBitTestAndSet -D__INTRINSIC_DEFINED_InterlockedBitTestAndReset
        -I scripts/windows_headers -I "$ddk" -I "$root")
@@ -94,5 +98,13 @@ link_image Pellorp3DRV.sys \
   "$(sources_of USBCoreDrv Pellorp3DRV) $(sources_of shared pellor_shared) scripts/windows_kernel/core_entry.cpp scripts/windows_kernel/core_guids.cpp" \
   "$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a $mingw/lib/libusbd.a"
 
-#cp install/Pellorp3.inf "$out/Pellorp3.inf"
+echo "== Pellorp3WdmRt.sys"
+# Port class has no import library in mingw-w64: one is made from the documented routines the
+# driver calls.
+x86_64-w64-mingw32-dlltool -d scripts/windows_kernel/portcls.def -l "$objects/libportcls.a"
+link_image Pellorp3WdmRt.sys \
+  "$(sources_of WaveRTDrv Pellorp3WdmRt) scripts/windows_kernel/endpoint_entry.cpp scripts/windows_kernel/endpoint_guids.cpp scripts/windows_kernel/unknown.cpp" \
+  "$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a $mingw/lib/libks.a $mingw/lib/libksguid.a $objects/libportcls.a"
+
+cp install/Pellorp3.inf "$out/Pellorp3.inf"
 #scripts/check-inf.sh "$out/Pellorp3.inf"

@@ -25,10 +25,12 @@ grep -qx DriverEntry <<<"$symbol" || fail "entry point is ${symbol:-an unnamed a
 export_rva=$(awk '/^Entry 0 / {print $3}' <<<"$dump")
 [ "$((16#${export_rva:-0}))" -eq 0 ] || fail "has an export table"
 
-# module → import library, by the DLL name each library carries.
+# module → import library, by the DLL name each library carries (a static library, such as the
+# GUID library, names none and brings no imports).
 declare -A library_of
 for library in "$@"; do
-  library_of[$(x86_64-w64-mingw32-dlltool -I "$library" | tr '[:upper:]' '[:lower:]')]=$library
+  dll=$(x86_64-w64-mingw32-dlltool -I "$library" 2>/dev/null | tr '[:upper:]' '[:lower:]' || true)
+  [ -z "$dll" ] || library_of[$dll]=$library
 done
 
 module=""

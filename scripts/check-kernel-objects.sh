@@ -2,7 +2,8 @@
 # Checks the objects of one kernel image before it is linked: no object has a static
 # constructor (a native image runs none: the object would be used uninitialised), and every
 # symbol the objects reach outside themselves is a routine of the system's own modules (found
-# in one of the import libraries) or one of libgcc's stack-probe helpers. So operator new and
+# in one of the import libraries), a constant of mingw-w64's GUID library (libksguid.a, data
+# linked into the image) or libgcc's stack probe. So operator new and
 # delete, exceptions, RTTI, thread-safe static guards, the standard library's out-of-line code
 # and the C runtime's heap fail here, each with the objects that use it.
 #   scripts/check-kernel-objects.sh "import-library…" object…
@@ -20,7 +21,7 @@ for object in "$@"; do
   fi
 done
 
-exported=$(for library in $libraries; do "$nm" "$library" 2>/dev/null | awk '$2 == "T" || $2 == "I" {print $3}'; done | sed 's/^__imp_//' | sort -u)
+exported=$(for library in $libraries; do "$nm" "$library" 2>/dev/null | awk '$2 == "T" || $2 == "I" || $2 == "R" {print $3}'; done | sed 's/^__imp_//' | sort -u)
 defined=$("$nm" --defined-only "$@" | awk 'NF == 3 {print $3}' | sort -u)
 undefined=$("$nm" --undefined-only "$@" | awk 'NF >= 2 {print $NF}' | sort -u)
 # libgcc's stack probe for frames over a page: it only touches the guard pages of the stack.

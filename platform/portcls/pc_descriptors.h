@@ -59,6 +59,7 @@ struct KSPIN_DESCRIPTOR {
     KSPIN_COMMUNICATION Communication;
     const GUID* Category;
     const GUID* Name;
+    LONGLONG Reserved;  // Windows: a union with the constrained ranges, which no driver here has
 };
 struct PCPIN_DESCRIPTOR {
     ULONG MaxGlobalInstanceCount;

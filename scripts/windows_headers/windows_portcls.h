@@ -5,13 +5,14 @@
 #include <windows_kernel.h>
 
 // mingw-w64's portcls.h and ksmedia.h need these, which only winnt.h (kept out by wdm.h)
-// defines: an interface without a vtable of its own, a method that throws nothing, and the
-// character type (wide in a kernel driver).
+// defines: an interface whose constructor sets no vtable of its own and a method that throws
+// nothing (both hints to the Microsoft compiler that change no layout; GCC has neither), and
+// the character type (wide in a kernel driver).
 #ifndef DECLSPEC_NOVTABLE
-#define DECLSPEC_NOVTABLE __declspec(novtable)
+#define DECLSPEC_NOVTABLE
 #endif
 #ifndef DECLSPEC_NOTHROW
-#define DECLSPEC_NOTHROW __declspec(nothrow)
+#define DECLSPEC_NOTHROW
 #endif
 typedef WCHAR TCHAR;
 // ksmedia.h and portcls.h use the base types of windef.h (BYTE, WORD, DWORD, BOOL, RECT).

@@ -82,7 +82,7 @@ public:
     TinyMiniport() : CUnknown(nullptr) {
         pin_ = PCPIN_DESCRIPTOR{g_max_global, g_max_filter, 0, nullptr,
                                 KSPIN_DESCRIPTOR{0, nullptr, 0, nullptr, 1, kRanges, KSPIN_DATAFLOW_IN,
-                                                 KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, nullptr}};
+                                                 KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, nullptr, {}}};
         description_ = PCFILTER_DESCRIPTOR{};
         description_.AutomationTable = &kAutomation;
         description_.PinSize = sizeof(PCPIN_DESCRIPTOR);
