@@ -89,6 +89,7 @@ link_image() {
   scripts/check-kernel-objects.sh "$libraries" "${objs[@]}"
   # shellcheck disable=SC2086
   "$cxx" "${link[@]}" -o "$out/$image" "${objs[@]}" $libraries -lgcc
+  scripts/pe-checksum.sh "$out/$image"
   # shellcheck disable=SC2086
   scripts/check-kernel-image.sh "$out/$image" $libraries
 }
@@ -106,5 +107,26 @@ link_image Pellorp3WdmRt.sys \
   "$(sources_of WaveRTDrv Pellorp3WdmRt) scripts/windows_kernel/endpoint_entry.cpp scripts/windows_kernel/endpoint_guids.cpp scripts/windows_kernel/unknown.cpp" \
   "$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a $mingw/lib/libks.a $mingw/lib/libksguid.a $objects/libportcls.a"
 
-cp install/Pellorp3.inf "$out/Pellorp3.inf"
-#scripts/check-inf.sh "$out/Pellorp3.inf"
+# The installation file, with the line ends Windows' tools write. Its sections, services,
+# hardware IDs and registry entries are checked by our own reader, which the machine installs
+# from (ctest: InfFile, Installation).
+sed 's/$/\r/' install/Pellorp3.inf >"$out/Pellorp3.inf"
+
+# The checks themselves: a tiny wrong driver with each fault in turn must be refused.
+echo "== the image checks refuse a wrong driver"
+proof=$objects/proof
+mkdir -p "$proof"
+kernel_libraries="$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a"
+for fault in 1 2 3 4; do
+  "$cxx" "${flags[@]}" -Wno-unused-function -DFAULT=$fault -c scripts/windows_kernel/wrong_driver.cpp -o "$proof/wrong.o"
+  # shellcheck disable=SC2086
+  # Fault 4 passes the object check when user-mode libraries count; the image check, given
+  # only the kernel's, must refuse its import.
+  if scripts/check-kernel-objects.sh "$kernel_libraries $mingw/lib/libkernel32.a" "$proof/wrong.o" 2>"$proof/why" &&
+     "$cxx" "${link[@]}" -o "$proof/wrong.sys" "$proof/wrong.o" $kernel_libraries "$mingw/lib/libkernel32.a" -lgcc &&
+     scripts/check-kernel-image.sh "$proof/wrong.sys" $kernel_libraries >/dev/null 2>>"$proof/why"; then
+    echo "the checks let fault $fault of scripts/windows_kernel/wrong_driver.cpp through" >&2
+    exit 1
+  fi
+  echo "fault $fault refused: $(tail -1 "$proof/why")"
+done

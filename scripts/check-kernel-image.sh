@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a kernel-mode image from its PE headers (x86_64-w64-mingw32-objdump -p): a PE32+
-# image for the native subsystem, its entry point the routine DriverEntry, no export table,
+# image for the native subsystem with its checksum, its entry point the routine DriverEntry, no
+# export table,
 # and every import a routine that the named module's import library exports (the import
 # libraries: mingw-w64's, and ours for port class, made from a .def of documented routines).
 # Prints the image's size and imports.
@@ -13,6 +14,7 @@ fail() { echo "kernel image $image: $*" >&2; exit 1; }
 
 grep -q '^Magic[[:space:]]*020b' <<<"$dump" || fail "not a PE32+ image"
 grep -qE '^Subsystem[[:space:]]+00000001' <<<"$dump" || fail "subsystem is not native (1)"
+grep -qE '^CheckSum[[:space:]]+0+$' <<<"$dump" && fail "has no checksum (Windows checks a driver's at load)"
 
 entry=$(awk '/^AddressOfEntryPoint/ {print $2}' <<<"$dump")
 base=$(awk '/^ImageBase/ {print $2}' <<<"$dump")
