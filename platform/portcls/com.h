@@ -27,8 +27,8 @@ protected:
 };
 using PUNKNOWN = IUnknown*;
 
-// The object's own IUnknown, laid out as IUnknown is, so that it can stand for the outer
-// unknown of an object that is not aggregated.
+// The object's own IUnknown (on Windows laid out as IUnknown is, and standing for the outer
+// unknown of an object that is not aggregated; here the object calls it directly).
 struct INonDelegatingUnknown {
     virtual NTSTATUS NonDelegatingQueryInterface(REFIID iid, PVOID* object) = 0;
     virtual ULONG NonDelegatingAddRef() = 0;
@@ -46,10 +46,16 @@ void operator delete(void* block, POOL_TYPE pool, ULONG tag) noexcept;
 class CUnknown : public INonDelegatingUnknown {
 public:
     // `outer` is the aggregating object's IUnknown, or null for the object itself.
-    explicit CUnknown(PUNKNOWN outer)
-        : outer_(outer != nullptr ? outer : reinterpret_cast<PUNKNOWN>(static_cast<PNONDELEGATINGUNKNOWN>(this))) {}
+    explicit CUnknown(PUNKNOWN outer) : outer_(outer) {}
     virtual ~CUnknown() = default;
+    // The aggregating object's IUnknown, or null when the object is its own.
     PUNKNOWN GetOuterUnknown() { return outer_; }
+    // The IUnknown methods of DECLARE_STD_UNKNOWN: to the outer unknown, or the object's own.
+    NTSTATUS OuterQueryInterface(REFIID iid, PVOID* object) {
+        return outer_ != nullptr ? outer_->QueryInterface(iid, object) : NonDelegatingQueryInterface(iid, object);
+    }
+    ULONG OuterAddRef() { return outer_ != nullptr ? outer_->AddRef() : NonDelegatingAddRef(); }
+    ULONG OuterRelease() { return outer_ != nullptr ? outer_->Release() : NonDelegatingRelease(); }
 
     ULONG NonDelegatingAddRef() override { return refs_.fetch_add(1) + 1; }
     ULONG NonDelegatingRelease() override {
@@ -77,11 +83,9 @@ private:
 // The IUnknown methods of a class derived from CUnknown and one or more interfaces.
 #define DECLARE_STD_UNKNOWN()                                                                       \
     NTSTATUS NonDelegatingQueryInterface(REFIID iid, PVOID* object) override;                      \
-    NTSTATUS QueryInterface(REFIID iid, PVOID* object) override {                                  \
-        return GetOuterUnknown()->QueryInterface(iid, object);                                     \
-    }                                                                                               \
-    ULONG AddRef() override { return GetOuterUnknown()->AddRef(); }                                \
-    ULONG Release() override { return GetOuterUnknown()->Release(); }
+    NTSTATUS QueryInterface(REFIID iid, PVOID* object) override { return OuterQueryInterface(iid, object); } \
+    ULONG AddRef() override { return OuterAddRef(); }                                               \
+    ULONG Release() override { return OuterRelease(); }
 
 // Releases an interface pointer if set and clears it.
 template <typename T>
