@@ -101,6 +101,27 @@ TEST(InfFile, AValidFileGivesItsDriverWithWhatItsSectionsSay) {
     EXPECT_EQ(inf->value("tiny.service", "servicebinary"), "%13%\\tiny.sys");  // directory ids stay
 }
 
+// As Windows' tools write it: CRLF line ends after a UTF-8 byte order mark.
+TEST(InfFile, WindowsLineEndsAndAByteOrderMarkReadTheSame) {
+    std::string windows = "\xEF\xBB\xBF";
+    for (char c : std::string(kValid)) {
+        if (c == '\n') windows += '\r';
+        windows += c;
+    }
+    std::string error;
+    auto unix_inf = InfFile::Parse(kValid, &error);
+    auto windows_inf = InfFile::Parse(windows, &error);
+    ASSERT_TRUE(unix_inf && windows_inf) << error;
+    auto a = InfDrivers(*unix_inf, &error);
+    auto b = InfDrivers(*windows_inf, &error);
+    ASSERT_TRUE(a && b) << error;
+    ASSERT_EQ(b->size(), 1u);
+    EXPECT_EQ(b->at(0).hardwareId, a->at(0).hardwareId);
+    EXPECT_EQ(b->at(0).hardwareValue("Security"), a->at(0).hardwareValue("Security"));
+    EXPECT_EQ(b->at(0).softwareValues[0].data, a->at(0).softwareValues[0].data);
+    EXPECT_EQ(b->at(0).interfaces.size(), a->at(0).interfaces.size());
+}
+
 struct BrokenCase {
     const char* what;
     const char* from;
