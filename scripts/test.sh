@@ -21,6 +21,7 @@ run_suite() {
   local flavour=$1
   echo "== $flavour build"
   scripts/build.sh "$flavour"
+  scripts/check_test_labels.sh "build/$flavour"
   echo "== $flavour tests"
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"

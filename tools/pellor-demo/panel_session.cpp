@@ -51,8 +51,7 @@ void TalkAsThePanel() {
     // What a careless or hostile program gets: errors, never a crash.
     HANDLE core = OpenFirstInterface(std::bit_cast<GUID>(kCoreInterfaceGuid));
     ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    bad.setU64(msg::kStatePtr, 0x10);
-    Report("read the state into address 0x10", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
+    Report("read the state with no room for it", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
     std::printf("\n");
     ControlMessage endpoint = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
     Report("the endpoint driver's control code", SendMessageBlock(core, IOCTL_ENDPOINT_MESSAGE, endpoint));
