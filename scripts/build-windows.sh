@@ -96,7 +96,7 @@ link_image() {
 
 echo "== Pellorp3DRV.sys"
 link_image Pellorp3DRV.sys \
-  "$(sources_of USBCoreDrv Pellorp3DRV) $(sources_of shared pellor_shared) scripts/windows_kernel/core_entry.cpp scripts/windows_kernel/core_guids.cpp" \
+  "$(sources_of USBCoreDrv Pellorp3DRV) $(sources_of shared pellor_shared) scripts/windows_kernel/core_entry.cpp scripts/windows_kernel/core_guids.cpp scripts/windows_kernel/device_secure.cpp" \
   "$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a $mingw/lib/libusbd.a"
 
 echo "== Pellorp3WdmRt.sys"
