@@ -1,17 +1,23 @@
 // The product's installation file (install/Pellorp3.inf), which the machine installs from as
 // Windows does: the drivers it installs for which hardware IDs, the core device's security, the
 // interfaces and names it gives the endpoint driver's filters against what the driver really
-// registers, and a file that disagrees with the drivers installing nothing.
+// registers, the file's core security deciding who opens the core, and a file that disagrees
+// with the drivers installing nothing.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <set>
 
-#include "WaveRTDrv/driver.h"
 #include "USBCoreDrv/pnp/driver.h"
+#include "WaveRTDrv/driver.h"
+#include "platform/nt/device_interface.h"
+#include "platform/nt/io_manager.h"
+#include "platform/nt/object.h"
 #include "platform/pc/machine.h"
 #include "platform/portcls/ks_client.h"
 #include "platform/portcls/media_categories.h"
+#include "shared/core_codes.h"
 #include "system/pellor_inf.h"
 #include "system/pellor_system.h"
 
@@ -101,6 +107,41 @@ TEST(Installation, TheEndpointsCarryTheNamesTheFileGivesTheirPinNames) {
     EXPECT_EQ(named, 6u);  // the outside pin of each endpoint's topology filter
 }
 
+// The device security the file gives the core is what the machine's I/O manager checks opens
+// against (the Plug and Play manager applies it to the core's stack over the driver's own).
+struct SecurityCase {
+    const char* security;
+    nt::Account account;
+    NTSTATUS open;
+};
+class FileSecurityTest : public ::testing::TestWithParam<SecurityCase> {};
+
+TEST_P(FileSecurityTest, DecidesWhoOpensTheCore) {
+    const SecurityCase& c = GetParam();
+    std::string text = kInstallationFile;
+    const std::string shipped = "\"D:P(A;;GA;;;SY)(A;;GA;;;BA)(A;;GRGW;;;IU)\"";
+    text.replace(text.find(shipped), shipped.size(), std::string("\"") + c.security + "\"");
+    machine::Machine pc;
+    std::string error;
+    auto inf = machine::InfFile::Parse(text, &error);
+    ASSERT_TRUE(inf && pc.installFromInf(*inf, {{"Pellorp3DRV", core::DriverEntry}}, &error)) << error;
+    pc.plug();
+    nt::Process program("program", c.account);
+    nt::ProcessScope in_program(program);
+    auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kCoreInterfaceGuid));
+    ASSERT_EQ(paths.size(), 1u);
+    HANDLE handle = nullptr;
+    EXPECT_EQ(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &handle), c.open) << c.security;
+    if (handle != nullptr) nt::CloseHandle(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileSecurityTest,
+    ::testing::Values(SecurityCase{"D:P(A;;GA;;;SY)(A;;GA;;;BA)(A;;GRGW;;;IU)", nt::Account::StandardUser, STATUS_SUCCESS},
+                      SecurityCase{"D:P(A;;GA;;;SY)(A;;GA;;;BA)(A;;GRGW;;;IU)", nt::Account::NetworkUser, STATUS_ACCESS_DENIED},
+                      SecurityCase{"D:P(A;;GA;;;SY)(A;;GA;;;BA)", nt::Account::StandardUser, STATUS_ACCESS_DENIED},
+                      SecurityCase{"D:P(A;;GA;;;SY)(A;;GA;;;BA)", nt::Account::Administrator, STATUS_SUCCESS}));
+
 // A file that disagrees with the drivers the machine has is refused and installs nothing.
 struct DisagreeingCase {
     const char* what;
@@ -134,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisagreeingCase{"endpoint service renamed", "AddService=Pellorp3WdmRt,", "AddService=Pellorp3Rt,", "no service Pellorp3WdmRt"},
         DisagreeingCase{"endpoint binary not copied", "[Pellorp3Audio.CopyFiles]\nPellorp3WdmRt.sys", "[Pellorp3Audio.CopyFiles]\n",
                         "does not copy Pellorp3WdmRt.sys"},
+        DisagreeingCase{"core security not device SDDL", "\"D:P(A;;GA;;;SY)(A;;GA;;;BA)(A;;GRGW;;;IU)\"", "\"O:BAG:SY\"",
+                        "not a device object's SDDL"},
         DisagreeingCase{"a name outside the control set", "HKLM,SYSTEM\\CurrentControlSet\\Control\\MediaCategories",
                         "HKLM,SOFTWARE\\MediaCategories", "outside the machine's registry model"}),
     [](const auto& info) {

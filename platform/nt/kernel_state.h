@@ -125,6 +125,7 @@ struct DeviceNode {
     std::string instanceId;
     std::vector<std::string> hardwareIds;
     std::string service;
+    std::string security;             // the installation's security setting for the device (SDDL)
     DRIVER_OBJECT* driver = nullptr;  // the function driver, while its stack exists
     void* hardware = nullptr;          // root devices only
     bool started = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/nt/registry.h"
+#include "platform/nt/security.h"
 
 namespace machine {
 
@@ -34,6 +35,15 @@ bool Installation::installFromInf(const InfFile& inf, const std::map<std::string
         for (const InfDriver& d : *drivers)
             if (d.service == service) chosen.push_back(&d);
     }
+    for (const InfDriver* driver : chosen) {
+        const std::string security = driver->hardwareValue("Security");
+        nt::SecurityDescriptor* parsed = security.empty() ? nullptr : nt::ParseDeviceSddl(security.c_str());
+        if (!security.empty() && parsed == nullptr) {
+            *error = driver->hardwareId + ": Security \"" + security + "\" is not a device object's SDDL";
+            return false;
+        }
+        nt::FreeSecurityDescriptor(parsed);
+    }
     for (const InfDriver* driver : chosen)
         for (const InfRegistryValue& value : driver->softwareValues) {
             if (value.root != "HKLM") continue;
@@ -48,7 +58,8 @@ bool Installation::installFromInf(const InfFile& inf, const std::map<std::string
                 nt::RegistryWriteValue("Machine\\" + value.subkey.substr(sizeof kControlSet - 1), value.name, REG_SZ,
                                        RegistryString(value.data));
         std::lock_guard lock(lock_);
-        drivers_[driver->hardwareId] = nt::DriverService{driver->service, binaries.at(driver->service)};
+        drivers_[driver->hardwareId] =
+            nt::DriverService{driver->service, binaries.at(driver->service), driver->hardwareValue("Security")};
         fromInf_[driver->hardwareId] = *driver;
     }
     return true;

@@ -20,11 +20,13 @@ public:
     // what served it before.
     void install(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry);
     // Installs every driver of the file whose service `binaries` names (its entry point, standing
-    // in for the file the INF copies): the driver table's entry for its hardware ID, and the HKLM
-    // values of its install section written to the machine's registry (under "Machine\" for
-    // "SYSTEM\CurrentControlSet\"). false and `error` when the file is not a valid
-    // installation, a binary is one the file does not install, or a value lies outside what
-    // the machine models; nothing is installed then.
+    // in for the file the INF copies): the driver table's entry for its hardware ID with the
+    // device's security setting (the .HW section's Security, which the Plug and Play manager
+    // applies to the device's stack), and the HKLM values of its install section written to the
+    // machine's registry (under "Machine\" for "SYSTEM\CurrentControlSet\"). false and `error`
+    // when the file is not a valid installation, a binary is one the file does not install, a
+    // security setting is not device-object SDDL, or a value lies outside what the machine
+    // models; nothing is installed then.
     bool installFromInf(const InfFile& inf, const std::map<std::string, PDRIVER_INITIALIZE>& binaries, std::string* error);
     // What the installation file said of the driver serving `hardware_id`, when it was installed
     // from one (its device security, its interfaces).
