@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/include_cycles.sh
 scripts/setup.sh
 
-# Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
-echo "== Windows headers check"
-scripts/windows_headers_check.sh
+# The kernel drivers as real Windows images against the real kernel, KS and port-class headers,
+# each image checked (native, DriverEntry, no exports, imports from the system's modules only,
+# no static constructors, no C++ runtime), and the INF copied beside them.
+echo "== Windows kernel images"
+scripts/build-windows.sh
 
 jobs=$(nproc)
 run_suite() {
