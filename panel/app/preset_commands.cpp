@@ -18,7 +18,13 @@ RoutingPresetCommands::RoutingPresetCommands(RouteMeshDialog* routingEditor, juc
 void RoutingPresetCommands::savePreset() {
     dialogs->chooseFile(UserDialogs::FileMode::save, kSaveTitle, settings::LastPresetFolder(settings, defaultFolder),
                         preset::kFilePattern, [this](const juce::File& file) {
-                            if (file != juce::File()) saveTo(file);
+                            if (file == juce::File()) return;
+                            const auto target = preset::WithPresetExtension(file);
+                            // The chooser warned about the name typed, not about this one.
+                            if (target == file || !target.exists()) return saveTo(target);
+                            dialogs->askOkCancel(kSaveTitle, ReplaceQuestion(target), [this, target](bool replace) {
+                                if (replace) saveTo(target);
+                            });
                         });
 }
 

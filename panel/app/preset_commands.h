@@ -22,6 +22,9 @@ public:
     static constexpr const char* kInconsistentText =
         "Sorry ! Unfortunately some of the saved settings seems to be inconsitent and set back to default.";
     static constexpr const char* kWriteFailedTitle = "Save Route Mesh Settings";
+    static juce::String ReplaceQuestion(const juce::File& file) {
+        return file.getFileName() + " already exists. Do you want to replace it?";
+    }
 
     struct Hooks {
         // Writes a record's routing fields to the device; empty while no device is open.

@@ -4,6 +4,11 @@
 
 namespace pellor::panel::preset {
 
+juce::File WithPresetExtension(const juce::File& chosen) {
+    if (chosen.hasFileExtension(kFileExtension)) return chosen;
+    return chosen.getSiblingFile(chosen.getFileName() + kFileExtension);
+}
+
 MixerState RoutingOnly(const MixerState& record) {
     MixerState routing{};
     routing.mirrorPair2 = record.mirrorPair2;

@@ -10,7 +10,13 @@
 
 namespace pellor::panel::preset {
 
+inline constexpr const char* kFileExtension = ".Pellorp3RouteMesh";
 inline constexpr const char* kFilePattern = "*.Pellorp3RouteMesh";
+
+// The file a save goes to: the chosen one when its name ends in the preset extension, else the
+// chosen name with the extension added ("live1" -> "live1.Pellorp3RouteMesh"), so that the load
+// chooser, which lists only preset files, finds it again.
+juce::File WithPresetExtension(const juce::File& chosen);
 
 // The record with everything but the routing fields zeroed.
 MixerState RoutingOnly(const MixerState& record);

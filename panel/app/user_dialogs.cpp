@@ -21,6 +21,13 @@ public:
         juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, title, text, button);
     }
 
+    void askOkCancel(const juce::String& title, const juce::String& text,
+                     std::function<void(bool)> answered) override {
+        juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::QuestionIcon, title, text, "OK", "Cancel", nullptr,
+                                           juce::ModalCallbackFunction::create(
+                                               [done = std::move(answered)](int result) { done(result != 0); }));
+    }
+
     void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) override {
         juce::AlertWindow alert(title, {}, juce::MessageBoxIconType::InfoIcon);
         alert.addTextBlock(textBlock);
@@ -42,6 +49,10 @@ public:
     }
     void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) override {
         owner.showMessage(title, text, button);
+    }
+    void askOkCancel(const juce::String& title, const juce::String& text,
+                     std::function<void(bool)> answered) override {
+        owner.askOkCancel(title, text, std::move(answered));
     }
     void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) override {
         owner.showAlert(title, textBlock, button);

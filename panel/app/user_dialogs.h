@@ -23,6 +23,10 @@ public:
     // Shows a message with one button; does not wait for it to be dismissed.
     virtual void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) = 0;
 
+    // Asks a question with "OK" and "Cancel"; `answered` gets true for "OK", later.
+    virtual void askOkCancel(const juce::String& title, const juce::String& text,
+                             std::function<void(bool)> answered) = 0;
+
     // Shows an information alert with a text block and one button, waits until it is
     // dismissed and hides it.
     virtual void showAlert(const juce::String& title, const juce::String& textBlock, const juce::String& button) = 0;

@@ -60,7 +60,10 @@ private:
     void connect(ZARVRMButton& a, ZARVRMButton& b, juce::Point<float> control);
     ZARVRMButton* buttonAt(const juce::String& label, int number) const;
     ZARVRMButton* buttonUnder(juce::Point<int> at) const;
-    ZARVRMConnectionPath* pathHit(juce::Point<float> at, float boxSize) const;
+    // Of the connections passing through the box around `at`, the one nearest `at`.
+    ZARVRMConnectionPath* nearestPath(juce::Point<float> at, float boxSize) const;
+    // The drawn connection from `source`, if any (a source has at most one).
+    ZARVRMConnectionPath* pathFrom(const ZARVRMButton& source) const;
     juce::Point<float> scale() const;
     void clearDrag();
     // Ends a drag that connected nothing; a cable it lifted off is removed for good.

@@ -41,6 +41,15 @@ public:
         for (int i = 1; i <= steps; ++i) dragTo(from + (to - from) * (static_cast<float>(i) / steps));
         release(to);
     }
+    // Two clicks at `at` within the double-click time.
+    void doubleClick(juce::Point<float> at) {
+        press(at);
+        release(at);
+        quick = true;
+        press(at);
+        release(at);
+        quick = false;
+    }
     // The centre of `part` (a component inside the window) in the window's coordinates.
     juce::Point<float> centreOf(const juce::Component& part) const {
         return window.getLocalArea(&part, part.getLocalBounds()).toFloat().getCentre();
@@ -49,7 +58,7 @@ public:
 private:
     void send(juce::Point<float> at, int buttons) {
         // Each event a second after the last, so no two presses make a double click.
-        time += buttons != 0 && !down ? 1000 : 10;
+        time += buttons != 0 && !down && !quick ? 1000 : 10;
         down = buttons != 0;
         window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
                                            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags(buttons),
@@ -59,6 +68,7 @@ private:
     juce::Component& window;
     juce::int64 time = juce::Time::currentTimeMillis();
     bool down = false;
+    bool quick = false;  // the next press follows the last within the double-click time
 };
 
 // Runs the message loop long enough to deliver posted action messages.
