@@ -57,9 +57,7 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     skinOff = LoadPanelImage(images::kSkinLargeOff);
     skinOn = LoadPanelImage(images::kSkinLargeOn);
     menuLookAndFeel.routingMarked = [this] {
-        if (statusView == nullptr) return false;
-        return std::atomic_ref<uint32_t>(statusView->routingActive).load(std::memory_order_relaxed) != 0 ||
-               link.getInputLoop() == 0;
+        return link.statusAttached() && (link.routingActive() || link.getInputLoop() == 0);
     };
     menuBar.setLookAndFeel(&menuLookAndFeel);
     skinOrigin = {0, menuBarHeight};
@@ -141,8 +139,11 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     // 9. Meters (their images are cut in resized).
     for (auto* meter : getMeters()) addAndMakeVisible(*meter);
 
-    // 10. Disconnected until the link reports a device.
+    // 10. Disconnected until the link reports a device; the tray icon is there from the start,
+    // so a panel started hidden without a device can still be opened.
     setControlsConnected(false);
+    trayIcon = std::make_unique<ZARVSystemTrayIconComponent>();
+    trayIcon->addActionListener(this);
     messagePump = std::make_unique<MessagePump>();
     link.startDeviceLink(&MainComponent::DeviceEventThunk, this);
     resized();
@@ -163,12 +164,12 @@ std::unique_ptr<juce::DialogWindow> MainComponent::MakeEditorWindow(const juce::
 MainComponent::~MainComponent() {
     removeKeyListener(commandManager.getKeyMappings());
     stopTimer(kPollTimer);
+    unbindMeters();  // before the link releases the bytes they show
     hidThread.reset();
     if (hidDevice != nullptr) hidDevice->close();
     hidDevice.reset();
     messagePump.reset();
     link.stopDeviceLink();
-    statusView = nullptr;
     routingEditor->removeActionListener(this);
     loopbackEditor->removeActionListener(this);
     presetCommands.reset();
@@ -179,7 +180,6 @@ MainComponent::~MainComponent() {
     menuBar.setModel(nullptr);
     if (trayIcon != nullptr) trayIcon->removeActionListener(this);
     trayIcon.reset();
-    unbindMeters();
     outputSliderLeft.setLookAndFeel(nullptr);
     outputSliderRight.setLookAndFeel(nullptr);
     dbLabelLeft.setLookAndFeel(nullptr);
@@ -198,7 +198,20 @@ std::array<LevelMeter2*, 4> MainComponent::getMeters() {
 
 juce::PropertiesFile& MainComponent::settingsFile() { return *properties.getUserSettings(); }
 
-void MainComponent::paint(juce::Graphics& g) { g.drawImageAt(skinOff, 0, menuBarHeight); }
+void MainComponent::paint(juce::Graphics& g) {
+    g.drawImageAt(skinOff, 0, menuBarHeight);
+    if (deviceConnected) return;
+    // No device: the power light is out and the controls' places are dimmed, so the face does
+    // not look ready to use.
+    const int w = getWidth(), skinHeight = getHeight() - menuBarHeight;
+    const auto led = Place(skin::kPowerLed, w, skinHeight, menuBarHeight).toFloat();
+    g.setColour(juce::Colour(kPowerOffColour));
+    g.fillEllipse(led);
+    g.setColour(juce::Colour(kDimColour));
+    for (const auto& rect : skin::kImageButtons) g.fillRect(Place(rect, w, skinHeight, menuBarHeight));
+    for (const auto& rect : skin::kMeters) g.fillRect(Place(rect, w, skinHeight, menuBarHeight));
+    g.fillRect(Place(skin::kOutputFaders, w, skinHeight, menuBarHeight));
+}
 
 void MainComponent::resized() {
     const int w = getWidth(), h = getHeight();
@@ -237,11 +250,14 @@ void MainComponent::resized() {
 }
 
 void MainComponent::setControlsConnected(bool connected) {
+    if (connected != deviceConnected) repaint();
+    deviceConnected = connected;
     muteOutButton.setEnabled(connected);
     if (!connected) {
         aboutWindow->setVisible(false);
         muteOutButton.setToggleState(false, juce::dontSendNotification);
-        for (auto* label : {&sampleRateLabel, &dbLabelLeft, &dbLabelRight}) label->setText({}, juce::dontSendNotification);
+        for (auto* label : {&dbLabelLeft, &dbLabelRight}) label->setText({}, juce::dontSendNotification);
+        sampleRateLabel.setText(kNoDeviceText, juce::dontSendNotification);
         unbindMeters();
         routingWindow->setVisible(false);
     }
@@ -305,6 +321,11 @@ void MainComponent::updateDbLabels() {
 
 void MainComponent::setSampleRateText(const juce::String& text) {
     sampleRateLabel.setText(text.isEmpty() ? juce::String() : text + " kHz", juce::dontSendNotification);
+}
+
+void MainComponent::showSampleRate(uint32_t hertz) {
+    // A device that answers no rate (gone, or a failed read) keeps what is shown.
+    if (hertz != 0) setSampleRateText(juce::String(hertz / 1000.0));
 }
 
 void MainComponent::showBeside(juce::DialogWindow& window, int yOffset) {
@@ -432,11 +453,11 @@ void MainComponent::timerCallback(int id) {
 }
 
 void MainComponent::pollStatus() {
-    if (statusView != nullptr) {
-        const uint32_t rate = std::atomic_ref<uint32_t>(statusView->sampleRate).load(std::memory_order_relaxed);
+    if (link.statusAttached()) {
+        const uint32_t rate = link.currentSampleRate();
         if (rate != shownRate) {
             shownRate = rate;
-            setSampleRateText(juce::String(rate / 1000.0));
+            showSampleRate(rate);
         }
     }
     const bool foreground = juce::Process::isForegroundProcess();
@@ -471,25 +492,25 @@ void MainComponent::deviceArrived() {
     }
     updateDbLabels();
     muteOutButton.setToggleState(link.getOutputMute(), juce::dontSendNotification);
-    if (trayIcon == nullptr) {
-        trayIcon = std::make_unique<ZARVSystemTrayIconComponent>();
-        trayIcon->addActionListener(this);
-    }
-    if (auto* devices = link.currentDevices(); devices != nullptr && devices->mapStatus(1, &statusView, &statusKey) &&
-                                               statusView != nullptr) {
-        std::atomic_ref<uint32_t>(statusView->metersEnabled).store(1, std::memory_order_relaxed);
-        inputMeterLeft.setSource(&statusView->inputMeters[0]);
-        inputMeterRight.setSource(&statusView->inputMeters[1]);
-        outputMeterLeft.setSource(&statusView->outputMeters[0]);
-        outputMeterRight.setSource(&statusView->outputMeters[1]);
-    }
+    inputMeterLeft.setSource(link.inputMeterSource(0));
+    inputMeterRight.setSource(link.inputMeterSource(1));
+    outputMeterLeft.setSource(link.outputMeterSource(0));
+    outputMeterRight.setSource(link.outputMeterSource(1));
     if (MixerState block{}; routingEditor != nullptr && link.readWholeState(block)) {
         routingEditor->loadFromState(block);
         link.writeRouting(block);
     }
     startTimer(kRestoreInputTimer, 2800);
-    setSampleRateText(juce::String(link.getSampleRate() / 1000.0));
+    showSampleRate(static_cast<uint32_t>(link.getSampleRate()));
+    refreshMenus();
     repaint();
+}
+
+void MainComponent::refreshMenus() {
+    // An open menu was built for the device as it was: closed, the next one is built afresh.
+    juce::PopupMenu::dismissAllActiveMenus();
+    menuItemsChanged();
+    menuBar.repaint();
 }
 
 void MainComponent::deviceRemoved() {
@@ -500,15 +521,10 @@ void MainComponent::deviceRemoved() {
     hidThread.reset();
     if (hidDevice != nullptr) hidDevice->close();
     hidDevice.reset();
-    if (trayIcon != nullptr) trayIcon->removeActionListener(this);
-    trayIcon.reset();
-    if (statusView != nullptr) {
-        if (auto* devices = link.currentDevices()) devices->mapStatus(0, &statusView, &statusKey);
-        statusView = nullptr;
-        statusKey = 0;
-    }
     shownRate = 0;
     loopbackEditor->setButtonsEnabled(false);
+    loopbackWindow->setVisible(false);
+    refreshMenus();
 }
 
 }  // namespace pellor::panel

@@ -47,6 +47,9 @@ public:
     static constexpr int kInitialSkinWidth = 382;   // 0.75 x 510
     static constexpr int kInitialSkinHeight = 411;  // 0.75 x 548
     static constexpr int kSmallSkinMaxWidth = 264;
+    static constexpr const char* kNoDeviceText = "no device";
+    static constexpr juce::uint32 kPowerOffColour = 0xff3a3a3a;  // the power light without a device
+    static constexpr juce::uint32 kDimColour = 0x99202020;       // over the controls' places without a device
 
     // Numbered timers (all one-shot but the poll).
     enum TimerId : int {
@@ -91,6 +94,9 @@ public:
     void restoreInputSettings();
     void updateDbLabels();
     void setSampleRateText(const juce::String& text);
+    // "<kHz> kHz" for a rate in Hz; 0 (no answer) leaves the text as it is.
+    void showSampleRate(uint32_t hertz);
+    bool isDeviceConnected() const { return deviceConnected; }
     // Shows `window` beside this component, on the side with room, `yOffset` pixels lower.
     void showBeside(juce::DialogWindow& window, int yOffset);
     void sendInputState();
@@ -130,8 +136,8 @@ public:
     std::array<LevelMeter2*, 4> getMeters();             // input L/R, output L/R
     const HidInputState& getHidState() const { return hidState; }
     bool hasTrayIcon() const { return trayIcon != nullptr; }
+    ZARVSystemTrayIconComponent* getTrayIcon() { return trayIcon.get(); }
     bool hidOpen() const { return hidDevice != nullptr && hidDevice->isOpen; }
-    const SharedStatus* getStatusView() const { return statusView; }
     juce::DialogWindow& getRoutingWindow() { return *routingWindow; }
     juce::DialogWindow& getLoopbackWindow() { return *loopbackWindow; }
     juce::DialogWindow& getAboutWindow() { return *aboutWindow; }
@@ -151,6 +157,8 @@ private:
     void showAbout();
     void unbindMeters();
     void pollStatus();
+    // Closes an open menu and rebuilds the menus' ticks and enabled states.
+    void refreshMenus();
     // A hidden dialog window (native title bar, escape hides it) showing `content`, with
     // `constrainer` taking the peer's frame size.
     static std::unique_ptr<juce::DialogWindow> MakeEditorWindow(const juce::String& title, juce::Component& content,
@@ -194,8 +202,7 @@ private:
     std::unique_ptr<CHidApp> hidDevice;
     std::unique_ptr<MyHIDThread> hidThread;
     HidInputState hidState;
-    SharedStatus* statusView = nullptr;  // the core's status block mapped into this process
-    uint64_t statusKey = 0;
+    bool deviceConnected = false;
     bool writeGuard = false;  // a value just written must not be read back over the faders
     uint32_t shownRate = 0;   // the last rate the poll showed
     bool wasForeground = false;

@@ -35,30 +35,29 @@ juce::PopupMenu MainComponent::getMenuForIndex(int index, const juce::String&) {
             menu.addItem(kClose, "Close", true, false);
             break;
         case 1: {
+            // Without a device the commands would do nothing: they are shown disabled.
+            const bool enabled = deviceConnected;
             const auto ticks = commands.readTicks();
-            menu.addItem(kFactoryDefaults, "Factory Defaults", true, false);
+            menu.addItem(kFactoryDefaults, "Factory Defaults", enabled, false);
             menu.addSeparator();
             juce::PopupMenu rates, usbBuffers, latency;
             for (int i = 0; i < 6; ++i)
-                rates.addItem(kSampleRateFirst + i, kSampleRateTexts[i], true, ticks.sampleRate == kSampleRateTable[i]);
+                rates.addItem(kSampleRateFirst + i, kSampleRateTexts[i], enabled, ticks.sampleRate == kSampleRateTable[i]);
             for (int i = 0; i < 6; ++i)
-                usbBuffers.addItem(kUsbBufferFirst + i, kUsbBufferTexts[i], true,
+                usbBuffers.addItem(kUsbBufferFirst + i, kUsbBufferTexts[i], enabled,
                                    juce::String(ticks.usbBufferCount) == kUsbBufferTexts[i]);
             for (int i = 0; i < 7; ++i)
-                latency.addItem(kLatencyFirst + i, kLatencyTexts[i], true, ticks.bufferFrames == kLatencyFrames[i]);
-            menu.addSubMenu("Sample rate", rates);
+                latency.addItem(kLatencyFirst + i, kLatencyTexts[i], enabled, ticks.bufferFrames == kLatencyFrames[i]);
+            menu.addSubMenu("Sample rate", rates, enabled);
             menu.addSeparator();
-            menu.addSubMenu("USB Buffer", usbBuffers);
+            menu.addSubMenu("USB Buffer", usbBuffers, enabled);
             menu.addSeparator();
-            menu.addSubMenu("Latency", latency);
+            menu.addSubMenu("Latency", latency, enabled);
             break;
         }
         case 2: {
-            const bool enabled = isEnabled();
-            const bool routingActive =
-                statusView != nullptr &&
-                std::atomic_ref<uint32_t>(statusView->routingActive).load(std::memory_order_relaxed) != 0;
-            menu.addItem(kRouting, "Routing", enabled, routingActive);
+            const bool enabled = deviceConnected;
+            menu.addItem(kRouting, "Routing", enabled, link.routingActive());
             menu.addItem(kLoopback, "Loopback", enabled, link.getInputLoop() != 1);
             menu.addSeparator();
             menu.addItem(kLoadPreset, "Load", enabled, false);
@@ -83,6 +82,8 @@ void MainComponent::menuItemSelected(int id, int) {
 }
 
 void MainComponent::runMenuCommand(int id) {
+    const bool deviceCommand = id >= kSampleRateFirst || id == kFactoryDefaults || id == kRouting || id == kLoopback;
+    if (deviceCommand && !deviceConnected) return;  // a menu opened before the device left
     if (id >= kSampleRateFirst && id < kSampleRateFirst + 6) return changeSampleRate(kSampleRateTable[id - kSampleRateFirst]);
     if (id >= kUsbBufferFirst && id < kUsbBufferFirst + 6) {
         commands.setUsbBufferCount(static_cast<uint32_t>(id - (kUsbBufferFirst - 2)));
@@ -137,8 +138,7 @@ void MainComponent::runMenuCommand(int id) {
 }
 
 void MainComponent::changeSampleRate(uint32_t rate) {
-    const uint32_t now = commands.changeSampleRate(rate);
-    setSampleRateText(juce::String(now / 1000.0));
+    showSampleRate(commands.changeSampleRate(rate));
 }
 
 void MainComponent::changeBufferSize(uint32_t frames) {

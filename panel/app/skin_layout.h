@@ -30,6 +30,8 @@ inline constexpr ControlRect kSampleRateLabel{"sampleRateLabel", 38, 408, 75, 34
 inline constexpr ControlRect kDbLabelLeft{"dbLabelLeft", 309, 446, 80, 36};
 inline constexpr ControlRect kDbLabelRight{"dbLabelRight", 392, 446, 80, 36};
 inline constexpr ControlRect kMuteOutButton{"muteOutButton", 354, 483, 73, 42};
+// The power light in the header (its glow; the lit dot is the middle 8 x 8).
+inline constexpr ControlRect kPowerLed{"powerLed", 451, 31, 14, 14};
 
 inline constexpr std::array kImageButtons{kLineButton, kMicButton, kPhantomButton, kHizButton,
                                           kMicHizButton, kMuteOutButton};

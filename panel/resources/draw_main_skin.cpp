@@ -16,10 +16,11 @@ void DrawHeader(juce::Graphics& g) {
     DrawCaption(g, "USB 2.0 AUDIO INTERFACE - 4 IN / 4 OUT", {30, 58, 300, 14}, 9.5f,
                 juce::Justification::centredLeft, colours::kCaptionDim);
     // A power LED at the right of the header.
+    const auto led = Area(skin::kPowerLed);
     g.setColour(colours::kLedGreen.withAlpha(0.3f));
-    g.fillEllipse(451, 31, 14, 14);
+    g.fillEllipse(led);
     g.setColour(colours::kLedGreen);
-    g.fillEllipse(454, 34, 8, 8);
+    g.fillEllipse(led.reduced(3.0f));
     DrawCaption(g, "POWER", {420, 48, 76, 12}, 8, juce::Justification::centred, colours::kCaptionDim);
 }
 

@@ -107,7 +107,7 @@ TEST_F(MainWindow, ARemovalWithinTheDelayCancelsTheRestore) {
     ASSERT_TRUE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));
     host->act("unplug");
     settle();
-    ASSERT_FALSE(panel->hasTrayIcon());
+    ASSERT_FALSE(panel->isDeviceConnected());
     EXPECT_FALSE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));
     EXPECT_FALSE(fadersShown());
     EXPECT_FALSE(button(kMuteOut).isVisible());

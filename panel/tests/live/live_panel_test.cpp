@@ -39,7 +39,7 @@ protected:
         window->setVisible(true);
     }
     MainComponent& content() { return window->content(); }
-    bool connected() { return content().getStatusView() != nullptr && content().hasTrayIcon(); }
+    bool connected() { return content().deviceLink().statusAttached() && content().isDeviceConnected(); }
     // The input buttons appear once the saved input settings are restored, 2.8 s after arrival;
     // the device's answer to the query that follows then sets them once more.
     bool restored() {
@@ -179,10 +179,11 @@ TEST_F(LivePanel, UnplugHidesTheControlsAndPlugShowsThemAgain) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
     host->act("unplug");
-    ASSERT_TRUE(PumpUntil([&] { return !content().hasTrayIcon(); }, kArrivalMs));
-    EXPECT_EQ(content().getStatusView(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !content().isDeviceConnected(); }, kArrivalMs));
+    EXPECT_FALSE(content().deviceLink().statusAttached());
+    EXPECT_TRUE(content().hasTrayIcon());
     EXPECT_FALSE(content().getLeftFader().isShowing());
-    EXPECT_TRUE(content().getSampleRateLabel().getText().isEmpty());
+    EXPECT_EQ(content().getSampleRateLabel().getText(), MainComponent::kNoDeviceText);
     for (auto* meter : content().getMeters()) EXPECT_EQ(meter->getPosition(), 0);
     Screenshot(*window, "panel_disconnected.png");
 
