@@ -92,9 +92,13 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
     const auto saved = component->settingsFile().getValue(settings::kWindowPosition, {});
     if (!restoreWindowStateFromString(saved) || reset) setSize(width, menuBarHeight + height);
     UnmapIfHidden(*this);
+    sizeRulesKeeper = std::make_unique<WindowSizeRules>(*this, *constrainer);
 }
 
-Pellorp3Application::MainWindow::~MainWindow() { clearContentComponent(); }
+Pellorp3Application::MainWindow::~MainWindow() {
+    sizeRulesKeeper.reset();
+    clearContentComponent();
+}
 
 void Pellorp3Application::MainWindow::closeButtonPressed() {
     content().saveWindowState(getWindowStateAsString());

@@ -10,6 +10,7 @@
 #include "panel/app/border_bounds_constrainer.h"
 #include "panel/app/instance_channel.h"
 #include "panel/app/main_component.h"
+#include "panel/app/window_size_rules.h"
 
 namespace pellor::panel {
 
@@ -51,6 +52,7 @@ public:
 
     private:
         std::unique_ptr<BorderBoundsConstrainer> constrainer;
+        std::unique_ptr<WindowSizeRules> sizeRulesKeeper;
     };
 
     MainWindow* getMainWindow() { return mainWindow.get(); }

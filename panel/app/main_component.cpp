@@ -83,6 +83,8 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     AddToDesktopHidden(*loopbackWindow, loopbackConstrainer);
     AddToDesktopHidden(*routingWindow, routingConstrainer);
     AddToDesktopHidden(*aboutWindow, aboutConstrainer);
+    routingSizeRules = std::make_unique<WindowSizeRules>(*routingWindow, routingConstrainer);
+    loopbackSizeRules = std::make_unique<WindowSizeRules>(*loopbackWindow, loopbackConstrainer);
     RoutingPresetCommands::Hooks presetHooks;
     presetHooks.writeRouting = [this](const MixerState& record) {
         if (link.currentDevices() != nullptr) link.writeRouting(record);
@@ -135,6 +137,7 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     }
     dbLabelLeft.setLookAndFeel(&dbLabelLookAndFeel);
     dbLabelRight.setLookAndFeel(&dbLabelLookAndFeel);
+    sampleRateLabel.setLookAndFeel(&rateLabelLookAndFeel);
 
     // 9. Meters (their images are cut in resized).
     for (auto* meter : getMeters()) addAndMakeVisible(*meter);
@@ -173,6 +176,8 @@ MainComponent::~MainComponent() {
     routingEditor->removeActionListener(this);
     loopbackEditor->removeActionListener(this);
     presetCommands.reset();
+    routingSizeRules.reset();
+    loopbackSizeRules.reset();
     routingWindow.reset();
     loopbackWindow.reset();
     aboutWindow.reset();
@@ -184,6 +189,7 @@ MainComponent::~MainComponent() {
     outputSliderRight.setLookAndFeel(nullptr);
     dbLabelLeft.setLookAndFeel(nullptr);
     dbLabelRight.setLookAndFeel(nullptr);
+    sampleRateLabel.setLookAndFeel(nullptr);
     outputFaders.reset();
     setApplicationCommandManagerToWatch(nullptr);
 }

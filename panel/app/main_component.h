@@ -24,6 +24,7 @@
 #include "panel/app/slider_stereo_group.h"
 #include "panel/app/tray_icon.h"
 #include "panel/app/user_dialogs.h"
+#include "panel/app/window_size_rules.h"
 #include "panel/link/device_link.h"
 #include "panel/link/hid_monitor.h"
 #include "panel/link/mixer_commands.h"
@@ -170,6 +171,7 @@ private:
     juce::ApplicationCommandManager commandManager;
 
     ZARVdBLabelLookAndFeel dbLabelLookAndFeel;
+    ZARVdBLabelLookAndFeel rateLabelLookAndFeel{8.0f, "176.4 kHz"};  // the widest rate reading
     ZarvSliderLookAndFeel2 sliderLookAndFeel;
     PopupMenuLookandFeel menuLookAndFeel;
 
@@ -193,6 +195,7 @@ private:
     std::unique_ptr<AboutWindow> aboutBox;
     BorderBoundsConstrainer routingConstrainer, loopbackConstrainer, aboutConstrainer;
     std::unique_ptr<juce::DialogWindow> routingWindow, loopbackWindow, aboutWindow;
+    std::unique_ptr<WindowSizeRules> routingSizeRules, loopbackSizeRules;
     std::unique_ptr<ZARVSystemTrayIconComponent> trayIcon;
     std::unique_ptr<RoutingPresetCommands> presetCommands;  // lives on: its choosers answer later
 

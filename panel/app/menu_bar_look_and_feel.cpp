@@ -1,5 +1,6 @@
 #include "panel/app/menu_bar_look_and_feel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellor::panel {
@@ -11,7 +12,18 @@ void PopupMenuLookandFeel::drawMenuBarBackground(juce::Graphics& g, int width, i
 }
 
 int PopupMenuLookandFeel::getMenuBarItemWidth(juce::MenuBarComponent& bar, int itemIndex, const juce::String& text) {
-    return static_cast<int>(std::ceil(getMenuBarFont(bar, itemIndex, text).getStringWidthFloat(text))) + 20;
+    const auto width = [&](const juce::String& name) {
+        return static_cast<int>(std::ceil(getMenuBarFont(bar, itemIndex, name).getStringWidthFloat(name)));
+    };
+    // 20 pixels around each title, less on a narrow bar, so that every title stays whole.
+    int padding = kTitlePadding;
+    if (auto* model = bar.getModel()) {
+        const auto names = model->getMenuBarNames();
+        int texts = 0;
+        for (const auto& name : names) texts += width(name);
+        if (!names.isEmpty()) padding = std::clamp((bar.getWidth() - texts) / names.size(), 4, kTitlePadding);
+    }
+    return width(text) + padding;
 }
 
 void PopupMenuLookandFeel::drawMenuBarItem(juce::Graphics& g, int width, int height, int itemIndex,

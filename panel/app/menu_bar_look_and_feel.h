@@ -14,6 +14,8 @@ public:
     // its status block is mapped and routing is active or the input-loop flag is 0.
     std::function<bool()> routingMarked;
 
+    static constexpr int kTitlePadding = 20;  // pixels around a menu title on a wide bar
+
     void drawMenuBarBackground(juce::Graphics&, int width, int height, bool isMouseOverBar,
                                juce::MenuBarComponent&) override;
     int getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String& itemText) override;

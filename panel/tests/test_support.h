@@ -22,13 +22,14 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<float> posi
 // under a released pointer. Positions are in the component's coordinates.
 class RealMouse {
 public:
-    explicit RealMouse(juce::Component& window) : window(window) {
-        window.addToDesktop(0);
+    // A window already on the desktop stays there as it is.
+    explicit RealMouse(juce::Component& window) : window(window), putOnDesktop(!window.isOnDesktop()) {
+        if (putOnDesktop) window.addToDesktop(0);
         window.setVisible(true);
     }
     ~RealMouse() {
         moveTo({-50.0f, -50.0f});  // leave the window so no component keeps the pointer
-        window.removeFromDesktop();
+        if (putOnDesktop) window.removeFromDesktop();
     }
 
     void press(juce::Point<float> at) { send(at, juce::ModifierKeys::leftButtonModifier); }
@@ -66,6 +67,7 @@ private:
     }
 
     juce::Component& window;
+    const bool putOnDesktop;
     juce::int64 time = juce::Time::currentTimeMillis();
     bool down = false;
     bool quick = false;  // the next press follows the last within the double-click time
