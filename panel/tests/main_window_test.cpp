@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "panel/app/application.h"
 #include "panel/app/main_component.h"
+#include "panel/app/skin_layout.h"
 #include "panel/tests/fake_dialogs.h"
+#include "panel/tests/live/live_support.h"
 #include "panel/tests/panel_machine_fixture.h"
 #include "panel/tests/test_support.h"
+#include "panel/tests/window_system.h"
 
 namespace pellor::panel {
 namespace {
@@ -98,6 +102,72 @@ TEST_F(MainWindowUnplugged, InputButtonsAppearWithTheSavedInputStage2800MsAfterA
     EXPECT_TRUE(panel->isTimerRunning(MainComponent::kQueryStateTimer));
     EXPECT_EQ(panel->getTimerInterval(MainComponent::kQueryStateTimer), 50);
     EXPECT_FALSE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));  // once per arrival
+}
+
+// The enabled state of every item of menu `index`, submenus' items included.
+std::vector<bool> MenuItemsEnabled(MainComponent& panel, int index) {
+    std::vector<bool> enabled;
+    for (juce::PopupMenu::MenuItemIterator item(panel.getMenuForIndex(index, {}), true); item.next();)
+        if (!item.getItem().isSeparator) enabled.push_back(item.getItem().isEnabled);
+    return enabled;
+}
+
+// The colour at the centre of the power light in a picture of the window.
+juce::Colour PowerLight(MainComponent& panel) {
+    const auto picture = panel.createComponentSnapshot(panel.getLocalBounds());
+    const int skinHeight = panel.getHeight() - panel.getMenuBarHeight();
+    const auto& led = skin::kPowerLed;
+    return picture.getPixelAt((led.x + led.width / 2) * panel.getWidth() / skin::kDesignWidth,
+                              panel.getMenuBarHeight() + (led.y + led.height / 2) * skinHeight / skin::kDesignHeight);
+}
+
+bool Lit(juce::Colour c) { return c.getGreen() > 150 && c.getGreen() > c.getRed() + 60; }
+
+// Started without the device (the program's --no-device), the window says so: the power light
+// is out, the readout says "no device", the device's menus are disabled, and the tray icon is
+// there so that the hidden panel can be opened. A rate chosen from a menu opened before the
+// device left changes nothing on the face. The device's arrival lights the face; the tray keeps
+// showing the same icon through unplugging and plugging in again.
+TEST_F(MainWindowUnplugged, WithoutADeviceTheFaceTheMenusAndTheTraySaySo) {
+    testing::TrayHost tray;
+    ASSERT_TRUE(tray.running());
+    open();
+    ASSERT_TRUE(panel->hasTrayIcon());
+    auto* icon = panel->getTrayIcon()->getWindowHandle();
+    EXPECT_TRUE(tray.shows(icon));
+    const int requests = tray.dockRequests();
+
+    const auto expectDisconnected = [&](const char* when) {
+        EXPECT_FALSE(panel->isDeviceConnected()) << when;
+        EXPECT_EQ(panel->getSampleRateLabel().getText(), MainComponent::kNoDeviceText) << when;
+        EXPECT_FALSE(Lit(PowerLight(*panel))) << when << ": " << PowerLight(*panel).toDisplayString(false);
+        for (int menu : {1, 2})
+            for (const bool enabled : MenuItemsEnabled(*panel, menu)) EXPECT_FALSE(enabled) << when << ", menu " << menu;
+        for (int menu : {0, 3})
+            for (const bool enabled : MenuItemsEnabled(*panel, menu)) EXPECT_TRUE(enabled) << when << ", menu " << menu;
+        EXPECT_TRUE(tray.shows(icon)) << when;
+    };
+    expectDisconnected("started without the device");
+    testing::Screenshot(*panel, "panel_window_no_device.png");
+    panel->menuItemSelected(MainComponent::kSampleRateFirst + 3, 1);  // 96 kHz from a stale menu
+    EXPECT_EQ(panel->getSampleRateLabel().getText(), MainComponent::kNoDeviceText);
+
+    host->act("plug");
+    settle();
+    EXPECT_TRUE(panel->isDeviceConnected());
+    EXPECT_EQ(panel->getSampleRateLabel().getText(), "48 kHz");
+    EXPECT_TRUE(Lit(PowerLight(*panel)));
+    for (int menu : {0, 1, 2, 3})
+        for (const bool enabled : MenuItemsEnabled(*panel, menu)) EXPECT_TRUE(enabled) << "menu " << menu;
+
+    host->act("unplug");
+    settle();
+    expectDisconnected("unplugged");
+    host->act("plug");
+    settle();
+    EXPECT_TRUE(tray.shows(icon));
+    EXPECT_EQ(panel->getTrayIcon()->getWindowHandle(), icon);
+    EXPECT_EQ(tray.dockRequests(), requests) << "the icon had to be docked again";
 }
 
 // A device pulled out within the 2.8 s leaves a disconnected window: the restore that was due
