@@ -107,8 +107,10 @@ TEST_F(MainWindowUnplugged, InputButtonsAppearWithTheSavedInputStage2800MsAfterA
 // The enabled state of every item of menu `index`, submenus' items included.
 std::vector<bool> MenuItemsEnabled(MainComponent& panel, int index) {
     std::vector<bool> enabled;
-    for (juce::PopupMenu::MenuItemIterator item(panel.getMenuForIndex(index, {}), true); item.next();)
+    const auto menu = panel.getMenuForIndex(index, {});
+    for (juce::PopupMenu::MenuItemIterator item(menu, true); item.next();)
         if (!item.getItem().isSeparator) enabled.push_back(item.getItem().isEnabled);
+    EXPECT_FALSE(enabled.empty()) << "menu " << index;
     return enabled;
 }
 
@@ -168,6 +170,77 @@ TEST_F(MainWindowUnplugged, WithoutADeviceTheFaceTheMenusAndTheTraySaySo) {
     EXPECT_TRUE(tray.shows(icon));
     EXPECT_EQ(panel->getTrayIcon()->getWindowHandle(), icon);
     EXPECT_EQ(tray.dockRequests(), requests) << "the icon had to be docked again";
+}
+
+// The popup menus open on the desktop.
+int OpenMenus() {
+    int open = 0;
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* c = desktop.getComponent(i); c->isVisible() && c->getName() == "menu") ++open;
+    return open;
+}
+
+// The centre of menu title `index` on the menu bar, in the panel's coordinates.
+juce::Point<float> MenuTitle(MainComponent& panel, int index) {
+    auto& bar = panel.getMenuBar();
+    const auto names = panel.getMenuBarNames();
+    int x = 0;
+    for (int i = 0; i < index; ++i) x += bar.getLookAndFeel().getMenuBarItemWidth(bar, i, names[i]);
+    const int width = bar.getLookAndFeel().getMenuBarItemWidth(bar, index, names[index]);
+    return {static_cast<float>(x + width / 2), static_cast<float>(bar.getHeight() / 2)};
+}
+
+// The "RouteMESH" title is grey-backed while routing is active on the device.
+bool RouteMeshTitleMarked(MainComponent& panel) {
+    const auto at = MenuTitle(panel, 2);
+    const auto picture = panel.getMenuBar().createComponentSnapshot(panel.getMenuBar().getLocalBounds());
+    return picture.getPixelAt(static_cast<int>(at.x) - 30, 2) == juce::Colour(0xff808080);
+}
+
+// What the menus show follows the device at once: a menu open when the device leaves or comes
+// back is closed (its ticks and enabled states were the old device's), the next one opened is
+// built afresh, and the "RouteMESH" title's mark goes with the device.
+TEST_F(MainWindow, MenusAndTheRoutingMarkFollowTheDeviceAtOnce) {
+    open();
+    testing::RealMouse mouse(*panel);
+    auto& routing = panel->getRoutingWindow();
+    panel->menuItemSelected(MainComponent::kRouting, 2);
+    ASSERT_TRUE(routing.isVisible());
+    {
+        testing::RealMouse editorMouse(routing);
+        auto& editor = panel->getRoutingEditor();
+        editorMouse.drag(editorMouse.centreOf(*editor.findButton("PhysicIn1")),
+                         editorMouse.centreOf(*editor.findButton("ASIOin2")));
+    }
+    testing::DeliverPendingMessages();  // "routeMesh_update" writes the routing
+    settle();
+    ASSERT_TRUE(panel->deviceLink().routingActive());
+    EXPECT_TRUE(RouteMeshTitleMarked(*panel));
+
+    mouse.press(MenuTitle(*panel, 1));  // "Config"
+    mouse.release(MenuTitle(*panel, 1));
+    ASSERT_EQ(OpenMenus(), 1);
+    testing::Screenshot(*panel, "panel_window_menu_config.png", true);
+    host->act("unplug");
+    settle();
+    EXPECT_EQ(OpenMenus(), 0) << "a menu of the device that left stays open";
+    EXPECT_FALSE(RouteMeshTitleMarked(*panel));
+    testing::DeliverPendingMessages();  // the menu bar hears that its menu was closed
+
+    mouse.press(MenuTitle(*panel, 1));
+    mouse.release(MenuTitle(*panel, 1));
+    ASSERT_EQ(OpenMenus(), 1);
+    host->act("plug");
+    settle();
+    EXPECT_EQ(OpenMenus(), 0) << "a menu built without the device stays open";
+    bool latencyTicked = false;
+    const auto config = panel->getMenuForIndex(1, {});
+    for (juce::PopupMenu::MenuItemIterator item(config, true); item.next();)
+        if (item.getItem().itemID >= MainComponent::kLatencyFirst && item.getItem().itemID < MainComponent::kLatencyFirst + 7)
+            latencyTicked = latencyTicked || item.getItem().isTicked;
+    EXPECT_TRUE(latencyTicked);
+    EXPECT_TRUE(RouteMeshTitleMarked(*panel));
 }
 
 // A device pulled out within the 2.8 s leaves a disconnected window: the restore that was due
