@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "panel/app/hidden_window.h"
 #include "panel/app/main_component.h"
 #include "panel/app/preset_commands.h"
 
@@ -95,8 +96,8 @@ void MainComponent::runMenuCommand(int id) {
         case kAlwaysOnTop: {
             auto* window = getTopLevelComponent();
             const bool wasOnTop = window->isAlwaysOnTop();
-            routingWindow->setAlwaysOnTop(!wasOnTop);
-            window->setAlwaysOnTop(!wasOnTop);
+            SetAlwaysOnTopInPlace(*routingWindow, !wasOnTop);
+            SetAlwaysOnTopInPlace(*window, !wasOnTop);
             break;
         }
         case kWindowsAudioSettings:

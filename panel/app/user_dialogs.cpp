@@ -4,6 +4,12 @@ namespace pellor::panel {
 
 namespace {
 
+// What a closed dialog covered is drawn again only when asked (no compositor keeps it).
+void RepaintDesktopWindows() {
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i) desktop.getComponent(i)->repaint();
+}
+
 class NativeDialogs : public UserDialogs {
 public:
     void chooseFile(FileMode mode, const juce::String& title, const juce::File& folder, const juce::String& pattern,
@@ -14,7 +20,10 @@ public:
                               ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
                                     juce::FileBrowserComponent::warnAboutOverwriting
                               : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-        chooser->launchAsync(flags, [done = std::move(chosen)](const juce::FileChooser& c) { done(c.getResult()); });
+        chooser->launchAsync(flags, [done = std::move(chosen)](const juce::FileChooser& c) {
+            RepaintDesktopWindows();
+            done(c.getResult());
+        });
     }
 
     void showMessage(const juce::String& title, const juce::String& text, const juce::String& button) override {

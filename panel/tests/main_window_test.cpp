@@ -333,8 +333,10 @@ TEST_F(MainWindowAlwaysOnTop, TheMenuChoiceKeepsBothWindowsAboveUntilChosenAgain
     settle();
     expectState(false, "at start");
 
+    const auto placed = window->getBounds();
     content.menuItemSelected(MainComponent::kAlwaysOnTop, 0);
     expectState(true, "chosen");
+    EXPECT_EQ(window->getBounds(), placed);
 
     content.menuItemSelected(MainComponent::kClose, 0);
     EXPECT_FALSE(window->isVisible());
