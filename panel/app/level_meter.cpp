@@ -20,7 +20,13 @@ void LevelMeter2::setMeterImages(const juce::Image& newStrip, const juce::Image&
 
 void LevelMeter2::setSource(const volatile uint8_t* byte) {
     source = byte;
-    position = 0;
+    position = peak = peakHold = 0;
+    clipLit = false;
+    repaint();
+}
+
+void LevelMeter2::mouseDown(const juce::MouseEvent&) {
+    clipLit = false;
     repaint();
 }
 
@@ -31,14 +37,28 @@ int LevelMeter2::targetForLevel(uint8_t levelByte) {
     return static_cast<int>(26.33745f * std::log(static_cast<float>(clipped + 1)));
 }
 
+namespace {
+// One tick of the fall: 2 while above 2, then 1.
+int Fallen(int value) { return std::max(0, value - (value > 2 ? 2 : 1)); }
+}  // namespace
+
 void LevelMeter2::timerCallback() {
     if (source == nullptr) return;
-    const int target = targetForLevel(*source);
+    const uint8_t byte = *source;
+    const int target = targetForLevel(byte);
     if (target < position)
-        position -= position > 2 ? 2 : 1;
+        position = Fallen(position);
     else
-        position = target;
-    position = std::max(position, 0);
+        position = std::max(target, 0);
+    if (position >= peak) {
+        peak = position;
+        peakHold = kPeakHoldTicks;
+    } else if (peakHold > 0) {
+        --peakHold;
+    } else {
+        peak = std::max(Fallen(peak), position);
+    }
+    if (static_cast<int8_t>(byte) >= static_cast<int8_t>(maxLevel)) clipLit = true;
     repaint();
 }
 
@@ -50,6 +70,14 @@ void LevelMeter2::paint(juce::Graphics& g) {
     if (strip.isValid() && g.clipRegionIntersects(lit))
         g.drawImage(strip, lit.getX(), lit.getY(), lit.getWidth(), lit.getHeight(), lit.getX(),
                     lit.getY(), lit.getWidth(), lit.getHeight());
+    // The held peak, where the strip has fallen below it.
+    if (peak > position) {
+        const int peakY = height - (height * peak) / 128;
+        g.setColour(juce::Colour(kPeakColour));
+        g.fillRect(0, std::max(peakY - 1, clipLightHeight()), getWidth(), 2);
+    }
+    g.setColour(juce::Colour(clipLit ? kClipLitColour : kClipOffColour));
+    g.fillRect(0, 0, getWidth(), clipLightHeight());
 }
 
 void LevelMeter2::resized() {

@@ -114,9 +114,6 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     outputSliderLeft.setName("sliderOutLeft");
     outputSliderRight.setName("sliderOutRight");
     for (auto* slider : {&outputSliderLeft, &outputSliderRight}) {
-        slider->setSliderStyle(juce::Slider::LinearVertical);
-        slider->setTextBoxStyle(juce::Slider::NoTextBox, false, 0, 0);
-        slider->setRange(-45.0, 0.0, 3.0);
         slider->setLookAndFeel(&sliderLookAndFeel);
         slider->addListener(this);
     }
@@ -142,6 +139,10 @@ MainComponent::MainComponent(std::unique_ptr<UserDialogs> userDialogs, const juc
     // 9. Meters (their images are cut in resized).
     for (auto* meter : getMeters()) addAndMakeVisible(*meter);
 
+    setTooltips();
+    setWantsKeyboardFocus(true);  // the menu keys
+    juce::Desktop::getInstance().addFocusChangeListener(this);
+
     // 10. Disconnected until the link reports a device; the tray icon is there from the start,
     // so a panel started hidden without a device can still be opened.
     setControlsConnected(false);
@@ -165,6 +166,7 @@ std::unique_ptr<juce::DialogWindow> MainComponent::MakeEditorWindow(const juce::
 }
 
 MainComponent::~MainComponent() {
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
     removeKeyListener(commandManager.getKeyMappings());
     stopTimer(kPollTimer);
     unbindMeters();  // before the link releases the bytes they show
@@ -217,6 +219,51 @@ void MainComponent::paint(juce::Graphics& g) {
     for (const auto& rect : skin::kImageButtons) g.fillRect(Place(rect, w, skinHeight, menuBarHeight));
     for (const auto& rect : skin::kMeters) g.fillRect(Place(rect, w, skinHeight, menuBarHeight));
     g.fillRect(Place(skin::kOutputFaders, w, skinHeight, menuBarHeight));
+}
+
+void MainComponent::paintOverChildren(juce::Graphics& g) {
+    // The control that keys act on is outlined.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (focused == nullptr || focused == this || !isParentOf(focused) || !focused->isShowing()) return;
+    if (menuBar.isParentOf(focused) || focused == &menuBar) return;
+    g.setColour(juce::Colour(kFocusColour));
+    g.drawRoundedRectangle(getLocalArea(focused, focused->getLocalBounds()).toFloat().expanded(1.0f), 3.0f, 1.5f);
+}
+
+bool MainComponent::keyPressed(const juce::KeyPress& key) {
+    if (key == juce::KeyPress(juce::KeyPress::F10Key)) {
+        menuBar.showMenu(0);
+        return true;
+    }
+    if (!key.getModifiers().isAltDown()) return false;
+    const auto names = getMenuBarNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (juce::CharacterFunctions::toLowerCase(static_cast<juce::juce_wchar>(key.getKeyCode())) !=
+            juce::CharacterFunctions::toLowerCase(names[i][0]))
+            continue;
+        menuBar.showMenu(i);
+        return true;
+    }
+    return false;
+}
+
+void MainComponent::setTooltips() {
+    lineButton.setTooltip("Line input");
+    micButton.setTooltip("Microphone input");
+    phantomButton.setTooltip("48 V phantom power (microphone inputs only)");
+    hizButton.setTooltip("High-impedance (instrument) input");
+    micHizButton.setTooltip("Microphone and high-impedance input");
+    muteOutButton.setTooltip("Mute the outputs");
+    outputSliderLeft.setTooltip("Left output volume. Shift: 1 dB steps; arrow keys when focused");
+    outputSliderRight.setTooltip("Right output volume. Shift: 1 dB steps; arrow keys when focused");
+    outputFaders->setTooltip("Drag or turn the wheel between the faders to move both");
+    dbLabelLeft.setTooltip("Left output volume");
+    dbLabelRight.setTooltip("Right output volume");
+    sampleRateLabel.setTooltip("The device's sample rate (Config > Sample rate)");
+    inputMeterLeft.setTooltip("Input 1 level. Click to clear the clip light");
+    inputMeterRight.setTooltip("Input 2 level. Click to clear the clip light");
+    outputMeterLeft.setTooltip("Output 1 level. Click to clear the clip light");
+    outputMeterRight.setTooltip("Output 2 level. Click to clear the clip light");
 }
 
 void MainComponent::resized() {

@@ -18,6 +18,7 @@
 #include "panel/app/image_button.h"
 #include "panel/app/level_meter.h"
 #include "panel/app/menu_bar_look_and_feel.h"
+#include "panel/app/output_fader.h"
 #include "panel/app/panel_settings.h"
 #include "panel/app/preset_commands.h"
 #include "panel/app/slider_look_and_feel.h"
@@ -39,7 +40,8 @@ class MainComponent : public juce::Component,
                       public juce::ChangeBroadcaster,
                       public juce::ActionListener,
                       public juce::MultiTimer,
-                      public juce::Slider::Listener {
+                      public juce::Slider::Listener,
+                      private juce::FocusChangeListener {
 public:
     static constexpr const char* kApplicationName = "Pellor p3";
     static constexpr const char* kApplicationVersion = "1.1.0.0";
@@ -51,6 +53,8 @@ public:
     static constexpr const char* kNoDeviceText = "no device";
     static constexpr juce::uint32 kPowerOffColour = 0xff3a3a3a;  // the power light without a device
     static constexpr juce::uint32 kDimColour = 0x99202020;       // over the controls' places without a device
+    static constexpr juce::uint32 kFocusColour = 0xff4aa3df;     // the outline of the control with the keyboard focus
+    static constexpr int kTooltipDelayMs = 700;
 
     // Numbered timers (all one-shot but the poll).
     enum TimerId : int {
@@ -77,6 +81,8 @@ public:
         kLoadPreset = 9216,
         kSavePreset = 9217,
         kResetRouting = 9218,
+        kUndoRouting = 9219,
+        kRedoRouting = 9220,
     };
 
     // `userDataFolder` holds the folder of the settings file; `dialogs` answers file choosers
@@ -112,7 +118,10 @@ public:
     // juce::Component
     void visibilityChanged() override {}
     void paint(juce::Graphics&) override;
+    void paintOverChildren(juce::Graphics&) override;
     void resized() override;
+    // Alt+F, Alt+C, Alt+R, Alt+H (and F10 for the first) open the menus from the keyboard.
+    bool keyPressed(const juce::KeyPress&) override;
     // juce::Button::Listener, juce::Slider::Listener
     void buttonClicked(juce::Button*) override;
     void sliderValueChanged(juce::Slider*) override;
@@ -147,6 +156,8 @@ public:
 
 private:
     class MessagePump;
+    void globalFocusChanged(juce::Component*) override { repaint(); }
+    void setTooltips();
     static void DeviceEventThunk(void* context, CoreDeviceSet* devices, int code);
     void deviceArrived();
     void deviceRemoved();
@@ -181,7 +192,7 @@ private:
     ZARVImageButton phantomButton{"phantompower"};
     ZARVImageButton hizButton{"HIZ"};
     ZARVImageButton micHizButton{"MicHIZ"};
-    juce::Slider outputSliderLeft, outputSliderRight;
+    OutputFader outputSliderLeft, outputSliderRight;
     std::unique_ptr<SliderStereoGroup2> outputFaders;
     juce::Label dbLabelLeft, dbLabelRight, sampleRateLabel;
     LevelMeter2 inputMeterLeft, inputMeterRight, outputMeterLeft, outputMeterRight;
@@ -210,6 +221,7 @@ private:
     uint32_t shownRate = 0;   // the last rate the poll showed
     bool wasForeground = false;
     std::unique_ptr<MessagePump> messagePump;
+    juce::TooltipWindow tooltips{nullptr, kTooltipDelayMs};  // for this window and its editors
 };
 
 }  // namespace pellor::panel

@@ -65,6 +65,16 @@ juce::PopupMenu MainComponent::getMenuForIndex(int index, const juce::String&) {
             menu.addItem(kSavePreset, "Save", enabled, false);
             menu.addSeparator();
             menu.addItem(kResetRouting, "Reset", enabled, false);
+            menu.addSeparator();
+            // The routing editor's own history: the changes drawn there, back and forth.
+            juce::PopupMenu::Item undo("Undo");
+            undo.setID(kUndoRouting).setEnabled(enabled && routingEditor->canUndo());
+            undo.shortcutKeyDescription = "Ctrl+Z";
+            menu.addItem(undo);
+            juce::PopupMenu::Item redo("Redo");
+            redo.setID(kRedoRouting).setEnabled(enabled && routingEditor->canRedo());
+            redo.shortcutKeyDescription = "Ctrl+Y";
+            menu.addItem(redo);
             break;
         }
         case 3:
@@ -132,6 +142,12 @@ void MainComponent::runMenuCommand(int id) {
             break;
         case kResetRouting:
             clearRouting();
+            break;
+        case kUndoRouting:
+            routingEditor->undo();
+            break;
+        case kRedoRouting:
+            routingEditor->redo();
             break;
         default:
             break;

@@ -53,7 +53,8 @@ void ZarvSliderLookAndFeel2::drawLinearSliderThumb(juce::Graphics& g, int x, int
                                                    float sliderPos, float minSliderPos, float maxSliderPos,
                                                    juce::Slider::SliderStyle style, juce::Slider& slider) {
     if (style == juce::Slider::LinearVertical) {
-        const bool hot = slider.isEnabled() && slider.isMouseOverOrDragging();
+        // Lit under the pointer and while it has the keyboard focus.
+        const bool hot = slider.isEnabled() && (slider.isMouseOverOrDragging() || slider.hasKeyboardFocus(false));
         const auto& knob = hot ? knobHighlight : knobNormal;
         if (knob.isValid()) g.drawImageAt(knob, x, static_cast<int>(sliderPos - knobNormal.getHeight() / 2));
         return;

@@ -9,7 +9,7 @@
 
 namespace pellor::panel {
 
-class SliderStereoGroup2 : public juce::Component, private juce::Slider::Listener {
+class SliderStereoGroup2 : public juce::Component, public juce::SettableTooltipClient, private juce::Slider::Listener {
 public:
     // The sliders belong to the caller and become visible children of the group. The design
     // sizes give the knob and group sizes at scale 1; the gap follows from them, so `gap` only

@@ -104,12 +104,16 @@ TEST_F(MainWindowUnplugged, InputButtonsAppearWithTheSavedInputStage2800MsAfterA
     EXPECT_FALSE(panel->isTimerRunning(MainComponent::kRestoreInputTimer));  // once per arrival
 }
 
-// The enabled state of every item of menu `index`, submenus' items included.
+// The enabled state of every item of menu `index`, submenus' items included, but for Undo
+// and Redo, which follow the routing editor's history.
 std::vector<bool> MenuItemsEnabled(MainComponent& panel, int index) {
     std::vector<bool> enabled;
     const auto menu = panel.getMenuForIndex(index, {});
-    for (juce::PopupMenu::MenuItemIterator item(menu, true); item.next();)
-        if (!item.getItem().isSeparator) enabled.push_back(item.getItem().isEnabled);
+    for (juce::PopupMenu::MenuItemIterator item(menu, true); item.next();) {
+        const int id = item.getItem().itemID;
+        if (item.getItem().isSeparator || id == MainComponent::kUndoRouting || id == MainComponent::kRedoRouting) continue;
+        enabled.push_back(item.getItem().isEnabled);
+    }
     EXPECT_FALSE(enabled.empty()) << "menu " << index;
     return enabled;
 }
