@@ -51,6 +51,22 @@ public:
         release(at);
         quick = false;
     }
+    // A key press delivered to the window, as the windowing system delivers it: to the
+    // component with the keyboard focus, or up its parents.
+    bool key(const juce::KeyPress& press) { return window.getPeer()->handleKeyPress(press); }
+    // One notch of the wheel at `at` (positive: away from the user), with `modifiers` held.
+    void wheel(juce::Point<float> at, float deltaY, int modifiers = 0) {
+        holdModifiers(modifiers);
+        time += 10;
+        window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, at, time,
+                                           {0.0f, deltaY, false, false, false});
+        holdModifiers(0);
+    }
+    // Keys held down from now on (juce::ModifierKeys flags), as the keyboard reports them.
+    static void holdModifiers(int flags) {
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags(flags);
+    }
     // The centre of `part` (a component inside the window) in the window's coordinates.
     juce::Point<float> centreOf(const juce::Component& part) const {
         return window.getLocalArea(&part, part.getLocalBounds()).toFloat().getCentre();
