@@ -4,6 +4,8 @@
 // The X server is needed only because the window and its editors are windows of their own.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -245,6 +247,93 @@ TEST_F(MainWindow, MenusAndTheRoutingMarkFollowTheDeviceAtOnce) {
             latencyTicked = latencyTicked || item.getItem().isTicked;
     EXPECT_TRUE(latencyTicked);
     EXPECT_TRUE(RouteMeshTitleMarked(*panel));
+}
+
+// The popup menu open on top, if any.
+juce::Component* TopMenu() {
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* c = desktop.getComponent(i); c->isVisible() && c->getName() == "menu") return c;
+    return nullptr;
+}
+
+// The menus work from the keyboard: Alt and a title's first letter opens it, the arrow keys
+// move through it and into a submenu, Return chooses. Here Config > Sample rate > 96000 Hz.
+TEST_F(MainWindow, TheMenusWorkFromTheKeyboard) {
+    open();
+    testing::RealMouse mouse(*panel);
+    panel->grabKeyboardFocus();
+    ASSERT_TRUE(mouse.key(juce::KeyPress('c', juce::ModifierKeys::altModifier, 0)));
+    auto* menu = TopMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto press = [](int key) {
+        auto* top = TopMenu();
+        ASSERT_NE(top, nullptr);
+        top->getPeer()->handleKeyPress(juce::KeyPress(key));
+    };
+    // Factory Defaults, Sample rate, into it (44100), 48000, 88200, 96000.
+    for (int key : {juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::rightKey, juce::KeyPress::downKey,
+                    juce::KeyPress::downKey, juce::KeyPress::downKey})
+        press(key);
+    testing::Screenshot(*panel, "panel_window_menu_keys_sample_rate.png", true);
+    press(juce::KeyPress::returnKey);
+    testing::DeliverPendingMessages();  // the chosen item reaches the menu bar's model
+    settle(machine::Milliseconds(200));
+    EXPECT_EQ(TopMenu(), nullptr);
+    EXPECT_EQ(host->device().sampleRateHz(), 96000u);
+    EXPECT_EQ(panel->getSampleRateLabel().getText(), "96 kHz");
+
+    // Escape closes a menu without a choice.
+    ASSERT_TRUE(mouse.key(juce::KeyPress('f', juce::ModifierKeys::altModifier, 0)));
+    ASSERT_NE(TopMenu(), nullptr);
+    press(juce::KeyPress::escapeKey);
+    testing::DeliverPendingMessages();
+    EXPECT_EQ(TopMenu(), nullptr);
+}
+
+// Every control of the main window and of both editors says what it does; Tab takes the
+// keyboard focus from control to control, and the focused one is outlined.
+TEST_F(MainWindow, EveryControlHasATooltipAndTabMovesTheFocus) {
+    open();
+    expire(MainComponent::kRestoreInputTimer, 2800);  // every control shown
+    std::function<void(juce::Component&)> check = [&](juce::Component& parent) {
+        for (auto* child : parent.getChildren()) {
+            if (dynamic_cast<juce::MenuBarComponent*>(child) != nullptr) continue;  // its titles are the menus
+            const bool control = dynamic_cast<juce::Button*>(child) != nullptr ||
+                                 dynamic_cast<juce::Slider*>(child) != nullptr ||
+                                 dynamic_cast<juce::Label*>(child) != nullptr ||
+                                 dynamic_cast<LevelMeter2*>(child) != nullptr;
+            if (control) {
+                auto* tip = dynamic_cast<juce::TooltipClient*>(child);
+                ASSERT_NE(tip, nullptr) << child->getName();
+                EXPECT_FALSE(tip->getTooltip().isEmpty()) << parent.getName() << " > " << child->getName();
+            }
+            check(*child);
+        }
+    };
+    check(*panel);
+    check(panel->getRoutingEditor());
+    check(panel->getLoopbackEditor());
+
+    testing::RealMouse mouse(*panel);
+    auto& left = panel->getLeftFader();
+    mouse.press(mouse.centreOf(left));
+    mouse.release(mouse.centreOf(left));
+    ASSERT_TRUE(left.hasKeyboardFocus(false));
+    const auto before = left.getValue();
+    EXPECT_TRUE(mouse.key(juce::KeyPress(juce::KeyPress::downKey)));
+    EXPECT_EQ(left.getValue(), before - 3);
+    EXPECT_EQ(host->device().outputLevels().volumeDb(1), static_cast<int>(before - 3));
+    testing::Screenshot(*panel, "panel_window_focused_fader.png");
+    std::set<juce::Component*> visited{&left};
+    for (int i = 0; i < 6; ++i) {
+        mouse.key(juce::KeyPress(juce::KeyPress::tabKey));
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(panel->isParentOf(focused)) << "the focus left the window";
+        visited.insert(focused);
+    }
+    EXPECT_GE(visited.size(), 5u) << "Tab does not move through the controls";
 }
 
 // A device pulled out within the 2.8 s leaves a disconnected window: the restore that was due

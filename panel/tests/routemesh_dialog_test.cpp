@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/routing/routemesh_layout.h"
@@ -295,6 +296,73 @@ TEST_F(RouteMesh, DoubleClickRemovesTheCableNearestThePointer) {
         EXPECT_EQ(route(2, 1).captureRouted, 1u);
         EXPECT_FALSE(button(near.from).connected);
     }
+}
+
+// Every change drawn with the mouse is undone by Ctrl+Z and redone by Ctrl+Y or Ctrl+Shift+Z,
+// each step announcing the routing it restores; a new change after an undo ends the redo.
+TEST_F(RouteMesh, CtrlZUndoesEachChangeAndCtrlYRedoesIt) {
+    testing::RealMouse mouse(editor);
+    std::vector<MixerState> seen{editor.record()};
+    const auto keep = [&] { seen.push_back(editor.record()); };
+    mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button("ASIOin2")));
+    keep();
+    mouse.drag(mouse.centreOf(button("WDMout3")), mouse.centreOf(button("WDMin1")));
+    keep();
+    mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button("WDMin4")));  // moves the first cable
+    keep();
+    mouse.press(mouse.centreOf(*editor.findToggle("muteWDM")));
+    mouse.release(mouse.centreOf(*editor.findToggle("muteWDM")));
+    keep();
+    const auto curve = editor.connections()[0]->curve({1.0f, 1.0f});
+    auto onCable = curve.getPointAlongPath(curve.getLength() / 2);
+    for (float d = curve.getLength() / 2; editor.getComponentAt(onCable.toInt()) != &editor; d += 1.0f)
+        onCable = curve.getPointAlongPath(d);
+    mouse.doubleClick(onCable);
+    keep();
+    ASSERT_EQ(editor.connections().size(), 1u);
+
+    const juce::KeyPress undo('z', juce::ModifierKeys::commandModifier, 0);
+    const juce::KeyPress redo('y', juce::ModifierKeys::commandModifier, 0);
+    const juce::KeyPress redoShifted('z', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0);
+    const auto expectShown = [&](size_t index, const char* when) {
+        EXPECT_EQ(0, std::memcmp(&editor.record(), &seen[index], sizeof(MixerState))) << when << " " << index;
+    };
+    editor.grabKeyboardFocus();
+    const auto announced = updates();
+    for (size_t i = seen.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(mouse.key(undo));
+        expectShown(i - 1, "undone to");
+    }
+    EXPECT_EQ(updates(), announced + seen.size() - 1);
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_FALSE(editor.canUndo());
+    mouse.key(undo);  // nothing left: nothing changes
+    expectShown(0, "still");
+
+    for (size_t i = 1; i < seen.size(); ++i) {
+        ASSERT_TRUE(mouse.key(i % 2 ? redo : redoShifted));
+        expectShown(i, "redone to");
+    }
+    EXPECT_FALSE(editor.canRedo());
+
+    mouse.key(undo);
+    mouse.key(undo);
+    ASSERT_TRUE(editor.canRedo());
+    mouse.drag(mouse.centreOf(button("ASIOout1")), mouse.centreOf(button("ASIOin6")));
+    EXPECT_FALSE(editor.canRedo());
+    mouse.key(undo);
+    expectShown(seen.size() - 3, "after a new change, undone to");
+}
+
+// Every button and toggle of the editor says what it is and what it does.
+TEST_F(RouteMesh, EveryControlHasATooltip) {
+    for (auto* child : editor.getChildren()) {
+        auto* control = dynamic_cast<juce::Button*>(child);
+        ASSERT_NE(control, nullptr) << child->getName();
+        EXPECT_FALSE(control->getTooltip().isEmpty()) << control->getName();
+    }
+    EXPECT_TRUE(button("WDMout1").getTooltip().startsWith("WDM PLAY 1"));
+    EXPECT_TRUE(button("ASIOin2").getTooltip().startsWith("ASIO REC 2"));
 }
 
 MixerState TwoRoutes() {
