@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace pellor::panel::skin {
@@ -44,6 +45,18 @@ inline constexpr int kKnobHeight = 33;
 inline constexpr int kFaderGroupWidth = 56;
 inline constexpr int kFaderGroupHeight = 323;
 inline constexpr int kFaderGap = 11;
+
+// The scales printed beside the meters and between the faders, in dB.
+inline constexpr std::array kMeterScaleDb{0, -6, -12, -18, -24, -30, -40};
+inline constexpr std::array kFaderScaleDb{0, -9, -18, -27, -36, -45};
+
+// Where a level of `db` (dBFS) stands on a meter, as a fraction of its height from the bottom.
+// The level byte is the peak's magnitude scaled to 127, and a meter shows a byte b at
+// 26.33745 x ln(b + 1) of 128.
+inline float MeterFractionForDb(float db) {
+    const float level = 127.0f * std::pow(10.0f, db / 20.0f);
+    return 26.33745f * std::log(level + 1.0f) / 128.0f;
+}
 
 struct PixelRect {
     int x, y, width, height;
