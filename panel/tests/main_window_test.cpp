@@ -336,6 +336,36 @@ TEST_F(MainWindow, EveryControlHasATooltipAndTabMovesTheFocus) {
     EXPECT_GE(visited.size(), 5u) << "Tab does not move through the controls";
 }
 
+// A full-scale input lights its meter's clip light, which stays lit after the input fell
+// silent until the user clicks the meter; the other input's light stays out.
+TEST_F(MainWindowUnplugged, AFullScaleInputLatchesTheClipLightUntilClicked) {
+    open();
+    host->device().setInputGenerator(0, device::InputGenerator::sine(997.0, 1.0));
+    host->act("plug");
+    settle();
+    auto meters = panel->getMeters();
+    const auto run = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            settle(machine::Milliseconds(LevelMeter2::kTickMs));
+            for (auto* meter : meters) meter->timerCallback();  // what the meters' timers do
+        }
+    };
+    run(20);
+    ASSERT_TRUE(meters[0]->isClipLit()) << "level " << meters[0]->getPosition();
+    EXPECT_FALSE(meters[1]->isClipLit());
+    testing::Screenshot(*panel, "panel_window_clipped.png");
+
+    host->device().setInputGenerator(0, device::InputGenerator::silence());
+    run(LevelMeter2::kPeakHoldTicks + 64);  // the hold, then the fall from the top
+    EXPECT_EQ(meters[0]->getPosition(), 0);
+    EXPECT_EQ(meters[0]->getPeakPosition(), 0);
+    EXPECT_TRUE(meters[0]->isClipLit());
+    testing::RealMouse mouse(*panel);
+    mouse.press(mouse.centreOf(*meters[0]));
+    mouse.release(mouse.centreOf(*meters[0]));
+    EXPECT_FALSE(meters[0]->isClipLit());
+}
+
 // A device pulled out within the 2.8 s leaves a disconnected window: the restore that was due
 // must not bring back the controls of a device that is gone.
 TEST_F(MainWindow, ARemovalWithinTheDelayCancelsTheRestore) {
