@@ -176,6 +176,37 @@ TEST_F(LivePanel, LatencyRefusedWhileAStreamRunsAndRoutingReadFromTheDevice) {
     host->act("asio-stop");
 }
 
+// The loopback editor as the menu shows it, and a control's tooltip shown by resting the
+// pointer on it.
+TEST_F(LivePanel, LoopbackEditorAndATooltip) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+    content().runMenuCommand(MainComponent::kLoopback);
+    ASSERT_TRUE(content().getLoopbackWindow().isVisible());
+    PumpFor(300);
+    Screenshot(content().getLoopbackWindow(), "panel_loopback.png");
+    content().getLoopbackWindow().setVisible(false);
+
+    testing::RealMouse mouse(*window);
+    auto& mute = *content().getImageButtons()[5];
+    const auto over = window->getLocalArea(&mute, mute.getLocalBounds()).toFloat().getCentre();
+    mouse.moveTo(over);
+    const auto tipShown = [] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* tip = dynamic_cast<juce::TooltipWindow*>(desktop.getComponent(i)); tip != nullptr && tip->isVisible())
+                return true;
+        return false;
+    };
+    // The framework's tooltip timer follows the real pointer; keep reporting it where it rests.
+    ASSERT_TRUE(PumpUntil([&] {
+        mouse.moveTo(over);
+        return tipShown();
+    }, 4000));
+    Screenshot(*window, "panel_tooltip.png", true);
+}
+
 TEST_F(LivePanel, UnplugHidesTheControlsAndPlugShowsThemAgain) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
