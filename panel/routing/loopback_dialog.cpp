@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 #include "panel/routing/loopback_layout.h"
 
 namespace pellor::panel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 #include "panel/routing/routemesh_layout.h"
 
 namespace pellor::panel {

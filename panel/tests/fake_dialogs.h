@@ -2,7 +2,7 @@
 // of every message box.
 #pragma once
 
-#include "panel/app/user_dialogs.h"
+#include "panel/face/user_dialogs.h"
 
 namespace pellor::panel::testing {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "panel/app/level_meter.h"
+#include "panel/face/level_meter.h"
 #include "panel/tests/test_support.h"
 
 namespace pellor::panel {

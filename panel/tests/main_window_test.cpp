@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/app/application.h"
-#include "panel/app/main_component.h"
-#include "panel/app/skin_layout.h"
+#include "panel/program/application.h"
+#include "panel/program/main_component.h"
+#include "panel/face/skin_layout.h"
 #include "panel/tests/fake_dialogs.h"
 #include "panel/tests/live/live_support.h"
 #include "panel/tests/panel_machine_fixture.h"

@@ -2,9 +2,9 @@
 // steps, 1 dB with Shift, and the linked gap between them.
 #include <gtest/gtest.h>
 
-#include "panel/app/output_fader.h"
-#include "panel/app/skin_layout.h"
-#include "panel/app/slider_stereo_group.h"
+#include "panel/face/output_fader.h"
+#include "panel/face/skin_layout.h"
+#include "panel/face/slider_stereo_group.h"
 #include "panel/tests/test_support.h"
 
 namespace pellor::panel {

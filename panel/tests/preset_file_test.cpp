@@ -9,10 +9,10 @@
 #include <random>
 #include <vector>
 
-#include "panel/app/panel_settings.h"
-#include "panel/app/preset_commands.h"
-#include "panel/app/preset_file.h"
-#include "panel/app/settings_text.h"
+#include "panel/face/panel_settings.h"
+#include "panel/face/preset_commands.h"
+#include "panel/face/preset_file.h"
+#include "panel/face/settings_text.h"
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/tests/fake_dialogs.h"
 #include "panel/tests/test_support.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "panel/app/application.h"
+#include "panel/program/application.h"
 #include "panel/tests/live/live_support.h"
 #include "panel/tests/window_system.h"
 #include "panel/tests/test_support.h"

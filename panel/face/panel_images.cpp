@@ -1,4 +1,4 @@
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 
 #include <PanelImageData.h>
 

@@ -7,7 +7,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-#include "panel/app/user_dialogs.h"
+#include "panel/face/user_dialogs.h"
 #include "shared/mixer_state.h"
 
 namespace pellor::panel {

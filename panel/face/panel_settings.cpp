@@ -1,6 +1,6 @@
-#include "panel/app/panel_settings.h"
+#include "panel/face/panel_settings.h"
 
-#include "panel/app/settings_text.h"
+#include "panel/face/settings_text.h"
 
 namespace pellor::panel::settings {
 

@@ -1,4 +1,4 @@
-#include "panel/app/preset_file.h"
+#include "panel/face/preset_file.h"
 
 #include <cstring>
 

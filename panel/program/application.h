@@ -7,10 +7,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/border_bounds_constrainer.h"
-#include "panel/app/instance_channel.h"
-#include "panel/app/main_component.h"
-#include "panel/app/window_size_rules.h"
+#include "panel/face/border_bounds_constrainer.h"
+#include "panel/instance/instance_channel.h"
+#include "panel/program/main_component.h"
+#include "panel/face/window_size_rules.h"
 
 namespace pellor::panel {
 

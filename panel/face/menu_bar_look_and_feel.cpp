@@ -1,4 +1,4 @@
-#include "panel/app/menu_bar_look_and_feel.h"
+#include "panel/face/menu_bar_look_and_feel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "panel/app/main_component.h"
+#include "panel/program/main_component.h"
 
 #include <atomic>
 
-#include "panel/app/hidden_window.h"
-#include "panel/app/panel_images.h"
-#include "panel/app/skin_layout.h"
+#include "panel/face/hidden_window.h"
+#include "panel/face/panel_images.h"
+#include "panel/face/skin_layout.h"
 
 namespace pellor::panel {
 

@@ -1,7 +1,7 @@
-#include "panel/app/slider_look_and_feel.h"
+#include "panel/face/slider_look_and_feel.h"
 
-#include "panel/app/panel_images.h"
-#include "panel/app/skin_layout.h"
+#include "panel/face/panel_images.h"
+#include "panel/face/skin_layout.h"
 
 namespace pellor::panel {
 

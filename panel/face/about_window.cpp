@@ -1,6 +1,6 @@
-#include "panel/app/about_window.h"
+#include "panel/face/about_window.h"
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 
 namespace pellor::panel {
 

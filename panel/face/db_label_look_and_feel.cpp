@@ -1,4 +1,4 @@
-#include "panel/app/db_label_look_and_feel.h"
+#include "panel/face/db_label_look_and_feel.h"
 
 namespace pellor::panel {
 

@@ -1,4 +1,4 @@
-#include "panel/app/border_bounds_constrainer.h"
+#include "panel/face/border_bounds_constrainer.h"
 
 #include <algorithm>
 

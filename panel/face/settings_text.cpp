@@ -1,4 +1,4 @@
-#include "panel/app/settings_text.h"
+#include "panel/face/settings_text.h"
 
 namespace pellor::panel::settings {
 namespace {

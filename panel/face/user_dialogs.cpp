@@ -1,4 +1,4 @@
-#include "panel/app/user_dialogs.h"
+#include "panel/face/user_dialogs.h"
 
 namespace pellor::panel {
 

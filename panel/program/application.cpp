@@ -1,6 +1,6 @@
-#include "panel/app/application.h"
+#include "panel/program/application.h"
 
-#include "panel/app/hidden_window.h"
+#include "panel/face/hidden_window.h"
 
 namespace pellor::panel {
 

@@ -1,4 +1,4 @@
-#include "panel/app/slider_stereo_group.h"
+#include "panel/face/slider_stereo_group.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/slider_look_and_feel.h"
+#include "panel/face/slider_look_and_feel.h"
 
 namespace pellor::panel {
 

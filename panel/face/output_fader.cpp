@@ -1,4 +1,4 @@
-#include "panel/app/output_fader.h"
+#include "panel/face/output_fader.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "panel/app/tray_icon.h"
+#include "panel/face/tray_icon.h"
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 
 namespace pellor::panel {
 

@@ -1,4 +1,4 @@
-#include "panel/app/instance_channel.h"
+#include "panel/instance/instance_channel.h"
 
 #include <fcntl.h>
 #include <poll.h>

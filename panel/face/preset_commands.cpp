@@ -1,7 +1,7 @@
-#include "panel/app/preset_commands.h"
+#include "panel/face/preset_commands.h"
 
-#include "panel/app/panel_settings.h"
-#include "panel/app/preset_file.h"
+#include "panel/face/panel_settings.h"
+#include "panel/face/preset_file.h"
 #include "panel/routing/routemesh_dialog.h"
 
 namespace pellor::panel {

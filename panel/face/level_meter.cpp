@@ -1,9 +1,9 @@
-#include "panel/app/level_meter.h"
+#include "panel/face/level_meter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "panel/app/skin_layout.h"
+#include "panel/face/skin_layout.h"
 
 namespace pellor::panel {
 

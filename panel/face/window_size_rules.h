@@ -7,7 +7,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/border_bounds_constrainer.h"
+#include "panel/face/border_bounds_constrainer.h"
 
 namespace pellor::panel {
 

@@ -1,4 +1,4 @@
-#include "panel/app/image_button.h"
+#include "panel/face/image_button.h"
 
 #include <cmath>
 

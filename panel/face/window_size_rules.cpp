@@ -1,4 +1,4 @@
-#include "panel/app/window_size_rules.h"
+#include "panel/face/window_size_rules.h"
 
 namespace pellor::panel {
 

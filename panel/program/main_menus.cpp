@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-#include "panel/app/hidden_window.h"
-#include "panel/app/main_component.h"
-#include "panel/app/preset_commands.h"
+#include "panel/face/hidden_window.h"
+#include "panel/program/main_component.h"
+#include "panel/face/preset_commands.h"
 
 namespace pellor::panel {
 
