@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libcli11-dev nlohmann-json3-dev
-  juce-modules-source xvfb xauth fonts-dejavu-core
+  juce-modules-source xvfb xauth fonts-dejavu-core openbox
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   clang libclang-rt-dev
 )

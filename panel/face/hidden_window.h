@@ -24,18 +24,4 @@ inline void UnmapIfHidden(juce::Component& window) {
     if (auto* peer = window.getPeer(); peer != nullptr && !window.isVisible()) peer->setVisible(false);
 }
 
-// Changes a window's "always on top" in place. Where the native window cannot change it, the
-// framework makes a new one at the content's position, and a window manager then puts the new
-// frame's corner there, moving the content by the frame's width and title bar at each change;
-// the new window is therefore placed by its frame. A hidden window stays unmapped.
-inline void SetAlwaysOnTopInPlace(juce::Component& window, bool onTop) {
-    auto* before = window.getPeer();
-    const auto frame = before != nullptr ? before->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
-    const auto position = window.getPosition();
-    window.setAlwaysOnTop(onTop);
-    if (auto* after = window.getPeer(); after != before && after != nullptr && frame && !after->getFrameSizeIfPresent())
-        window.setTopLeftPosition(position.x - frame->getLeft(), position.y - frame->getTop());
-    UnmapIfHidden(window);
-}
-
 }  // namespace pellor::panel

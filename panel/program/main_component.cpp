@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "panel/face/hidden_window.h"
+#include "panel/face/window_frame.h"
 #include "panel/face/panel_images.h"
 #include "panel/face/skin_layout.h"
 
@@ -382,23 +383,24 @@ void MainComponent::showSampleRate(uint32_t hertz) {
 }
 
 void MainComponent::showBeside(juce::DialogWindow& window, int yOffset) {
-    window.setVisible(true);
-    const bool wasOnTop = window.isAlwaysOnTop();
-    window.setAlwaysOnTop(true);
-    const auto screen = getScreenPosition();
-    const int cw = getWidth(), ww = window.getWidth();
+    // Frames side by side, tops level (`yOffset` lower), on the side of the main window's
+    // frame with more room. A hidden window is placed before it is shown, so the window
+    // manager frames it there.
+    const auto main = FramedBounds(*getTopLevelComponent());
+    const int ww = FramedBounds(window).getWidth();
     int mw = 0;
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(getScreenBounds()))
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(main))
         mw = display->totalArea.getWidth();
-    const int rightRoom = mw - screen.x - cw;
-    int left = screen.x - ww, right = rightRoom;
+    const int rightRoom = mw - main.getRight();
+    int left = main.getX() - ww, right = rightRoom;
     if (rightRoom < 0) {
         left -= mw;
         right += mw;
     }
-    const int x = left < right ? screen.x + cw : screen.x - ww;
-    window.setTopLeftPosition(x, screen.y + yOffset);
-    window.setAlwaysOnTop(wasOnTop);
+    const int x = left < right ? main.getRight() : main.getX() - ww;
+    PlaceFrameAt(window, {x, main.getY() + yOffset});
+    window.setVisible(true);
+    window.toFront(true);  // above the other programs' windows
 }
 
 void MainComponent::sendInputState() {

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "panel/face/hidden_window.h"
+#include "panel/face/window_frame.h"
 #include "panel/program/main_component.h"
 #include "panel/face/preset_commands.h"
 

@@ -1,8 +1,14 @@
 #include "panel/tests/window_system.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <set>
 #include <string>
 
@@ -97,6 +103,45 @@ bool TrayHost::running() const { return state->display != nullptr; }
 int TrayHost::dockRequests() {
     readRequests();
     return state->requests;
+}
+
+}  // namespace pellor::panel::testing
+
+extern char** environ;
+
+namespace pellor::panel::testing {
+
+namespace {
+// Whether a window manager holds the screen's manager selection.
+bool ScreenManaged() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const std::string name = "WM_S" + std::to_string(DefaultScreen(display));
+    const bool managed = XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != 0;
+    XCloseDisplay(display);
+    return managed;
+}
+}  // namespace
+
+WindowManager::WindowManager() {
+    char program[] = "openbox";
+    char noSession[] = "--sm-disable";
+    char* argv[] = {program, noSession, nullptr};
+    pid_t child = -1;
+    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return;
+    for (int i = 0; i < 200 && !ScreenManaged(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!ScreenManaged()) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        return;
+    }
+    pid = child;
+}
+
+WindowManager::~WindowManager() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 }  // namespace pellor::panel::testing

@@ -36,3 +36,22 @@ private:
 };
 
 }  // namespace pellor::panel::testing
+
+namespace pellor::panel::testing {
+
+// A window manager (openbox) on the test's X server for as long as this lives: it frames,
+// places and resizes the windows as a desktop does.
+class WindowManager {
+public:
+    WindowManager();   // waits until it manages the screen
+    ~WindowManager();  // ends it
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool running() const { return pid > 0; }
+
+private:
+    int pid = -1;
+};
+
+}  // namespace pellor::panel::testing

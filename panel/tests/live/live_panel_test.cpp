@@ -322,6 +322,70 @@ TEST_F(LivePanel, ResizingThroughTheFrameOrTheCornerKeepsTheRules) {
     }
 }
 
+// The panel under a window manager, which frames, places and resizes its windows.
+class LivePanelFramed : public LivePanel {
+protected:
+    void SetUp() override {
+        if (!manager.running()) GTEST_SKIP() << "no window manager (openbox) to run";
+    }
+    // The top-left corner of `window`'s frame on the screen.
+    static juce::Point<int> FrameCorner(juce::Component& window) {
+        juce::BorderSize<int> frame;
+        if (auto* peer = window.getPeer())
+            if (const auto size = peer->getFrameSizeIfPresent()) frame = *size;
+        return window.getScreenPosition() - juce::Point<int>(frame.getLeft(), frame.getTop());
+    }
+    static bool Framed(juce::Component& window) {
+        auto* peer = window.getPeer();
+        return peer != nullptr && peer->getFrameSizeIfPresent() && peer->getFrameSizeIfPresent()->getTop() > 0;
+    }
+
+    testing::WindowManager manager;
+};
+
+// "Always on top", chosen and chosen again, leaves the window where it was.
+TEST_F(LivePanelFramed, AlwaysOnTopKeepsTheWindowInPlace) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected() && Framed(*window); }, kArrivalMs));
+    PumpFor(300);
+    const auto placed = window->getScreenBounds();
+    for (int i = 0; i < 4; ++i) {
+        content().menuItemSelected(MainComponent::kAlwaysOnTop, 0);
+        PumpUntil([&] { return Framed(*window) && window->getScreenBounds() == placed; }, 1500);
+        PumpFor(200);
+        EXPECT_EQ(window->getScreenBounds(), placed) << "after choice " << i + 1;
+    }
+}
+
+// The editors open beside the main window with their frames' tops where the Parts put them:
+// level with the main window's frame (RouteMESH), 30 pixels lower (loopback).
+TEST_F(LivePanelFramed, EditorsOpenLevelWithTheMainWindow) {
+    open();
+    window->setTopLeftPosition(100, 120);
+    ASSERT_TRUE(PumpUntil([&] { return connected() && Framed(*window); }, kArrivalMs));
+    PumpFor(300);
+    const int mainTop = FrameCorner(*window).y;
+    struct Editor {
+        int command;
+        juce::DialogWindow& window;
+        int below;
+        const char* shot;
+    };
+    for (const Editor editor : {Editor{MainComponent::kRouting, content().getRoutingWindow(), 0, "panel_framed_routing.png"},
+                                Editor{MainComponent::kLoopback, content().getLoopbackWindow(), 30,
+                                       "panel_framed_loopback.png"}}) {
+        content().menuItemSelected(editor.command, 2);
+        ASSERT_TRUE(PumpUntil([&] { return editor.window.isShowing() && Framed(editor.window); }, 2000));
+        PumpFor(300);
+        EXPECT_EQ(FrameCorner(editor.window).y, mainTop + editor.below) << editor.window.getName();
+        EXPECT_EQ(FrameCorner(editor.window).x, window->getScreenBounds().getRight() +
+                                                    window->getPeer()->getFrameSizeIfPresent()->getRight())
+            << editor.window.getName();
+        editor.window.setVisible(false);
+        PumpFor(100);
+    }
+}
+
 TEST_F(LivePanel, WindowPositionAndInputSettingsSurviveARestart) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
