@@ -1,6 +1,7 @@
 #include "panel/tests/window_system.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,21 @@
 #include <string>
 
 namespace pellor::panel::testing {
+
+bool ClickOnScreen(int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    int event = 0, error = 0, major = 0, minor = 0;
+    const bool present = XTestQueryExtension(display, &event, &error, &major, &minor);
+    if (present) {
+        XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, 30);
+        XTestFakeButtonEvent(display, 1, False, 60);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return present;
+}
 
 bool ResizeThroughTheFrame(void* handle, int width, int height) {
     Display* display = XOpenDisplay(nullptr);

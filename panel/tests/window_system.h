@@ -5,6 +5,11 @@
 
 namespace pellor::panel::testing {
 
+// A click of the left button at `x`, `y` on the screen through the X server's own input
+// (XTest): the pointer moves there, the window manager and the program see it as a user's
+// click. False without an X server or the extension.
+bool ClickOnScreen(int x, int y);
+
 // Resizes the native window `handle` (a JUCE peer's window handle) to `width` x `height`, as
 // a window manager does when the user drags the frame; the program hears of it afterwards.
 // Returns false without an X server.

@@ -357,7 +357,7 @@ TEST_F(LivePanelFramed, AlwaysOnTopKeepsTheWindowInPlace) {
     }
 }
 
-// The editors open beside the main window with their frames' tops where the Parts put them:
+// The editors open beside the main window with their frames' tops placed as the panel places them:
 // level with the main window's frame (RouteMESH), 30 pixels lower (loopback).
 TEST_F(LivePanelFramed, EditorsOpenLevelWithTheMainWindow) {
     open();
@@ -383,6 +383,41 @@ TEST_F(LivePanelFramed, EditorsOpenLevelWithTheMainWindow) {
             << editor.window.getName();
         editor.window.setVisible(false);
         PumpFor(100);
+    }
+}
+
+// Clicked with the X server's own pointer: after a click in the RouteMESH window, the first
+// click on a title of the main window's menu bar opens that menu.
+TEST_F(LivePanelFramed, AfterAClickInTheRoutingWindowTheFirstMenuClickOpensTheMenu) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected() && Framed(*window); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+    auto& routing = content().getRoutingWindow();
+    content().menuItemSelected(MainComponent::kRouting, 2);
+    ASSERT_TRUE(PumpUntil([&] { return routing.isShowing() && Framed(routing); }, 2000));
+    PumpFor(300);
+    const auto menuOpen = [] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent(i); c->isVisible() && c->getName() == "menu") return true;
+        return false;
+    };
+    // On the background, on a source button, on a toggle.
+    auto& editor = content().getRoutingEditor();
+    const juce::Point<int> places[] = {routing.getScreenBounds().getCentre().withY(routing.getScreenY() + 30),
+                                       editor.findButton("WDMout2")->getScreenBounds().getCentre(),
+                                       editor.findToggle("mixVirtual12")->getScreenBounds().getCentre()};
+    for (int round = 0; round < 3; ++round) {
+        const auto inEditor = places[round];
+        ASSERT_TRUE(testing::ClickOnScreen(inEditor.x, inEditor.y));
+        PumpFor(300);
+        auto& bar = content().getMenuBar();
+        const auto title = bar.getChildComponent(1)->getScreenBounds().getCentre();  // "Config"
+        ASSERT_TRUE(testing::ClickOnScreen(title.x, title.y));
+        EXPECT_TRUE(PumpUntil(menuOpen, 1000)) << "round " << round;
+        if (round == 0) Screenshot(*window, "panel_framed_menu_after_routing_click.png", true);
+        juce::PopupMenu::dismissAllActiveMenus();
+        PumpFor(300);
     }
 }
 
