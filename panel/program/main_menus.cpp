@@ -163,7 +163,7 @@ void MainComponent::changeBufferSize(uint32_t frames) {
 }
 
 void MainComponent::clearRouting() {
-    routingEditor->loadFromState(MixerState{});
+    routingEditor->clearAsChange();  // Undo brings the routing back
     loopbackEditor->getSecondButton().setToggleState(true, juce::sendNotificationSync);
     loopbackEditor->repaint();
     commands.clearRouting();

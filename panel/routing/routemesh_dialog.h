@@ -32,6 +32,9 @@ public:
     // Rebuilds the record from the drawn connections, keeps the change for undo when the
     // routing changed, and sends "routeMesh_update".
     void commitRouting();
+    // Removes every connection and toggle, as a change that can be undone; announces nothing
+    // (the caller clears the device itself).
+    void clearAsChange();
     // Go back to the routing before the last change, or forward again; each announces the
     // restored routing. False when there is nothing to undo or redo.
     bool undo();

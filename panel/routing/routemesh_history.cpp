@@ -37,6 +37,12 @@ void RouteMeshDialog::remember(const MixerState& before) {
     history.perform(new RoutingChange(*this, before, state));
 }
 
+void RouteMeshDialog::clearAsChange() {
+    const MixerState before = state;
+    loadFromState(MixerState{});
+    remember(before);
+}
+
 void RouteMeshDialog::restore(const MixerState& routing) {
     loadFromState(routing);
     sendActionMessage(kUpdateMessage);

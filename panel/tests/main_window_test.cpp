@@ -4,6 +4,7 @@
 // The X server is needed only because the window and its editors are windows of their own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -289,6 +290,68 @@ TEST_F(MainWindow, TheMenusWorkFromTheKeyboard) {
     press(juce::KeyPress::escapeKey);
     testing::DeliverPendingMessages();
     EXPECT_EQ(TopMenu(), nullptr);
+}
+
+// A routing drawn with the mouse, saved from the menu under a name typed without the
+// extension, survives Reset (undone from the menu, then done again) and comes back from the
+// file through Load: all through the keyboard on the menus, the chooser answered as a user would.
+TEST_F(MainWindow, ARoutingSavedFromTheMenuLoadsBack) {
+    open();
+    testing::RealMouse mouse(*panel);
+    const auto choose = [&](int downs) {  // in the RouteMESH menu, from the keyboard
+        panel->grabKeyboardFocus();       // back in the main window, as a click there gives
+        ASSERT_TRUE(mouse.key(juce::KeyPress('r', juce::ModifierKeys::altModifier, 0)));
+        for (int i = 0; i < downs; ++i) TopMenu()->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+        TopMenu()->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+        testing::DeliverPendingMessages();
+        settle();
+    };
+    enum { kRoutingItem = 1, kLoadItem = 3, kSaveItem = 4, kResetItem = 5, kUndoItem = 6 };
+    choose(kRoutingItem);
+    auto& routing = panel->getRoutingWindow();
+    ASSERT_TRUE(routing.isVisible());
+    auto& editor = panel->getRoutingEditor();
+    {
+        testing::RealMouse editorMouse(routing);
+        editorMouse.drag(editorMouse.centreOf(*editor.findButton("PhysicIn2")),
+                         editorMouse.centreOf(*editor.findButton("WDMin3")));
+        editorMouse.drag(editorMouse.centreOf(*editor.findButton("ASIOout4")),
+                         editorMouse.centreOf(*editor.findButton("ASIOin1")));
+    }
+    testing::DeliverPendingMessages();
+    settle();
+    const auto deviceRouting = [&] {
+        MixerState state{};
+        panel->deviceLink().readWholeState(state);
+        return state;
+    };
+    const auto drawn = deviceRouting();
+    ASSERT_EQ(drawn.routes[3][1].targetChannel, 2u);
+    ASSERT_EQ(drawn.routes[2][3].targetClient, 2u);
+
+    dialogs.answer = data.getFile().getChildFile("live1");
+    choose(kSaveItem);
+    const auto saved = data.getFile().getChildFile("live1.Pellorp3RouteMesh");
+    ASSERT_TRUE(saved.existsAsFile());
+
+    const auto sameRouting = [](const MixerState& a, const MixerState& b) {
+        return std::memcmp(a.routes, b.routes, sizeof a.routes) == 0 && a.mirrorPair2 == b.mirrorPair2 &&
+               a.mirrorPair3 == b.mirrorPair3;
+    };
+    choose(kResetItem);
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_EQ(deviceRouting().routes[3][1].playbackRouted, 0u);
+    choose(kUndoItem);
+    EXPECT_EQ(editor.connections().size(), 2u);
+    EXPECT_TRUE(sameRouting(deviceRouting(), drawn)) << "Undo of Reset";
+    choose(kResetItem);
+    ASSERT_TRUE(editor.connections().empty());
+
+    dialogs.answer = saved;  // what the load chooser lists
+    choose(kLoadItem);
+    EXPECT_EQ(editor.connections().size(), 2u);
+    EXPECT_TRUE(sameRouting(deviceRouting(), drawn)) << "loaded from " << saved.getFileName();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.joinIntoString("; ");
 }
 
 // Every control of the main window and of both editors says what it does; Tab takes the
