@@ -158,6 +158,13 @@ TEST_F(MainWindowUnplugged, WithoutADeviceTheFaceTheMenusAndTheTraySaySo) {
     };
     expectDisconnected("started without the device");
     testing::Screenshot(*panel, "panel_window_no_device.png");
+    {
+        testing::RealMouse mouse(*panel);
+        panel->getMenuBar().showMenu(1);
+        testing::Screenshot(*panel, "panel_window_no_device_menu_config.png", true);
+        juce::PopupMenu::dismissAllActiveMenus();
+        testing::DeliverPendingMessages();
+    }
     panel->menuItemSelected(MainComponent::kSampleRateFirst + 3, 1);  // 96 kHz from a stale menu
     EXPECT_EQ(panel->getSampleRateLabel().getText(), MainComponent::kNoDeviceText);
 

@@ -70,6 +70,7 @@ TEST_F(LivePanelFramed, EditorsOpenLevelWithTheMainWindow) {
         content().menuItemSelected(editor.command, 2);
         ASSERT_TRUE(PumpUntil([&] { return editor.window.isShowing() && Framed(editor.window); }, 2000));
         PumpFor(300);
+        Screenshot(editor.window, editor.shot);
         EXPECT_EQ(FrameCorner(editor.window).y, mainTop + editor.below) << editor.window.getName();
         EXPECT_EQ(FrameCorner(editor.window).x, window->getScreenBounds().getRight() +
                                                     window->getPeer()->getFrameSizeIfPresent()->getRight())
