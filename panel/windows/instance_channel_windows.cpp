@@ -3,7 +3,7 @@
 // WM_COPYDATA. Both live in this user's session: a mutex under "Local\" and a window on the
 // session's desktop are out of other sessions' reach. Here `lockFile` holds the mutex's name
 // and `socketFile` the window class's.
-#include "panel/app/instance_channel.h"
+#include "panel/instance/instance_channel.h"
 
 #include <windows.h>
 

@@ -5,8 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/application.h"
-#include "panel/app/instance_channel.h"
+#include "panel/program/application.h"
+#include "panel/instance/instance_channel.h"
 
 namespace {
 

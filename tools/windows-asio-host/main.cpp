@@ -23,7 +23,7 @@
 
 #include "AsioDrv/driver_identity.h"
 #include "devaccess/core_device_set.h"
-#include "panel/app/instance_channel.h"
+#include "panel/instance/instance_channel.h"
 #include "panel/link/hid_monitor.h"
 #include "panel/link/pipe_command.h"
 #include "platform/asio/asio.h"
