@@ -144,7 +144,7 @@ TEST_F(MainWindowUnplugged, WithoutADeviceTheFaceTheMenusAndTheTraySaySo) {
     ASSERT_TRUE(panel->hasTrayIcon());
     auto* icon = panel->getTrayIcon()->getWindowHandle();
     EXPECT_TRUE(tray.shows(icon));
-    const int requests = tray.dockRequests();
+    const int requests = tray.dockRequests(icon);
 
     const auto expectDisconnected = [&](const char* when) {
         EXPECT_FALSE(panel->isDeviceConnected()) << when;
@@ -183,7 +183,7 @@ TEST_F(MainWindowUnplugged, WithoutADeviceTheFaceTheMenusAndTheTraySaySo) {
     settle();
     EXPECT_TRUE(tray.shows(icon));
     EXPECT_EQ(panel->getTrayIcon()->getWindowHandle(), icon);
-    EXPECT_EQ(tray.dockRequests(), requests) << "the icon had to be docked again";
+    EXPECT_EQ(tray.dockRequests(icon), requests) << "the icon had to be docked again";
 }
 
 // The popup menus open on the desktop.

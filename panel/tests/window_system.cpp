@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <cstdint>
 #include <thread>
 #include <set>
@@ -49,7 +50,7 @@ struct TrayHost::State {
     Window manager = 0;
     Atom opcode = 0;
     std::set<Window> docked;
-    int requests = 0;
+    std::map<Window, int> requests;
 };
 
 TrayHost::TrayHost() : state(new State) {
@@ -93,8 +94,9 @@ void TrayHost::readRequests() {
         XNextEvent(d, &event);
         if (event.type != ClientMessage || event.xclient.message_type != state->opcode) continue;
         if (event.xclient.data.l[1] != 0) continue;  // only SYSTEM_TRAY_REQUEST_DOCK
-        ++state->requests;
-        state->docked.insert(static_cast<Window>(event.xclient.data.l[2]));
+        const auto icon = static_cast<Window>(event.xclient.data.l[2]);
+        ++state->requests[icon];
+        state->docked.insert(icon);
     }
 }
 
@@ -116,9 +118,10 @@ bool TrayHost::shows(void* icon) {
 
 bool TrayHost::running() const { return state->display != nullptr; }
 
-int TrayHost::dockRequests() {
+int TrayHost::dockRequests(void* icon) {
     readRequests();
-    return state->requests;
+    const auto it = state->requests.find(static_cast<Window>(reinterpret_cast<std::uintptr_t>(icon)));
+    return it == state->requests.end() ? 0 : it->second;
 }
 
 }  // namespace pellor::panel::testing

@@ -32,7 +32,7 @@ public:
     // Reads the requests sent so far; whether `icon` (a native window handle) asked to be
     // docked and still exists, so the tray shows it.
     bool shows(void* icon);
-    int dockRequests();  // all requests so far
+    int dockRequests(void* icon);  // those of `icon` so far (other programs' icons dock here too)
 
 private:
     void readRequests();
