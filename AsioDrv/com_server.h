@@ -76,7 +76,8 @@ struct CFactoryTemplate {
     CUnknown* (*create)(IUnknown* outer, HRESULT* result);
 };
 
-class CClassFactory final : public IClassFactory {
+// A factory is a live object of the library too: a host that holds one may still create.
+class CClassFactory final : public IClassFactory, public CBaseObject {
 public:
     explicit CClassFactory(const CFactoryTemplate* entry) : entry_(entry) {}
 
@@ -86,8 +87,8 @@ public:
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override;
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
-    // Server locks held by hosts (LockServer). Hosts create and lock from one thread.
-    static inline long lockCount = 0;
+    // Server locks held by hosts (LockServer).
+    static inline std::atomic<long> lockCount{0};
 
 private:
     const CFactoryTemplate* entry_;
@@ -97,3 +98,7 @@ private:
 // The classes this server creates (defined beside the driver object).
 extern const CFactoryTemplate g_Templates[];
 extern const int g_cTemplates;
+
+// Called by DllCanUnloadNow when no object, factory or lock is left: ends what the library runs
+// on its own (threads, registrations) and says whether it may go now (dll_entry.cpp).
+bool LibraryReadyToUnload();
