@@ -52,12 +52,24 @@ CUnknown* AsioDirectSound::Create(IUnknown* outer, HRESULT* result) {
 }
 
 // An object that never became active owns nothing of the process. The active one is taken
-// down with the pipe's dispatch held off (command_pipe.cpp), and lets another become active
-// only when it is gone. When its buffer-switch thread released the last reference, this runs
-// on that thread, after its last period.
+// down with the pipe's dispatch held off (command_pipe.cpp) when the host's last reference
+// goes; whatever a held thread kept from that (its host buffers) goes here.
+bool AsioDirectSound::lastReferenceReleased() {
+    if (active()) withPipeDispatchHeld([this] { teardown(); });
+    const bool thread_left = bufferThread_ != nullptr;  // held in the callback, or this is that thread
+    return !thread_left || ownerOrThreadGone_.exchange(true);
+}
+
 AsioDirectSound::~AsioDirectSound() {
     if (active()) withPipeDispatchHeld([this] { teardown(); });
+    reapBufferThread();
+    freeHostBuffers();
     if (stopLock_ != nullptr) CloseHandle(stopLock_);
+}
+
+void AsioDirectSound::deleteFromOwnThread() {
+    retireOwnThread();
+    delete this;
 }
 
 void AsioDirectSound::teardown() {
@@ -69,7 +81,6 @@ void AsioDirectSound::teardown() {
         closeDevice();
     }
     reapBufferThread();
-    retireOwnThread();
     theDriver.store(nullptr);
 }
 
@@ -441,8 +452,10 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
     return ASE_OK;
 }
 
-// Frees the host buffers and detaches their rings.
+// Frees the host buffers and detaches their rings (the device only while this object is active:
+// the process-wide device set may be another object's by now).
 void AsioDirectSound::freeHostBuffers() {
+    pellor::CoreDeviceSet* const devices = active() ? asiodrv::devices : nullptr;
     if (devices != nullptr) devices->select(0);
     for (int32_t i = 0; i < kMaxBuffers; ++i) {
         delete[] inputHostBuffers_[i];

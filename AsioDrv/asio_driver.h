@@ -10,11 +10,13 @@
 // refused the device and touches no process-wide state, so creating, initialising or releasing
 // it changes nothing for the active one.
 //
-// Lifetime of the buffer-switch thread: it holds a reference to its object from start() until
-// it ends, so the object (and with it the library, DllCanUnloadNow) outlives it however long the
-// host's callback keeps it. stop() and disposeBuffers wait at most kThreadEndWaitMs (2 s) for it;
-// a thread still held by the host's callback then ends at its callback's return without touching
-// the buffers again, and disposeBuffers refuses (ASE_InvalidMode) rather than free what it uses.
+// Lifetime of the buffer-switch thread: stop() and disposeBuffers wait at most kThreadEndWaitMs
+// (2 s) for it; a thread still held by the host's callback then ends at its callback's return
+// without touching the buffers again, and disposeBuffers refuses (ASE_InvalidMode) rather than
+// free what it uses. The host's last release stops and takes down the object (the device goes,
+// another object may become active) and deletes it, unless its thread is still held, or the
+// release came from inside the callback: then the thread deletes the object when it ends. The
+// object stays counted until then, so DllCanUnloadNow keeps the library loaded under the thread.
 //
 // Threads. Host calls come on the host's threads in the ASIO order. The buffer-switch thread
 // reads running_, buffersCreated_, the buffers and rings, and may call stop(); the pipe thread
@@ -92,6 +94,10 @@ public:
     void deviceRemoved();                        // the listener's removal notice
     // The body of the buffer-switch thread (buffer_switch.cpp).
     void bufferSwitchThreadEntry();
+    // The thread's last step: true when the host's last reference went meanwhile, and the
+    // thread is to delete the object.
+    bool threadEnded() { return ownerOrThreadGone_.exchange(true); }
+    void deleteFromOwnThread();
 
 private:
     bool requireDevice();
@@ -107,6 +113,7 @@ private:
     void readDeviceState();
     ASIOError checkBufferRequest(const ASIOBufferInfo* infos, AsioLong count, AsioLong frames, const ASIOCallbacks* callbacks);
     void teardown();
+    bool lastReferenceReleased() override;
     void retireOwnThread();
     void queueSlackPeriod();
     void processAvailable();
@@ -161,7 +168,10 @@ private:
     DWORD bufferThreadId_ = 0;
     HANDLE periodEvent_ = nullptr;
     bool deviceStateRead_ = false;  // rate, period and channels read once the device first opened
-    std::atomic<bool> endThread_{false};  // set by stop(): the buffer-switch thread ends at its next wake-up
+    std::atomic<bool> endThread_{false};
+    // Set by whichever of the host's last release and the thread's end comes first; the second
+    // deletes the object. Cleared by start() for each new thread.
+    std::atomic<bool> ownerOrThreadGone_{true};  // set by stop(): the buffer-switch thread ends at its next wake-up
 };
 
 // ---- process-wide state of the driver library ----

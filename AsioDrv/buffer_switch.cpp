@@ -28,12 +28,11 @@ void WriteHeartbeat() {
     if (statusView != nullptr) std::atomic_ref<uint32_t>(statusView->asioHeartbeat).store(kHeartbeat, std::memory_order_relaxed);
 }
 
-// The thread holds the reference start() took for it; its release may destroy the object, on
-// this thread, after which nothing of the object is touched.
+// A thread whose object the host released meanwhile deletes it, and touches nothing after.
 DWORD WINAPI ThreadStart(LPVOID parameter) {
     auto* driver = static_cast<AsioDirectSound*>(parameter);
     driver->bufferSwitchThreadEntry();
-    driver->Release();
+    if (driver->threadEnded()) driver->deleteFromOwnThread();
     return 0;
 }
 
@@ -56,13 +55,13 @@ ASIOError AsioDirectSound::start() {
     periodEvent_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     if (periodEvent_ == nullptr) return ASE_NoMemory;
     setRunning(true);
-    AddRef();  // the thread's, released when it ends
+    ownerOrThreadGone_.store(false);
     bufferThread_ = CreateThread(nullptr, kThreadStackBytes, ThreadStart, this, 0, &bufferThreadId_);
     if (bufferThread_ == nullptr) {
         setRunning(false);
+        ownerOrThreadGone_.store(true);
         CloseHandle(periodEvent_);
         periodEvent_ = nullptr;
-        Release();
         return ASE_NoMemory;
     }
     SetThreadPriority(bufferThread_, THREAD_PRIORITY_TIME_CRITICAL);
@@ -130,12 +129,12 @@ bool AsioDirectSound::reapBufferThread() {
     return ended;
 }
 
-// The object goes on its own buffer-switch thread (the thread held the last reference): its
+// The object goes on its own buffer-switch thread (the host released it meanwhile): its
 // event is closed, and its handle is left for DllCanUnloadNow, which lets the library go only
 // once the thread has ended.
 void AsioDirectSound::retireOwnThread() {
     if (bufferThread_ == nullptr || GetCurrentThreadId() != bufferThreadId_) return;
-    if (devices != nullptr) {
+    if (active() && devices != nullptr) {
         devices->select(0);
         devices->setPeriodEvent(nullptr);
     }

@@ -25,7 +25,7 @@ ULONG STDMETHODCALLTYPE CUnknown::NonDelegatingRelease() {
     const long count = refCount_.fetch_sub(1) - 1;
     if (count == 0) {
         refCount_.store(1);  // releases made while the destructor runs must not delete again
-        delete this;
+        if (lastReferenceReleased()) delete this;
         return 0;
     }
     return static_cast<ULONG>(std::max(count, 1L));

@@ -47,6 +47,9 @@ public:
 
 protected:
     IUnknown* owner() const { return owner_; }
+    // Called when the last reference went, before the object is deleted: false when the object
+    // deletes itself later (it still has work in flight that uses it).
+    virtual bool lastReferenceReleased() { return true; }
 
 private:
     // The non-delegating unknown in IUnknown form, handed out for IID_IUnknown: its three

@@ -12,7 +12,7 @@ namespace pellor {
 PellorSystem::PellorSystem(SystemOptions options) {
     if (options.onViolation) nt::SetVerifierHandler(options.onViolation);
     machine_ = std::make_unique<machine::Machine>(
-        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .ports = options.devices});
+        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .processors = options.processors, .ports = options.devices});
     machine_->installDriver(kCoreHardwareId, "Pellorp3DRV", core::DriverEntry);
     if (options.endpointDriver) machine_->installDriver(kEndpointHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
 }
