@@ -32,9 +32,9 @@ struct SystemOptions {
     std::string folder;       // the machine's folder (registry); empty: nothing survives
     size_t devices = 1;       // USB ports, each with a Pellor p3 (not yet plugged in)
     bool endpointDriver = true;  // install the endpoint driver for the core's child
-    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
     // Called for each rule the kernel's verifier sees broken; null: the run stops.
     std::function<void(const std::string&)> onViolation;
+    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class PellorSystem {
