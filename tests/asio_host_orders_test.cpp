@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/loader_lock.h"
 #include "tests/asio_raw_host.h"
 
 namespace {
@@ -331,6 +332,31 @@ TEST_F(AsioHostOrders, ACallbackThatDoesNotReturnKeepsItsObjectAndTheLibrary) {
     ASSERT_EQ(next->start(), ASE_OK);
     EXPECT_TRUE(Streams(*this, 0));
     next->Release();
+}
+
+// The library's entry point runs under the loader lock: unloading the driver after it served a
+// stream and its pipe waits for nothing there (DllCanUnloadNow ended the pipe server before),
+// while a library whose entry point waits for a thread is caught.
+TEST_F(AsioHostOrders, TheEntryPointWaitsForNothingUnderTheLoaderLock) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    const win32::LoaderLockReaction previous = win32::SetLoaderLockReaction([](const std::string& call) { calls.push_back(call); });
+    IASIO* driver = Create();
+    ASSERT_TRUE(driver->init(nullptr));
+    std::vector<ASIOBufferInfo> infos;
+    ASSERT_EQ(CreateBuffers(driver, 0, 2, 2, 128, &infos), ASE_OK);
+    ASSERT_EQ(driver->start(), ASE_OK);
+    RunFor(20);
+    EXPECT_EQ(driver->Release(), 0u);
+    library_.reset();  // DllCanUnloadNow, then the unload
+    EXPECT_TRUE(calls.empty()) << calls.front();
+
+    std::string error;
+    auto wrong = asio_host::DriverLibrary::load(PELLOR_WRONG_ENTRY_LIBRARY, &error);
+    ASSERT_NE(wrong, nullptr) << error;
+    wrong.reset();
+    EXPECT_EQ(calls, std::vector<std::string>{"WaitForSingleObject"});
+    win32::SetLoaderLockReaction(previous);
 }
 
 }  // namespace

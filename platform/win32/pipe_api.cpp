@@ -31,6 +31,7 @@ HANDLE CreateNamedPipeA(LPCSTR name, DWORD open_mode, DWORD pipe_mode, DWORD max
 // Waits for a client. A client that connected before the call gives FALSE with
 // ERROR_PIPE_CONNECTED, which callers treat as success. Only the waiting form is modelled.
 BOOL ConnectNamedPipe(HANDLE pipe, LPOVERLAPPED overlapped) {
+    CheckLoaderLock("ConnectNamedPipe");
     if (overlapped != nullptr) return FailWithError(ERROR_INVALID_PARAMETER, FALSE);
     sys::Status status = Sys().connectPipe(ToSys(pipe));
     return status == sys::kSuccess ? TRUE : FailWith(status, FALSE);
@@ -44,6 +45,7 @@ BOOL DisconnectNamedPipe(HANDLE pipe) {
 // NMPWAIT_USE_DEFAULT_WAIT stands for the pipe's default time-out; the machine's servers all
 // give the same long one, so it waits as long as NMPWAIT_WAIT_FOREVER here.
 BOOL WaitNamedPipeA(LPCSTR name, DWORD timeout_ms) {
+    CheckLoaderLock("WaitNamedPipe");
     if (name == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, FALSE);
     const int64_t timeout = timeout_ms == NMPWAIT_USE_DEFAULT_WAIT || timeout_ms == NMPWAIT_WAIT_FOREVER
                                 ? sys::kForever
