@@ -33,7 +33,9 @@ bool IsSupportedRate(double rate) {
     return false;
 }
 
-bool IsBufferSize(uint32_t frames) { return frames >= 32 && frames <= 2048 && std::has_single_bit(frames); }
+bool IsBufferSize(uint32_t frames) {
+    return frames >= kMinBufferFrames && frames <= kMaxBufferFrames && std::has_single_bit(frames);
+}
 
 constexpr char kAnotherObjectActive[] = "Open ASIO failed: another driver object of this program holds the device";
 
@@ -351,7 +353,7 @@ ASIOError AsioDirectSound::controlPanel() {
 // asked for once, and the host must give its callbacks.
 ASIOError AsioDirectSound::checkBufferRequest(const ASIOBufferInfo* infos, AsioLong count, AsioLong frames,
                                               const ASIOCallbacks* callbacks) {
-    if (frames < kMinBufferFrames || frames > kMaxBufferFrames || !std::has_single_bit(static_cast<uint32_t>(frames))) {
+    if (frames < 0 || !IsBufferSize(static_cast<uint32_t>(frames))) {
         appendErrorText(errorText_, "ASIO Open Fails: createBuffers fail... bufferSize not allowed");
         return ASE_InvalidMode;
     }
