@@ -236,4 +236,33 @@ TEST_F(AsioMethodMatrix, EveryMethodInEveryStateWithHostileArguments) {
     fresh->Release();
 }
 
+// Without a device: what needs it says so, the rate is not set, and nothing reports a rate.
+TEST_F(AsioMethodMatrix, WithoutADeviceWhatNeedsItIsNotPresent) {
+    system().unplug();
+    RunFor(20);
+    IASIO* driver = Create();
+    EXPECT_FALSE(driver->init(nullptr));
+    EXPECT_NE(raw_host::ErrorText(driver).find("no hardware!?"), std::string::npos);
+    ASIOSampleRate rate = 0;
+    EXPECT_EQ(driver->getSampleRate(&rate), ASE_NotPresent);
+    EXPECT_EQ(rate, 0) << "no rate made up";
+    EXPECT_EQ(driver->setSampleRate(48000), ASE_NotPresent);
+    EXPECT_EQ(driver->canSampleRate(48000), ASE_NotPresent);
+    AsioLong a = 0, b = 0, c = 0, d = 0;
+    EXPECT_EQ(driver->getChannels(&a, &b), ASE_NotPresent);
+    EXPECT_EQ(driver->getBufferSize(&a, &b, &c, &d), ASE_NotPresent);
+    EXPECT_EQ(raw_host::CreateBuffers(driver, 0, 1, 1, 256, &infos_), ASE_NotPresent);
+    EXPECT_EQ(driver->start(), ASE_NotPresent);
+    EXPECT_EQ(driver->stop(), ASE_OK);
+    EXPECT_EQ(driver->disposeBuffers(), ASE_NotPresent);
+    EXPECT_EQ(driver->Release(), 0u);
+    EXPECT_EQ(library_->canUnloadNow(), S_OK);
+
+    system().plug();
+    RunFor(20);
+    IASIO* fresh = Enter(State::Running);
+    EXPECT_TRUE(Streams()) << "a fresh object streams once the device is back";
+    fresh->Release();
+}
+
 }  // namespace
