@@ -17,6 +17,7 @@
 #include "platform/asio/asio_registry.h"
 #include "platform/asio/com.h"
 #include "platform/asio/driver_loader.h"
+#include "platform/machine/testing/seed.h"
 #include "platform/win32/user_process.h"
 #include "system/pellor_system.h"
 #include "tools/asio-host/asio_machine.h"
@@ -132,8 +133,8 @@ inline DWORD SendPipeRecord(const char* text, DWORD bytes = 20) {
 }
 
 struct MachineChoice {
-    uint64_t seed = 14;
-    unsigned processors = 0;  // controlled concurrency on so many processors; 0 off
+    uint64_t seed = machine::testing::Seed(14);
+    unsigned processors = machine::StressProcessors();  // controlled concurrency on so many processors; 0 off
 };
 
 class RawHostTest : public ::testing::Test {
