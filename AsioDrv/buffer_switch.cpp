@@ -149,7 +149,8 @@ void AsioDirectSound::retireOwnThread() {
 }
 
 // Every wait of the thread may be ended by stop(), which sets endThread_ before it signals the
-// event: after each wait the thread looks at endThread_ first.
+// event: before and after each wait the thread looks at endThread_ (a stop made while the host's
+// callback held the thread is seen when the callback returns, without another wait).
 void AsioDirectSound::bufferSwitchThreadEntry() {
     DWORD task_index = 0;
     HANDLE task = AvSetMmThreadCharacteristicsA("Pro Audio", &task_index);
@@ -169,7 +170,8 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
     if (!endThread_.load() && WaitForSingleObject(event, kFirstPeriodWaitMs) != WAIT_FAILED && !endThread_.load()) {
         size_check();
         bool first = true;
-        while (WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0 && !endThread_.load() && theDriver.load() != nullptr) {
+        while (!endThread_.load() && WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0 && !endThread_.load() &&
+               theDriver.load() != nullptr) {
             if (first && running()) {
                 first = false;
                 WriteHeartbeat();
