@@ -411,19 +411,11 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
     for (AsioLong i = 0; i < numChannels; ++i) {
         ASIOBufferInfo& info = bufferInfos[i];
         const bool input = info.isInput != 0;
-        int32_t& count = input ? inputCount_ : outputCount_;
-        const int32_t limit = input ? inputChannelCount_ : outputChannelCount_;
-        ASIOError failure = ASE_OK;
-        if (count >= limit || count >= kMaxBuffers) failure = ASE_InvalidParameter;  // checked above; kept as a guard
-        int32_t* buffer = nullptr;
-        if (failure == ASE_OK) {
-            buffer = new (std::nothrow) int32_t[2 * static_cast<size_t>(bufferFrames_)]();
-            if (buffer == nullptr) failure = ASE_NoMemory;
-        }
-        if (failure != ASE_OK) {
+        int32_t& count = input ? inputCount_ : outputCount_;  // below the channels: each is asked for once
+        auto* buffer = new (std::nothrow) int32_t[2 * static_cast<size_t>(bufferFrames_)]();
+        if (buffer == nullptr) {
             releaseBuffers();
-            setCallbacks(nullptr);
-            return failure;
+            return ASE_NoMemory;
         }
         auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + i * kRingBytes);
         ringInit(ring, kRingCapacityFrames);
