@@ -18,6 +18,7 @@ pellor::SharedStatus* statusView = nullptr;
 uint64_t clientKey = 0;
 int32_t periodFrames = 0;
 HINSTANCE moduleInstance = nullptr;
+HANDLE retiredThread = nullptr;
 
 namespace {
 
@@ -32,7 +33,11 @@ bool IsSupportedRate(double rate) {
     return false;
 }
 
-bool IsBufferSize(uint32_t frames) { return frames >= 32 && frames <= 2048 && std::has_single_bit(frames); }
+bool IsBufferSize(uint32_t frames) {
+    return frames >= kMinBufferFrames && frames <= kMaxBufferFrames && std::has_single_bit(frames);
+}
+
+constexpr char kAnotherObjectActive[] = "Open ASIO failed: another driver object of this program holds the device";
 
 }  // namespace
 
@@ -40,7 +45,6 @@ AsioDirectSound::AsioDirectSound(IUnknown* outer) : CUnknown("AsioDirectSound", 
     std::strcpy(errorText_, kDriverName);
     for (int i = 0; i < kMaxBuffers; ++i) inputChannels_[i] = outputChannels_[i] = -1;
     stopLock_ = CreateEventA(nullptr, FALSE, TRUE, nullptr);
-    theDriver.store(this);
 }
 
 CUnknown* AsioDirectSound::Create(IUnknown* outer, HRESULT* result) {
@@ -49,7 +53,28 @@ CUnknown* AsioDirectSound::Create(IUnknown* outer, HRESULT* result) {
     return driver;
 }
 
+// An object that never became active owns nothing of the process. The active one is taken
+// down with the pipe's dispatch held off (command_pipe.cpp) when the host's last reference
+// goes; whatever a held thread kept from that (its host buffers) goes here.
+bool AsioDirectSound::lastReferenceReleased() {
+    if (active()) withPipeDispatchHeld([this] { teardown(); });
+    const bool thread_left = bufferThread_ != nullptr;  // held in the callback, or this is that thread
+    return !thread_left || ownerOrThreadGone_.exchange(true);
+}
+
 AsioDirectSound::~AsioDirectSound() {
+    if (active()) withPipeDispatchHeld([this] { teardown(); });
+    reapBufferThread();
+    freeHostBuffers();
+    if (stopLock_ != nullptr) CloseHandle(stopLock_);
+}
+
+void AsioDirectSound::deleteFromOwnThread() {
+    retireOwnThread();
+    delete this;
+}
+
+void AsioDirectSound::teardown() {
     if (statusView != nullptr) std::atomic_ref<uint32_t>(statusView->asioHeartbeat).store(0, std::memory_order_relaxed);
     destroyDeviceListener(listenerWindow_, listenerNotification_);
     if (isOpen_ != 0) {
@@ -58,8 +83,14 @@ AsioDirectSound::~AsioDirectSound() {
         closeDevice();
     }
     reapBufferThread();
-    if (stopLock_ != nullptr) CloseHandle(stopLock_);
     theDriver.store(nullptr);
+}
+
+bool AsioDirectSound::active() const { return theDriver.load() == this; }
+
+bool AsioDirectSound::claimActive() {
+    AsioDirectSound* expected = nullptr;
+    return theDriver.compare_exchange_strong(expected, this) || expected == this;
 }
 
 HRESULT STDMETHODCALLTYPE AsioDirectSound::NonDelegatingQueryInterface(REFIID iid, void** object) {
@@ -105,11 +136,28 @@ void AsioDirectSound::closeDevice() {
     devices = nullptr;
 }
 
+// Only the active object may open the device; the first that does becomes active.
 bool AsioDirectSound::requireDevice() {
     if (isOpen_ != 0) return true;
-    if (openDevice() != 1) return false;
+    const bool was_active = active();
+    if (!claimActive()) return false;
+    if (openDevice() != 1) {
+        if (!was_active) theDriver.store(nullptr);
+        return false;
+    }
     isOpen_ = 1;
+    if (!deviceStateRead_) readDeviceState();
     return true;
+}
+
+// What init reads from the device: the period, the rate and the channel counts.
+void AsioDirectSound::readDeviceState() {
+    devices->select(0);
+    periodFrames = bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
+    halfBufferBytes_ = 4 * bufferFrames_;
+    sampleRate_ = readRate();
+    inputChannelCount_ = outputChannelCount_ = static_cast<int16_t>(kChannelsPerDevice * std::max(devices->deviceCount(), 1));
+    deviceStateRead_ = true;
 }
 
 double AsioDirectSound::readRate() {
@@ -128,9 +176,16 @@ LatencySchedule AsioDirectSound::currentSchedule() const {
 // ---- IASIO: the queries ----
 
 ASIOBool AsioDirectSound::init(void* /*sysHandle*/) {
+    const bool was_active = active();
+    if (!claimActive()) {
+        appendErrorText(errorText_, kAnotherObjectActive);
+        return ASIOFalse;
+    }
+    if (running()) return ASIOTrue;  // initialised and streaming: nothing to do
     const int32_t opened = openDevice();
     if (opened <= 0) {
         isOpen_ = 0;
+        if (!was_active) theDriver.store(nullptr);
         appendErrorText(errorText_, opened == -2   ? "Open ASIO failed: Could not open HW driver:  Asio is running!?"
                                     : opened == -1 ? "Open ASIO failed: Could not open HW driver: no hardware!?"
                                                    : "Open ASIO failed: Could not open HW driver:  HOP");
@@ -139,21 +194,22 @@ ASIOBool AsioDirectSound::init(void* /*sysHandle*/) {
     if (listenerWindow_ == nullptr) createDeviceListener(&listenerWindow_, &listenerNotification_);
     startPipeServer();
     isOpen_ = 1;
-    devices->select(0);
-    periodFrames = bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
-    halfBufferBytes_ = 4 * bufferFrames_;
-    sampleRate_ = readRate();
-    inputChannelCount_ = outputChannelCount_ = static_cast<int16_t>(kChannelsPerDevice * devices->deviceCount());
+    if (buffersCreated_ == 0) readDeviceState();  // created buffers keep the period they were made for
     return ASIOTrue;
 }
 
-void AsioDirectSound::getDriverName(char* name) { copyText(name, kAsioDriverNameBytes, kDriverName); }
+void AsioDirectSound::getDriverName(char* name) {
+    if (name != nullptr) copyText(name, kAsioDriverNameBytes, kDriverName);
+}
 
 AsioLong AsioDirectSound::getDriverVersion() { return kDriverVersion; }
 
-void AsioDirectSound::getErrorMessage(char* string) { copyText(string, kAsioErrorMessageBytes, errorText_); }
+void AsioDirectSound::getErrorMessage(char* string) {
+    if (string != nullptr) copyText(string, kAsioErrorMessageBytes, errorText_);
+}
 
 ASIOError AsioDirectSound::getChannels(AsioLong* numInputChannels, AsioLong* numOutputChannels) {
+    if (numInputChannels == nullptr || numOutputChannels == nullptr) return ASE_InvalidParameter;
     if (!requireDevice()) return ASE_NotPresent;
     const int16_t count = static_cast<int16_t>(kChannelsPerDevice * std::max(devices->deviceCount(), 1));
     inputChannelCount_ = outputChannelCount_ = count;
@@ -164,6 +220,7 @@ ASIOError AsioDirectSound::getChannels(AsioLong* numInputChannels, AsioLong* num
 // The figures come from the schedule in force (rate, period, USB buffers), before and after
 // createBuffers alike.
 ASIOError AsioDirectSound::getLatencies(AsioLong* inputLatency, AsioLong* outputLatency) {
+    if (inputLatency == nullptr || outputLatency == nullptr) return ASE_InvalidParameter;
     if (!requireDevice()) return ASE_NotPresent;
     devices->select(0);
     bufferFrames_ = static_cast<int32_t>(devices->getBufferSize());
@@ -180,6 +237,7 @@ ASIOError AsioDirectSound::getLatencies(AsioLong* inputLatency, AsioLong* output
 
 ASIOError AsioDirectSound::getBufferSize(AsioLong* minSize, AsioLong* maxSize, AsioLong* preferredSize,
                                          AsioLong* granularity) {
+    if (minSize == nullptr || maxSize == nullptr || preferredSize == nullptr || granularity == nullptr) return ASE_InvalidParameter;
     if (!requireDevice()) return ASE_NotPresent;
     devices->select(0);
     const uint32_t current = devices->getBufferSize();
@@ -196,6 +254,7 @@ ASIOError AsioDirectSound::canSampleRate(ASIOSampleRate sampleRate) {
 }
 
 ASIOError AsioDirectSound::getSampleRate(ASIOSampleRate* sampleRate) {
+    if (sampleRate == nullptr) return ASE_InvalidParameter;
     if (!requireDevice()) return ASE_NotPresent;
     *sampleRate = sampleRate_;
     return ASE_OK;
@@ -203,12 +262,11 @@ ASIOError AsioDirectSound::getSampleRate(ASIOSampleRate* sampleRate) {
 
 ASIOError AsioDirectSound::setSampleRate(ASIOSampleRate sampleRate) {
     if (!IsSupportedRate(sampleRate)) return ASE_NoClock;
+    if (!requireDevice()) return ASE_NotPresent;  // no device, no rate to set
     if (sampleRate == sampleRate_) return ASE_OK;
-    if (devices != nullptr) {
-        for (int32_t i = 0; i < devices->deviceCount(); ++i) {
-            devices->select(i);
-            devices->setStreamRate(static_cast<uint32_t>(sampleRate_), static_cast<uint32_t>(sampleRate));
-        }
+    for (int32_t i = 0; i < devices->deviceCount(); ++i) {
+        devices->select(i);
+        devices->setStreamRate(static_cast<uint32_t>(sampleRate_), static_cast<uint32_t>(sampleRate));
     }
     asioTime_.timeInfo.flags |= kSampleRateChanged;
     sampleRate_ = asioTime_.timeInfo.sampleRate = sampleRate;
@@ -220,9 +278,13 @@ ASIOError AsioDirectSound::setSampleRate(ASIOSampleRate sampleRate) {
     return ASE_OK;
 }
 
+// *numSources: on entry the records the host has room for, on return the sources there are.
 ASIOError AsioDirectSound::getClockSources(ASIOClockSource* clocks, AsioLong* numSources) {
-    clocks[0] = ASIOClockSource{0, -1, -1, ASIOTrue, {}};
-    copyText(clocks[0].name, sizeof(clocks[0].name), kClockSourceName);
+    if (numSources == nullptr || (clocks == nullptr && *numSources > 0)) return ASE_InvalidParameter;
+    if (*numSources >= 1) {
+        clocks[0] = ASIOClockSource{0, -1, -1, ASIOTrue, {}};
+        copyText(clocks[0].name, sizeof(clocks[0].name), kClockSourceName);
+    }
     *numSources = 1;
     return ASE_OK;
 }
@@ -234,6 +296,7 @@ ASIOError AsioDirectSound::setClockSource(AsioLong reference) {
 }
 
 ASIOError AsioDirectSound::getSamplePosition(ASIOSamples* sPos, ASIOTimeStamp* tStamp) {
+    if (sPos == nullptr || tStamp == nullptr) return ASE_InvalidParameter;
     const auto position = static_cast<uint64_t>(samplePosition_);
     sPos->hi = static_cast<uint32_t>(position >> 32);
     sPos->lo = static_cast<uint32_t>(position);
@@ -243,6 +306,7 @@ ASIOError AsioDirectSound::getSamplePosition(ASIOSamples* sPos, ASIOTimeStamp* t
 }
 
 ASIOError AsioDirectSound::getChannelInfo(ASIOChannelInfo* info) {
+    if (info == nullptr) return ASE_InvalidParameter;
     if (!requireDevice()) return ASE_NotPresent;
     const int32_t n = info->channel;
     if (n < 0 || n >= (info->isInput ? inputChannelCount_ : outputChannelCount_)) return ASE_InvalidParameter;
@@ -259,7 +323,10 @@ ASIOError AsioDirectSound::getChannelInfo(ASIOChannelInfo* info) {
     return ASE_OK;
 }
 
-ASIOError AsioDirectSound::future(AsioLong /*selector*/, void* /*opt*/) { return ASE_NotPresent; }
+// Time info is the one optional feature: bufferSwitchTimeInfo goes to hosts that ask for it.
+ASIOError AsioDirectSound::future(AsioLong selector, void* /*opt*/) {
+    return selector == kAsioCanTimeInfo ? ASE_SUCCESS : ASE_NotPresent;
+}
 
 ASIOError AsioDirectSound::outputReady() { return ASE_NotPresent; }
 
@@ -281,14 +348,41 @@ ASIOError AsioDirectSound::controlPanel() {
 
 // ---- buffers ----
 
-ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong numChannels, AsioLong bufferSize,
-                                         ASIOCallbacks* callbacks) {
-    if (!requireDevice()) return ASE_NotPresent;
-    if (!std::has_single_bit(static_cast<uint32_t>(bufferSize)) && bufferSize != 0) {
+// Everything a request is checked for before anything is allocated or changed: the size must
+// be one getBufferSize offers (a power of two from 32 to 2048), every channel must exist and be
+// asked for once, and the host must give its callbacks.
+ASIOError AsioDirectSound::checkBufferRequest(const ASIOBufferInfo* infos, AsioLong count, AsioLong frames,
+                                              const ASIOCallbacks* callbacks) {
+    if (frames < 0 || !IsBufferSize(static_cast<uint32_t>(frames))) {
         appendErrorText(errorText_, "ASIO Open Fails: createBuffers fail... bufferSize not allowed");
         return ASE_InvalidMode;
     }
-    if (numChannels < 0 || numChannels > 2 * kMaxBuffers) return ASE_InvalidParameter;
+    if (callbacks == nullptr || callbacks->bufferSwitch == nullptr || infos == nullptr || count <= 0 ||
+        count > inputChannelCount_ + outputChannelCount_)
+        return ASE_InvalidParameter;
+    uint64_t seen[2] = {};  // channels asked for, outputs and inputs
+    for (AsioLong i = 0; i < count; ++i) {
+        const bool input = infos[i].isInput != 0;
+        const AsioLong channel = infos[i].channelNum;
+        if (channel < 0 || channel >= (input ? inputChannelCount_ : outputChannelCount_) || channel >= kMaxBuffers)
+            return ASE_InvalidParameter;
+        const uint64_t bit = 1ull << channel;
+        if ((seen[input] & bit) != 0) return ASE_InvalidParameter;
+        seen[input] |= bit;
+    }
+    return ASE_OK;
+}
+
+// A second call without disposeBuffers replaces the first buffers: they are released first.
+ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong numChannels, AsioLong bufferSize,
+                                         ASIOCallbacks* callbacks) {
+    if (!requireDevice()) return ASE_NotPresent;
+    if (running()) return ASE_InvalidMode;
+    const ASIOError refused = checkBufferRequest(bufferInfos, numChannels, bufferSize, callbacks);
+    if (refused != ASE_OK) return refused;
+    if (!reapBufferThread()) return ASE_InvalidMode;  // a thread still held by the host's callback uses the buffers
+    if (buffersCreated_ != 0) releaseBuffers();
+    setCallbacks(nullptr);
     buffersCreated_ = inputCount_ = outputCount_ = 0;
     devices->select(0);
     if (static_cast<uint32_t>(bufferSize) != devices->getBufferSize()) {
@@ -317,19 +411,11 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
     for (AsioLong i = 0; i < numChannels; ++i) {
         ASIOBufferInfo& info = bufferInfos[i];
         const bool input = info.isInput != 0;
-        int32_t& count = input ? inputCount_ : outputCount_;
-        const int32_t limit = input ? inputChannelCount_ : outputChannelCount_;
-        ASIOError failure = ASE_OK;
-        if (info.channelNum < 0 || info.channelNum >= limit || count >= limit || count >= kMaxBuffers) failure = ASE_InvalidParameter;
-        int32_t* buffer = nullptr;
-        if (failure == ASE_OK) {
-            buffer = new (std::nothrow) int32_t[2 * static_cast<size_t>(bufferFrames_)]();
-            if (buffer == nullptr) failure = ASE_NoMemory;
-        }
-        if (failure != ASE_OK) {
+        int32_t& count = input ? inputCount_ : outputCount_;  // below the channels: each is asked for once
+        auto* buffer = new (std::nothrow) int32_t[2 * static_cast<size_t>(bufferFrames_)]();
+        if (buffer == nullptr) {
             releaseBuffers();
-            setCallbacks(nullptr);
-            return failure;
+            return ASE_NoMemory;
         }
         auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + i * kRingBytes);
         ringInit(ring, kRingCapacityFrames);
@@ -347,7 +433,7 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
     asioTime_.timeInfo.sampleRate = sampleRate_;
     asioTime_.timeCode.speed = 1.0;
     timeInfoMode_ = 0;
-    if (callbacks->asioMessage(kAsioSupportsTimeInfo, 0, nullptr, nullptr) == 1) {
+    if (messageHost(kAsioSupportsTimeInfo, 0) == 1) {
         asioTime_ = ASIOTime{};
         asioTime_.timeInfo.speed = 1.0;
         asioTime_.timeInfo.sampleRate = sampleRate_;
@@ -355,13 +441,15 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
         asioTime_.timeCode.speed = 1.0;
         timeInfoMode_ = 1;
     }
-    hostTakesLatencyNotices_ = callbacks->asioMessage(kAsioSelectorSupported, kAsioLatenciesChanged, nullptr, nullptr) == 1;
+    hostTakesLatencyNotices_ = messageHost(kAsioSelectorSupported, kAsioLatenciesChanged) == 1;
     buffersCreated_ = 1;
     return ASE_OK;
 }
 
-// Frees the host buffers and detaches their rings.
+// Frees the host buffers and detaches their rings (the device only while this object is active:
+// the process-wide device set may be another object's by now).
 void AsioDirectSound::freeHostBuffers() {
+    pellor::CoreDeviceSet* const devices = active() ? asiodrv::devices : nullptr;
     if (devices != nullptr) devices->select(0);
     for (int32_t i = 0; i < kMaxBuffers; ++i) {
         delete[] inputHostBuffers_[i];
@@ -392,6 +480,7 @@ ASIOError AsioDirectSound::disposeBuffers() {
         return ASE_InvalidMode;
     }
     if (running()) stop();
+    if (!reapBufferThread()) return ASE_InvalidMode;  // still held by the host's callback: its buffers stay
     freeHostBuffers();
     if (sharedView_ != nullptr) {
         // Freeing the block also gives the status mapping back.

@@ -4,8 +4,19 @@
 // process, and starts and stops the buffer-switch thread (buffer_switch.cpp) that moves the
 // audio between them.
 //
-// One driver object is active per process: it registers itself in theDriver, through which the
-// buffer-switch thread, the command pipe and the device listener reach it.
+// One driver object is active per process: the first to open the device (init, or a method
+// that requires the device) claims theDriver, through which the command pipe and the device
+// listener reach it, and keeps it until it is destroyed. Any other object of the process is
+// refused the device and touches no process-wide state, so creating, initialising or releasing
+// it changes nothing for the active one.
+//
+// Lifetime of the buffer-switch thread: stop() and disposeBuffers wait at most kThreadEndWaitMs
+// (2 s) for it; a thread still held by the host's callback then ends at its callback's return
+// without touching the buffers again, and disposeBuffers refuses (ASE_InvalidMode) rather than
+// free what it uses. The host's last release stops and takes down the object (the device goes,
+// another object may become active) and deletes it, unless its thread is still held, or the
+// release came from inside the callback: then the thread deletes the object when it ends. The
+// object stays counted until then, so DllCanUnloadNow keeps the library loaded under the thread.
 //
 // Threads. Host calls come on the host's threads in the ASIO order. The buffer-switch thread
 // reads running_, buffersCreated_, the buffers and rings, and may call stop(); the pipe thread
@@ -32,6 +43,9 @@ namespace asiodrv {
 
 inline constexpr int kMaxBuffers = 64;
 inline constexpr int kChannelsPerDevice = 6;
+
+class AsioDirectSound;
+extern std::atomic<AsioDirectSound*> theDriver;
 
 class AsioDirectSound final : public IASIO, public CUnknown {
 public:
@@ -80,6 +94,10 @@ public:
     void deviceRemoved();                        // the listener's removal notice
     // The body of the buffer-switch thread (buffer_switch.cpp).
     void bufferSwitchThreadEntry();
+    // The thread's last step: true when the host's last reference went meanwhile, and the
+    // thread is to delete the object.
+    bool threadEnded() { return ownerOrThreadGone_.exchange(true); }
+    void deleteFromOwnThread();
 
 private:
     bool requireDevice();
@@ -89,7 +107,14 @@ private:
     void freeHostBuffers();
     void releaseBuffers();
     void switchAllChannels(uint32_t run);
-    void reapBufferThread();
+    bool reapBufferThread();  // true when no buffer-switch thread is left
+    bool claimActive();
+    bool active() const;
+    void readDeviceState();
+    ASIOError checkBufferRequest(const ASIOBufferInfo* infos, AsioLong count, AsioLong frames, const ASIOCallbacks* callbacks);
+    void teardown();
+    bool lastReferenceReleased() override;
+    void retireOwnThread();
     void realignIfBehind();
     void processAvailable();
     void processPeriod();
@@ -138,7 +163,15 @@ private:
     HWND listenerWindow_ = nullptr;
     HDEVNOTIFY listenerNotification_ = nullptr;
     HANDLE stopLock_ = nullptr;  // auto-reset event, signalled while free
-    std::atomic<bool> endThread_{false};  // set by stop(): the buffer-switch thread ends at its next wake-up
+    // The buffer-switch thread and its period event: made by start(), reaped under stopLock_.
+    HANDLE bufferThread_ = nullptr;
+    DWORD bufferThreadId_ = 0;
+    HANDLE periodEvent_ = nullptr;
+    bool deviceStateRead_ = false;  // rate, period and channels read once the device first opened
+    std::atomic<bool> endThread_{false};
+    // Set by whichever of the host's last release and the thread's end comes first; the second
+    // deletes the object. Cleared by start() for each new thread.
+    std::atomic<bool> ownerOrThreadGone_{true};  // set by stop(): the buffer-switch thread ends at its next wake-up
 };
 
 // ---- process-wide state of the driver library ----
@@ -148,5 +181,8 @@ extern pellor::SharedStatus* statusView;
 extern uint64_t clientKey;
 extern int32_t periodFrames;
 extern HINSTANCE moduleInstance;
+// A buffer-switch thread that released its object's last reference: it is past the library's
+// code only once it has ended, which DllCanUnloadNow waits for. Null when there is none.
+extern HANDLE retiredThread;
 
 }  // namespace asiodrv

@@ -18,12 +18,7 @@ namespace {
 constexpr uint32_t kHeartbeat = 20;          // periods the core counts down before another host may open
 constexpr DWORD kFirstPeriodWaitMs = 3000;   // for the first period after the channels start
 constexpr DWORD kThreadEndWaitMs = 2000;     // how long stop() waits for the thread to end
-constexpr int kIdleWakeups = 200;            // wake-ups a thread that never saw running survives
 constexpr SIZE_T kThreadStackBytes = 4096;
-
-HANDLE periodEvent = nullptr;
-HANDLE bufferThread = nullptr;
-DWORD bufferThreadId = 0;
 
 int32_t StatusBufferFrames() {
     return statusView != nullptr ? static_cast<int32_t>(std::atomic_ref<uint32_t>(statusView->bufferFrames).load(std::memory_order_relaxed)) : -1;
@@ -33,43 +28,53 @@ void WriteHeartbeat() {
     if (statusView != nullptr) std::atomic_ref<uint32_t>(statusView->asioHeartbeat).store(kHeartbeat, std::memory_order_relaxed);
 }
 
+// A thread whose object the host released meanwhile deletes it, and touches nothing after.
 DWORD WINAPI ThreadStart(LPVOID parameter) {
-    static_cast<AsioDirectSound*>(parameter)->bufferSwitchThreadEntry();
+    auto* driver = static_cast<AsioDirectSound*>(parameter);
+    driver->bufferSwitchThreadEntry();
+    if (driver->threadEnded()) driver->deleteFromOwnThread();
     return 0;
 }
 
 }  // namespace
 
 ASIOError AsioDirectSound::start() {
-    if (callbacks() == nullptr) return ASE_NotPresent;
-    reapBufferThread();  // a thread that stop() could not wait for, or that stopped itself
-    setRunning(false);
+    if (callbacks() == nullptr || buffersCreated_ == 0) return ASE_NotPresent;
+    if (running()) return ASE_OK;  // already streaming: nothing changes
+    if (bufferThread_ != nullptr && GetCurrentThreadId() == bufferThreadId_) return ASE_InvalidMode;  // from its callback
+    if (!reapBufferThread()) return ASE_InvalidMode;  // the last thread is still held by the host's callback
     endThread_.store(false);
     noticedSchedule_ = reportedSchedule_;
     samplePosition_ = 0;
     bufferIndex_ = 0;
     systemTimeNs_[0] = systemTimeNs_[1] = 0;
-    periodEvent = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    if (periodEvent != nullptr) {
-        bufferThread = CreateThread(nullptr, kThreadStackBytes, ThreadStart, this, 0, &bufferThreadId);
-        if (bufferThread != nullptr) SetThreadPriority(bufferThread, THREAD_PRIORITY_TIME_CRITICAL);
-        if (devices != nullptr) {
-            devices->select(0);
-            devices->setPeriodEvent(periodEvent);
-        }
-    }
+    halfBufferBytes_ = 4 * bufferFrames_;
+    // Enough periods to cover one millisecond, the core's transfer rhythm.
+    const double frames_per_ms = sampleRate_ / 1000.0;
+    prerollPeriods_ = periodFrames > 0 ? std::max(1, static_cast<int32_t>(std::ceil(frames_per_ms / periodFrames))) : 1;
+    periodEvent_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    if (periodEvent_ == nullptr) return ASE_NoMemory;
     // The rings start empty before the channels are switched on: the core numbers the client's
     // periods from the first it delivers, so neither ring is touched at the first wake-up.
     for (int32_t i = 0; i < inputCount_; ++i)
         if (inputRings_[i] != nullptr) ringReset(inputRings_[i]);
     for (int32_t i = 0; i < outputCount_; ++i)
         if (outputRings_[i] != nullptr) ringReset(outputRings_[i]);
-    halfBufferBytes_ = 4 * bufferFrames_;
-    // Enough periods to cover one millisecond, the core's transfer rhythm.
-    const double frames_per_ms = sampleRate_ / 1000.0;
-    prerollPeriods_ = periodFrames > 0 ? std::max(1, static_cast<int32_t>(std::ceil(frames_per_ms / periodFrames))) : 1;
-    bufferIndex_ = 0;
     setRunning(true);
+    ownerOrThreadGone_.store(false);
+    bufferThread_ = CreateThread(nullptr, kThreadStackBytes, ThreadStart, this, 0, &bufferThreadId_);
+    if (bufferThread_ == nullptr) {
+        setRunning(false);
+        ownerOrThreadGone_.store(true);
+        CloseHandle(periodEvent_);
+        periodEvent_ = nullptr;
+        return ASE_NoMemory;
+    }
+    SetThreadPriority(bufferThread_, THREAD_PRIORITY_TIME_CRITICAL);
+    if (devices != nullptr) {
+        devices->select(0);
+        devices->setPeriodEvent(periodEvent_);
+    }
     return ASE_OK;
 }
 
@@ -93,51 +98,70 @@ void AsioDirectSound::switchAllChannels(uint32_t run) {
 
 // stop() may run on the host's thread, the pipe thread or the buffer-switch thread itself. On
 // the buffer-switch thread it only stops: the thread ends when its callback returns, and the
-// next start() or stop() reaps it. Elsewhere it waits for the thread with a bound; a thread held
-// in the host's callback past the bound is left with its event (it ends when the host lets go).
+// next start(), stop() or disposeBuffers reaps it. Elsewhere it waits for the thread, at most
+// kThreadEndWaitMs; a thread held in the host's callback past that ends when the host lets go.
+// A driver that is stopped already returns at once.
 ASIOError AsioDirectSound::stop() {
+    const bool was_running = running();
     setRunning(false);
     endThread_.store(true);
+    if (!was_running && bufferThread_ == nullptr) return ASE_OK;
     switchAllChannels(0);
-    const bool on_buffer_thread = bufferThread != nullptr && GetCurrentThreadId() == bufferThreadId;
-    if (on_buffer_thread) return ASE_OK;
-    for (int i = 0; i < 3; ++i) {
-        if (periodEvent != nullptr) SetEvent(periodEvent);
-        Sleep(10);
-    }
-    switchAllChannels(0);
-    reapBufferThread();
+    if (bufferThread_ != nullptr && GetCurrentThreadId() == bufferThreadId_) return ASE_OK;
+    if (reapBufferThread()) switchAllChannels(0);  // a thread that switched them on as it began
     return ASE_OK;
 }
 
-void AsioDirectSound::reapBufferThread() {
-    if (stopLock_ == nullptr || WaitForSingleObject(stopLock_, INFINITE) != WAIT_OBJECT_0) return;
-    if (bufferThread != nullptr && GetCurrentThreadId() != bufferThreadId) {
-        if (periodEvent != nullptr) SetEvent(periodEvent);
-        if (WaitForSingleObject(bufferThread, kThreadEndWaitMs) == WAIT_OBJECT_0) {
+// Waits for the buffer-switch thread to end (bounded) and closes its handles. False when a
+// thread is left, held in the host's callback; true on the thread itself, which is not waited for.
+bool AsioDirectSound::reapBufferThread() {
+    if (stopLock_ == nullptr || WaitForSingleObject(stopLock_, INFINITE) != WAIT_OBJECT_0) return false;
+    bool ended = true;
+    if (bufferThread_ != nullptr && GetCurrentThreadId() != bufferThreadId_) {
+        if (periodEvent_ != nullptr) SetEvent(periodEvent_);
+        ended = WaitForSingleObject(bufferThread_, kThreadEndWaitMs) == WAIT_OBJECT_0;
+        if (ended) {
             if (devices != nullptr) {
                 devices->select(0);
                 devices->setPeriodEvent(nullptr);
             }
-            CloseHandle(periodEvent);
+            CloseHandle(periodEvent_);
+            CloseHandle(bufferThread_);
+            bufferThread_ = periodEvent_ = nullptr;
+            bufferThreadId_ = 0;
         }
-        CloseHandle(bufferThread);
-        bufferThread = nullptr;
-        bufferThreadId = 0;
-        periodEvent = nullptr;
     }
     SetEvent(stopLock_);
+    return ended;
 }
 
+// The object goes on its own buffer-switch thread (the host released it meanwhile): its
+// event is closed, and its handle is left for DllCanUnloadNow, which lets the library go only
+// once the thread has ended.
+void AsioDirectSound::retireOwnThread() {
+    if (bufferThread_ == nullptr || GetCurrentThreadId() != bufferThreadId_) return;
+    if (active() && devices != nullptr) {
+        devices->select(0);
+        devices->setPeriodEvent(nullptr);
+    }
+    CloseHandle(periodEvent_);
+    if (retiredThread != nullptr) {  // an earlier one, past its last instruction of this library
+        WaitForSingleObject(retiredThread, INFINITE);
+        CloseHandle(retiredThread);
+    }
+    retiredThread = bufferThread_;
+    bufferThread_ = periodEvent_ = nullptr;
+    bufferThreadId_ = 0;
+}
+
+// Every wait of the thread may be ended by stop(), which sets endThread_ before it signals the
+// event: before and after each wait the thread looks at endThread_ (a stop made while the host's
+// callback held the thread is seen when the callback returns, without another wait).
 void AsioDirectSound::bufferSwitchThreadEntry() {
     DWORD task_index = 0;
     HANDLE task = AvSetMmThreadCharacteristicsA("Pro Audio", &task_index);
     if (task != nullptr) AvSetMmThreadPriority(task, AVRT_PRIORITY_HIGH);
-    HANDLE event = periodEvent;  // this thread's event, even after stop() forgot it
-
-    WaitForSingleObject(event, 1);
-    switchAllChannels(1);
-    WaitForSingleObject(event, kFirstPeriodWaitMs);
+    HANDLE event = periodEvent_;  // this thread's event, until the thread is reaped
     const auto size_check = [this] {
         if (StatusBufferFrames() != periodFrames) {
             stop();
@@ -146,28 +170,21 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
             processAvailable();
         }
     };
-    size_check();
 
-    bool first = true;
-    int idle = 0;
-    for (;;) {
-        const DWORD waited = WaitForSingleObject(event, INFINITE);
-        if (theDriver.load() == nullptr) break;
-        if (waited == WAIT_OBJECT_0) {
-            if (first) {
+    WaitForSingleObject(event, 1);
+    if (!endThread_.load()) switchAllChannels(1);
+    if (!endThread_.load() && WaitForSingleObject(event, kFirstPeriodWaitMs) != WAIT_FAILED && !endThread_.load()) {
+        size_check();
+        bool first = true;
+        while (!endThread_.load() && WaitForSingleObject(event, INFINITE) == WAIT_OBJECT_0 && !endThread_.load() &&
+               theDriver.load() != nullptr) {
+            if (first && running()) {
                 first = false;
                 WriteHeartbeat();
             }
             if (buffersCreated_ != 0) size_check();
             reportScheduleChange();
         }
-        if (theDriver.load() == nullptr) break;
-        if (running()) {
-            idle = kIdleWakeups;
-        } else if (idle++ >= kIdleWakeups || endThread_.load()) {
-            break;  // stopped: a thread stop() asked to end goes at once, even if it never saw running
-        }
-        if (waited == WAIT_FAILED) break;  // the event is gone: nothing will wake this thread again
     }
     if (task != nullptr) AvRevertMmThreadCharacteristics(task);
 }
@@ -187,8 +204,8 @@ void AsioDirectSound::processAvailable() {
         available = std::atomic_ref<uint32_t>(statusView->asioFrameCount).exchange(0, std::memory_order_relaxed);
     }
     const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / periodFrames)) : 0;
-    for (int32_t p = 0; p < periods; ++p) processPeriod();
-    if (inputCount_ > 0 && periods == prerollPeriods_) realignIfBehind();
+    for (int32_t p = 0; p < periods && running(); ++p) processPeriod();
+    if (inputCount_ > 0 && periods == prerollPeriods_ && running()) realignIfBehind();
 }
 
 // The core delivers a period and takes one at fixed points of its schedule. A host thread that
@@ -219,7 +236,6 @@ void AsioDirectSound::processPeriod() {
         if (outputRings_[i] != nullptr && outputHostBuffers_[i] != nullptr) ringWrite(outputRings_[i], outputHostBuffers_[i] + half, frames);
     for (int32_t i = 0; i < inputCount_; ++i)
         if (inputRings_[i] != nullptr && inputHostBuffers_[i] != nullptr) ringRead(inputRings_[i], inputHostBuffers_[i] + half, frames);
-    samplePosition_ += bufferFrames_;
     ASIOCallbacks* host = callbacks();
     if (host != nullptr) {
         if (timeInfoMode_ != 0 && host->bufferSwitchTimeInfo != nullptr) {
@@ -230,6 +246,7 @@ void AsioDirectSound::processPeriod() {
             host->bufferSwitch(bufferIndex_, ASIOTrue);
         }
     }
+    samplePosition_ += bufferFrames_;  // the callback was told where its half begins
     bufferIndex_ = 1 - bufferIndex_;
 }
 

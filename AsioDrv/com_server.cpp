@@ -25,7 +25,7 @@ ULONG STDMETHODCALLTYPE CUnknown::NonDelegatingRelease() {
     const long count = refCount_.fetch_sub(1) - 1;
     if (count == 0) {
         refCount_.store(1);  // releases made while the destructor runs must not delete again
-        delete this;
+        if (lastReferenceReleased()) delete this;
         return 0;
     }
     return static_cast<ULONG>(std::max(count, 1L));
@@ -88,6 +88,8 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 
+// Not called under the loader lock: here the library may wait for what it started to end.
 STDAPI DllCanUnloadNow() {
-    return CClassFactory::lockCount > 0 || CBaseObject::objectCount.load() != 0 ? S_FALSE : S_OK;
+    if (CClassFactory::lockCount.load() > 0 || CBaseObject::objectCount.load() != 0) return S_FALSE;
+    return LibraryReadyToUnload() ? S_OK : S_FALSE;
 }

@@ -47,6 +47,9 @@ public:
 
 protected:
     IUnknown* owner() const { return owner_; }
+    // Called when the last reference went, before the object is deleted: false when the object
+    // deletes itself later (it still has work in flight that uses it).
+    virtual bool lastReferenceReleased() { return true; }
 
 private:
     // The non-delegating unknown in IUnknown form, handed out for IID_IUnknown: its three
@@ -76,7 +79,8 @@ struct CFactoryTemplate {
     CUnknown* (*create)(IUnknown* outer, HRESULT* result);
 };
 
-class CClassFactory final : public IClassFactory {
+// A factory is a live object of the library too: a host that holds one may still create.
+class CClassFactory final : public IClassFactory, public CBaseObject {
 public:
     explicit CClassFactory(const CFactoryTemplate* entry) : entry_(entry) {}
 
@@ -86,8 +90,8 @@ public:
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override;
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
-    // Server locks held by hosts (LockServer). Hosts create and lock from one thread.
-    static inline long lockCount = 0;
+    // Server locks held by hosts (LockServer).
+    static inline std::atomic<long> lockCount{0};
 
 private:
     const CFactoryTemplate* entry_;
@@ -97,3 +101,7 @@ private:
 // The classes this server creates (defined beside the driver object).
 extern const CFactoryTemplate g_Templates[];
 extern const int g_cTemplates;
+
+// Called by DllCanUnloadNow when no object, factory or lock is left: ends what the library runs
+// on its own (threads, registrations) and says whether it may go now (dll_entry.cpp).
+bool LibraryReadyToUnload();

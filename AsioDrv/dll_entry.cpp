@@ -1,6 +1,8 @@
-// The library's entry point: on load it remembers its module handle (also the first client key
-// of the shared-memory messages); on unload it ends the command-pipe server, which never blocks
-// the unload for long (command_pipe.cpp), and unregisters the listener's window class.
+// The library's entry point and its unloading. The entry point runs under the loader lock, so it
+// only remembers its module handle (also the first client key of the shared-memory messages): it
+// waits for nothing and calls no window or registry function. What the library started on its
+// own (the pipe server, the listener's window class, a buffer-switch thread finishing after its
+// object) is ended before DllCanUnloadNow lets the library go.
 #include <windows.h>
 
 #include "AsioDrv/asio_driver.h"
@@ -12,6 +14,22 @@
 #define DLL_PROCESS_ATTACH 1
 #endif
 
+namespace {
+constexpr DWORD kRetiredThreadWaitMs = 2000;  // a thread past its object's last reference is returning
+}
+
+bool LibraryReadyToUnload() {
+    using namespace asiodrv;
+    if (retiredThread != nullptr) {
+        if (WaitForSingleObject(retiredThread, kRetiredThreadWaitMs) != WAIT_OBJECT_0) return false;
+        CloseHandle(retiredThread);
+        retiredThread = nullptr;
+    }
+    if (!stopPipeServer()) return false;
+    unregisterDeviceListenerClass();
+    return true;
+}
+
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
 #ifdef _WIN32
@@ -19,9 +37,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
 #endif
         asiodrv::moduleInstance = instance;
         asiodrv::clientKey = reinterpret_cast<uint64_t>(instance);
-    } else if (reason == DLL_PROCESS_DETACH) {
-        asiodrv::stopPipeServer();
-        asiodrv::unregisterDeviceListenerClass();
     }
     return TRUE;
 }

@@ -7,6 +7,7 @@
 
 #include <avrt.h>
 #include <dbt.h>
+#include <sddl.h>
 
 #include <bit>
 #include <cstring>
@@ -100,6 +101,88 @@ TEST_F(Win32Semantics, NamedPipeInstancesConnectionsAndByteStreams) {
     CloseHandle(listener);
     CloseHandle(client);
     CloseHandle(server);
+    EXPECT_EQ(program_.handleCount(), 0u);
+}
+
+// What a pipe server must do as Windows has it: an instance whose server handle closed lives on
+// while its client's handle does, so a server that closes without disconnecting cannot make
+// its one instance again; a first-instance create fails on a name someone else holds; the
+// descriptor of the first instance decides who may open it and who may add instances; remote
+// clients are refused when the pipe says so.
+TEST_F(Win32Semantics, NamedPipeInstancesOutliveTheirServerHandleAndDescriptorsDecideWhoOpens) {
+    HANDLE server = Server(1);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    HANDLE client = Client();
+    ASSERT_NE(client, INVALID_HANDLE_VALUE);
+    CloseHandle(server);  // no disconnect: the client's end keeps the instance
+    EXPECT_EQ(Server(1), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_PIPE_BUSY) << "the old instance still counts";
+    CloseHandle(client);
+    server = Server(1);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE) << "the name is free once the last end is gone";
+
+    const DWORD first = PIPE_ACCESS_INBOUND | FILE_FLAG_FIRST_PIPE_INSTANCE;
+    EXPECT_EQ(CreateNamedPipe(kPipe, first, PIPE_TYPE_BYTE, 2, 64, 64, 0, nullptr), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << "the name exists";
+    CloseHandle(server);
+
+    // A descriptor for one user, remote clients refused.
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    EXPECT_FALSE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(X;;GA;;;WD)", SDDL_REVISION_1, &descriptor, nullptr));
+    char token[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD bytes = 0;
+    ASSERT_TRUE(GetTokenInformation(GetCurrentProcessToken(), TokenUser, token, sizeof(token), &bytes));
+    LPSTR sid = nullptr;
+    ASSERT_TRUE(ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(token)->User.Sid, &sid));
+    EXPECT_EQ(std::string(sid), win32::kInteractiveUserSid);
+    const std::string sddl = std::string("D:P(A;;GA;;;") + sid + ")";
+    LocalFree(sid);
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr));
+    SECURITY_ATTRIBUTES security{sizeof(security), descriptor, FALSE};
+    server = CreateNamedPipe(kPipe, first, PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, 2, 64, 64, 0, &security);
+    LocalFree(descriptor);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+
+    struct Case {
+        const char* who;
+        win32::Account account;
+        DWORD error;  // of CreateFile; 0: opens
+    } cases[] = {
+        {"the same user, here", {}, 0},
+        {"another user", {"S-1-5-21-1004336348-1177238915-682003330-1002", false}, ERROR_ACCESS_DENIED},
+        {"the same user over the network", {win32::kInteractiveUserSid, true}, ERROR_ACCESS_DENIED},
+    };
+    for (const Case& c : cases) {
+        win32::UserProcess other("client", c.account);
+        win32::UserProcess::Scope in_other(other);
+        HANDLE opened = Client();
+        EXPECT_EQ(opened == INVALID_HANDLE_VALUE ? GetLastError() : 0u, c.error) << c.who;
+        if (opened != INVALID_HANDLE_VALUE) CloseHandle(opened);
+        HANDLE added = Server(2);
+        EXPECT_EQ(added == INVALID_HANDLE_VALUE ? GetLastError() : 0u, c.account.sid == win32::kInteractiveUserSid ? 0u : ERROR_ACCESS_DENIED)
+            << c.who << " adding an instance";
+        if (added != INVALID_HANDLE_VALUE) CloseHandle(added);
+    }
+
+    // WaitNamedPipe: until an instance listens; busy instances make it wait, none makes it fail.
+    ASSERT_TRUE(DisconnectNamedPipe(server));
+    EXPECT_FALSE(WaitNamedPipeA(kPipe, 10));
+    EXPECT_EQ(GetLastError(), ERROR_SEM_TIMEOUT) << "disconnected: not listening";
+    static HANDLE s_server;
+    s_server = server;
+    HANDLE listener = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return ConnectNamedPipe(s_server, nullptr) ? 1 : 0; }, nullptr, 0, nullptr);
+    EXPECT_TRUE(WaitNamedPipeA(kPipe, NMPWAIT_USE_DEFAULT_WAIT));
+    client = Client();
+    ASSERT_NE(client, INVALID_HANDLE_VALUE);
+    CloseHandle(client);  // came and left before the server ran: its connect still completes
+    EXPECT_EQ(WaitForSingleObject(listener, 1000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeThread(listener, &code));
+    EXPECT_EQ(code, 1u);
+    CloseHandle(listener);
+    CloseHandle(server);
+    EXPECT_FALSE(WaitNamedPipeA(kPipe, 10));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(program_.handleCount(), 0u);
 }
 

@@ -135,6 +135,34 @@ enum : AsioLong {
     kAsioOverload,  // the driver's thread is overloaded
 };
 
+// Selectors of IASIO::future. A driver answers ASE_SUCCESS to a selector it supports and
+// ASE_NotPresent to any other; the kAsioCan… selectors only ask.
+enum : AsioLong {
+    kAsioEnableTimeCodeRead = 1,
+    kAsioDisableTimeCodeRead,
+    kAsioSetInputMonitor,       // opt: the monitor setting
+    kAsioTransport,             // opt: the transport command
+    kAsioSetInputGain,          // opt: channel and gain
+    kAsioGetInputMeter,         // opt: channel and meter
+    kAsioSetOutputGain,
+    kAsioGetOutputMeter,
+    kAsioCanInputMonitor,
+    kAsioCanTimeInfo,           // the driver calls bufferSwitchTimeInfo for hosts that ask for it
+    kAsioCanTimeCode,
+    kAsioCanTransport,
+    kAsioCanInputGain,
+    kAsioCanInputMeter,
+    kAsioCanOutputGain,
+    kAsioCanOutputMeter,
+    kAsioOptionalOne,
+    kAsioSetIoFormat = 0x23111961,  // opt: the format record
+    kAsioGetIoFormat = 0x23111983,
+    kAsioCanDoIoFormat = 0x23112004,
+    kAsioCanReportOverload = 0x24042012,
+    kAsioGetInternalBufferSamples = 0x25042012,
+    kAsioSupportsInputResampling = 0x26092017,
+};
+
 // The driver interface. A host creates the driver through its class factory, asking for the
 // driver's class identifier as the interface identifier, and calls these in the ASIO order:
 // init, queries, createBuffers, start, stop, disposeBuffers, Release.

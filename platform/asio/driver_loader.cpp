@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/win32/loader_lock.h"
+
 namespace asio_host {
 
 namespace {
@@ -35,7 +37,11 @@ std::string PrivateCopy(const std::string& path, std::string* error) {
 std::unique_ptr<DriverLibrary> DriverLibrary::load(const std::string& path, std::string* error) {
     const std::string copy = PrivateCopy(path, error);
     if (copy.empty()) return nullptr;
-    void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = nullptr;
+    {
+        win32::LoaderLockScope entry_point;  // the library's entry point runs inside
+        handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);  // the mapping stays
     if (handle == nullptr) {
@@ -55,7 +61,9 @@ std::unique_ptr<DriverLibrary> DriverLibrary::load(const std::string& path, std:
 }
 
 DriverLibrary::~DriverLibrary() {
-    if (handle_ != nullptr && (canUnloadNow_ == nullptr || canUnloadNow_() == S_OK)) dlclose(handle_);
+    if (handle_ == nullptr || (canUnloadNow_ != nullptr && canUnloadNow_() != S_OK)) return;
+    win32::LoaderLockScope entry_point;
+    dlclose(handle_);
 }
 
 HRESULT DriverLibrary::getClassObject(const CLSID& clsid, const IID& iid, void** object) const {

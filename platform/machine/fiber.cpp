@@ -25,6 +25,7 @@
 #endif
 
 #if PELLOR_FIBER_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 #if PELLOR_FIBER_TSAN
@@ -53,6 +54,11 @@ thread_local const void* t_carried = nullptr;
 Fiber::~Fiber() {
 #if PELLOR_FIBER_TSAN
     if (mapping_ != nullptr && tsanFiber_ != nullptr) __tsan_destroy_fiber(tsanFiber_);
+#endif
+#if PELLOR_FIBER_ASAN
+    // The sanitizer's marks for the stack's frames would outlive the pages and poison whatever
+    // is mapped there next (a view, another stack).
+    if (mapping_ != nullptr) __asan_unpoison_memory_region(mapping_, mappingBytes_);
 #endif
     if (mapping_ != nullptr) munmap(mapping_, mappingBytes_);
 }

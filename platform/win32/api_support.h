@@ -6,6 +6,7 @@
 
 #include <bit>
 
+#include "platform/win32/loader_lock.h"
 #include "platform/win32/system_services.h"
 
 namespace win32 {

@@ -2,7 +2,14 @@
 // instance pairs one server end with at most one client end and carries a byte stream each way
 // (writes never block; a read returns what is there, up to its buffer, and waits only while
 // nothing is). States of an instance: listening (a client may connect), connected, closing
-// (the client left; the server must disconnect), disconnected (until the server connects again).
+// (the client left; the server must disconnect), disconnected (until the server connects again:
+// a client meanwhile finds the pipe busy).
+//
+// Security, as the system checks it: the first instance of a name fixes its descriptor (the
+// default one when none is given: its creator, the system and administrators; read for
+// everyone) and whether remote clients are refused. A client must be granted the access it
+// asks for; the creator of a further instance must be granted write access. A create with the
+// first-instance flag fails with access denied when the name exists.
 #include <deque>
 #include <map>
 #include <new>
@@ -102,13 +109,22 @@ sys::Status MachineServices::createPipe(const std::string& name, const PipeOptio
     if (!IsPipePath(name) || name.size() == sizeof kPipePrefix - 1) return STATUS_OBJECT_NAME_INVALID;
     if (options.maxInstances == 0 || options.maxInstances > kUnlimitedInstances || !(options.inbound || options.outbound))
         return STATUS_INVALID_PARAMETER;
+    const Account creator = CurrentAccount();
+    std::vector<AccessEntry> dacl = DefaultPipeDacl(creator.sid);
+    if (!options.dacl.empty() && !ParseSddl(options.dacl, &dacl)) return STATUS_INVALID_PARAMETER;
     PipeInstance* instance;
     {
-        std::lock_guard lock(Sched().dispatcherLock());
-        auto [it, created] = state_->pipes.try_emplace(name, PipeName{options.maxInstances, {}});
+        auto& s = Sched();
+        std::lock_guard lock(s.dispatcherLock());
+        auto existing = state_->pipes.find(name);
+        if (existing != state_->pipes.end()) {
+            if (options.firstInstance || !AccessAllowed(existing->second.dacl, creator, kWriteRight)) return STATUS_ACCESS_DENIED;
+        }
+        auto [it, created] = state_->pipes.try_emplace(name, PipeName{options.maxInstances, {}, std::move(dacl), options.rejectRemote});
         PipeName& entry = it->second;
         if (entry.maxInstances != kUnlimitedInstances && entry.instances.size() >= entry.maxInstances)
             return STATUS_INSTANCE_NOT_AVAILABLE;
+        s.wakeAll(state_->pipeListening);
         instance = new PipeInstance{};
         instance->names = &state_->pipes;
         instance->name = name;
@@ -123,12 +139,17 @@ sys::Status MachineServices::createPipe(const std::string& name, const PipeOptio
     return status;
 }
 
-sys::Status OpenPipeClient(PipeNames& pipes, const std::string& path, uint32_t access, sys::Handle* handle) {
+sys::Status OpenPipeClient(MachineServices::State& state, const std::string& path, uint32_t access, sys::Handle* handle) {
+    PipeNames& pipes = state.pipes;
+    const Account client = CurrentAccount();
     PipeInstance* instance = nullptr;
     {
         std::lock_guard lock(Sched().dispatcherLock());
         auto name = pipes.find(path);
         if (name == pipes.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        if ((name->second.rejectRemote && client.network) ||
+            !AccessAllowed(name->second.dacl, client, access & (kReadRight | kWriteRight)))
+            return STATUS_ACCESS_DENIED;
         for (PipeInstance* candidate : name->second.instances)
             if (candidate->state == PipeInstance::State::Listening && candidate->client == nullptr && candidate->serverOpen)
                 instance = candidate;
@@ -170,8 +191,12 @@ sys::Status MachineServices::connectPipe(sys::Handle server) {
         else if (instance->state == PipeInstance::State::Closing) status = STATUS_PIPE_CLOSING;
         else {
             instance->state = PipeInstance::State::Listening;
+            s.wakeAll(state_->pipeListening);
             while (instance->state == PipeInstance::State::Listening) s.block(lock, {&instance->changed}, machine::kNever);
-            status = instance->state == PipeInstance::State::Connected ? STATUS_SUCCESS : STATUS_PIPE_BROKEN;
+            // The connect completed when a client came, even one that has left since.
+            status = instance->state == PipeInstance::State::Connected || instance->state == PipeInstance::State::Closing
+                         ? STATUS_SUCCESS
+                         : STATUS_PIPE_BROKEN;
         }
     }
     ObDereferenceObject(end);
@@ -203,6 +228,21 @@ sys::Status MachineServices::disconnectPipe(sys::Handle server) {
     }
     ObDereferenceObject(end);
     return status;
+}
+
+sys::Status MachineServices::waitPipe(const std::string& name, int64_t timeout_ns) {
+    auto& s = Sched();
+    const machine::TimeNs deadline = timeout_ns == sys::kForever ? machine::kNever : s.now() + timeout_ns;
+    std::unique_lock lock(s.dispatcherLock());
+    for (;;) {
+        auto entry = state_->pipes.find(name);
+        if (entry == state_->pipes.end()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        for (PipeInstance* instance : entry->second.instances)
+            if (instance->state == PipeInstance::State::Listening && instance->client == nullptr && instance->serverOpen)
+                return STATUS_SUCCESS;
+        if (s.now() >= deadline) return STATUS_IO_TIMEOUT;
+        s.block(lock, {&state_->pipeListening}, deadline);
+    }
 }
 
 // A read or write on a pipe end; it ends before returning (a read waits for data).

@@ -108,7 +108,7 @@ sys::Status MachineServices::close(sys::Handle handle) {
 }
 
 sys::Status MachineServices::open(const std::string& path, uint32_t access, uint32_t, sys::Handle* handle) {
-    if (IsPipePath(path)) return OpenPipeClient(state_->pipes, path, access, handle);
+    if (IsPipePath(path)) return OpenPipeClient(*state_, path, access, handle);
     HANDLE opened = nullptr;
     NTSTATUS status = nt::OpenInterface(path, access, &opened);
     if (NT_SUCCESS(status)) *handle = FromHandle(opened);

@@ -26,6 +26,8 @@ public:
     sys::Status createPipe(const std::string& name, const PipeOptions& options, sys::Handle* server) override;
     sys::Status connectPipe(sys::Handle server) override;
     sys::Status disconnectPipe(sys::Handle server) override;
+    sys::Status waitPipe(const std::string& name, int64_t timeout_ns) override;
+    std::string processUserSid() override;
 
     uint16_t registerClass(const std::string& name, uint64_t procedure) override;
     bool unregisterClass(const std::string& name) override;

@@ -61,6 +61,8 @@ struct PipeInstance;
 struct PipeName {
     uint32_t maxInstances;
     std::vector<PipeInstance*> instances;  // each lives while one of its ends does
+    std::vector<AccessEntry> dacl;          // the first instance's descriptor
+    bool rejectRemote = false;
 };
 using PipeNames = std::map<std::string, PipeName>;
 
@@ -98,6 +100,7 @@ struct MachineServices::State {
     uint16_t nextAtom = 0xC000;
     int interfaceListener = 0;
     PipeNames pipes;
+    machine::WaitQueue pipeListening{nullptr, "WaitNamedPipe"};  // woken when an instance listens
 
     // With the dispatcher lock held: queues a message to a thread and wakes it.
     void enqueueLocked(MachineThread* thread, sys::SystemServices::WindowMessage message);
@@ -122,10 +125,13 @@ void ReleaseIo(PendingIo* io);
 // Writes the final status and bytes where the caller's OVERLAPPED wants them.
 void WriteStatusBlock(uint64_t address, NTSTATUS status, uint64_t bytes);
 
+// The user of the calling thread's process (user_process.cpp).
+Account CurrentAccount();
+
 // Named pipes (machine_pipes.cpp).
 bool IsPipePath(const std::string& path);
 bool IsPipeHandle(sys::Handle handle);
-sys::Status OpenPipeClient(PipeNames& pipes, const std::string& path, uint32_t access, sys::Handle* handle);
+sys::Status OpenPipeClient(MachineServices::State& state, const std::string& path, uint32_t access, sys::Handle* handle);
 // Unlinks the pipes still open when the machine's services go; their ends live on, nameless.
 void ForgetPipes(PipeNames& pipes);
 sys::Status PipeTransfer(sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved);

@@ -44,6 +44,7 @@ HKEY MakeKey(std::string path, REGSAM access) { return reinterpret_cast<HKEY>(ne
 }  // namespace
 
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR sub_key, DWORD, REGSAM access, PHKEY result) {
+    CheckLoaderLock("RegOpenKeyEx");
     std::string base = PathOf(key);
     if (base.empty()) return ERROR_INVALID_HANDLE;
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
@@ -55,6 +56,7 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR sub_key, DWORD, REGSAM access, PHKEY resu
 
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR sub_key, DWORD, LPSTR, DWORD, REGSAM access, LPSECURITY_ATTRIBUTES, PHKEY result,
                         LPDWORD disposition) {
+    CheckLoaderLock("RegCreateKeyEx");
     std::string base = PathOf(key);
     if (base.empty()) return ERROR_INVALID_HANDLE;
     if (result == nullptr || sub_key == nullptr) return ERROR_INVALID_PARAMETER;

@@ -48,15 +48,9 @@ BOOL ResetEvent(HANDLE event) {
 
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) { return WaitForSingleObjectEx(object, milliseconds, FALSE); }
 
-DWORD WaitForSingleObjectEx(HANDLE object, DWORD milliseconds, BOOL alertable) {
-    return WaitForMultipleObjectsEx(1, &object, FALSE, milliseconds, alertable);
-}
+namespace {
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL wait_all, DWORD milliseconds) {
-    return WaitForMultipleObjectsEx(count, objects, wait_all, milliseconds, FALSE);
-}
-
-DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* objects, BOOL wait_all, DWORD milliseconds, BOOL alertable) {
+DWORD Wait(DWORD count, const HANDLE* objects, BOOL wait_all, DWORD milliseconds, BOOL alertable) {
     if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || objects == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, WAIT_FAILED);
     std::vector<sys::Handle> handles(count);
     for (DWORD i = 0; i < count; ++i) {
@@ -64,6 +58,22 @@ DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* objects, BOOL wait_all
         handles[i] = ToSys(objects[i]);
     }
     return WaitResult(Sys().wait(handles, wait_all != FALSE, TimeoutNs(milliseconds), alertable != FALSE));
+}
+
+}  // namespace
+
+DWORD WaitForSingleObjectEx(HANDLE object, DWORD milliseconds, BOOL alertable) {
+    CheckLoaderLock("WaitForSingleObject");
+    return Wait(1, &object, FALSE, milliseconds, alertable);
+}
+
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL wait_all, DWORD milliseconds) {
+    return WaitForMultipleObjectsEx(count, objects, wait_all, milliseconds, FALSE);
+}
+
+DWORD WaitForMultipleObjectsEx(DWORD count, const HANDLE* objects, BOOL wait_all, DWORD milliseconds, BOOL alertable) {
+    CheckLoaderLock("WaitForMultipleObjects");
+    return Wait(count, objects, wait_all, milliseconds, alertable);
 }
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID parameter, DWORD flags,
@@ -114,6 +124,7 @@ DWORD QueueUserAPC(PAPCFUNC routine, HANDLE thread, ULONG_PTR parameter) {
 void Sleep(DWORD milliseconds) { SleepEx(milliseconds, FALSE); }
 
 DWORD SleepEx(DWORD milliseconds, BOOL alertable) {
+    CheckLoaderLock("Sleep");
     sys::Status status = Sys().sleep(TimeoutNs(milliseconds), alertable != FALSE);
     return status == sys::kUserApc ? WAIT_IO_COMPLETION : 0;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/security_descriptor.h"
+
 namespace win32::sys {
 
 using Handle = uint64_t;
@@ -66,9 +68,15 @@ public:
         uint32_t maxInstances;  // 1..255; 255 is unlimited
         bool inbound;           // the server reads
         bool outbound;          // the server writes
+        bool firstInstance = false;  // refused (access denied) when the name exists
+        bool rejectRemote = false;   // clients logged on over the network are refused
+        std::string dacl;            // the descriptor's SDDL; empty: the default descriptor
     };
-    // A new server instance of the pipe; the first instance of a name fixes its limit.
+    // A new server instance of the pipe; the first instance of a name fixes its limit and its
+    // descriptor, which must let the creator of a further instance write.
     virtual Status createPipe(const std::string& name, const PipeOptions& options, Handle* server) = 0;
+    // Waits until an instance of the name listens for a client.
+    virtual Status waitPipe(const std::string& /*name*/, int64_t /*timeout_ns*/) { return 0xC00000BB; }  // STATUS_NOT_SUPPORTED
     // Waits until a client is connected: kSuccess, or a STATUS_PIPE_* error (connected already,
     // closing, …).
     virtual Status connectPipe(Handle server) = 0;
@@ -147,6 +155,8 @@ public:
     virtual void debugOutput(const std::string& text) = 0;
 
     // ---- the calling thread's own record ----
+    // The SID of the calling process's user.
+    virtual std::string processUserSid() { return kInteractiveUserSid; }
     virtual uint32_t lastError() = 0;
     virtual void setLastError(uint32_t error) = 0;
 };

@@ -1,9 +1,29 @@
 #include "platform/win32/user_process.h"
 
+#include <map>
+#include <mutex>
+
 #include "platform/nt/object.h"
 #include "platform/win32/machine_services.h"
+#include "platform/win32/machine_services_state.h"
 
 namespace win32 {
+
+namespace {
+
+// The users of the processes made as UserProcess; any other process runs as the interactive user.
+std::mutex accountsLock;
+std::map<const nt::Process*, Account> accounts;
+
+}  // namespace
+
+Account CurrentAccount() {
+    std::lock_guard lock(accountsLock);
+    auto found = accounts.find(&nt::CurrentProcess());
+    return found != accounts.end() ? found->second : Account{};
+}
+
+std::string MachineServices::processUserSid() { return CurrentAccount().sid; }
 
 struct UserProcess::Impl {
     explicit Impl(std::string name) : process(std::move(name)) {}
@@ -15,8 +35,15 @@ struct UserProcess::Scope::Impl {
     nt::ProcessScope scope;
 };
 
-UserProcess::UserProcess(std::string name) : impl_(std::make_unique<Impl>(std::move(name))) {}
+UserProcess::UserProcess(std::string name, Account account) : impl_(std::make_unique<Impl>(std::move(name))) {
+    std::lock_guard lock(accountsLock);
+    accounts[&impl_->process] = std::move(account);
+}
 UserProcess::~UserProcess() {
+    {
+        std::lock_guard lock(accountsLock);
+        accounts.erase(&impl_->process);
+    }
     // Requests still in flight are cancelled first: they hold the files the handles name.
     if (auto* services = dynamic_cast<MachineServices*>(&sys::Services())) services->endProcessIo(&impl_->process);
 }

@@ -2,16 +2,19 @@
 // runs Win32 calls in a process inside a UserProcess::Scope; threads the program creates run in
 // it too. When the process ends its handles are closed (drivers see cleanup and close) and its
 // views unmapped. Its threads must have returned by then: the machine does not kill threads.
+// A process runs as a user (its token's user SID), the machine's interactive user unless given.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/win32/security_descriptor.h"
+
 namespace win32 {
 
 class UserProcess {
 public:
-    explicit UserProcess(std::string name);
+    explicit UserProcess(std::string name, Account account = {});
     ~UserProcess();  // ends the process
     UserProcess(const UserProcess&) = delete;
     UserProcess& operator=(const UserProcess&) = delete;

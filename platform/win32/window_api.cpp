@@ -62,6 +62,7 @@ HMODULE GetModuleHandleA(LPCSTR module_name) {
 }
 
 ATOM RegisterClassExA(const WNDCLASSEXA* window_class) {
+    CheckLoaderLock("RegisterClassEx");
     if (window_class == nullptr || window_class->cbSize != sizeof(WNDCLASSEXA) || window_class->lpfnWndProc == nullptr ||
         window_class->lpszClassName == nullptr)
         return FailWithError(ERROR_INVALID_PARAMETER, ATOM{0});
@@ -70,12 +71,14 @@ ATOM RegisterClassExA(const WNDCLASSEXA* window_class) {
 }
 
 BOOL UnregisterClassA(LPCSTR class_name, HINSTANCE) {
+    CheckLoaderLock("UnregisterClass");
     if (class_name == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, FALSE);
     return Sys().unregisterClass(class_name) ? TRUE : FailWithError(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
 }
 
 HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter) {
+    CheckLoaderLock("CreateWindowEx");
     if (class_name == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, HWND{});
     uint64_t procedure = Sys().classProcedure(class_name);
     if (procedure == 0) return FailWithError(ERROR_CLASS_DOES_NOT_EXIST, HWND{});
@@ -91,6 +94,7 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWOR
 }
 
 BOOL DestroyWindow(HWND window) {
+    CheckLoaderLock("DestroyWindow");
     uint64_t procedure = 0;
     if (!Sys().windowProcedure(WindowId(window), &procedure)) return FailWithError(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     ProcedureOf(procedure)(window, WM_DESTROY, 0, 0);

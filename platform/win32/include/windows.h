@@ -235,12 +235,41 @@ inline constexpr DWORD PIPE_READMODE_MESSAGE = 0x2;
 inline constexpr DWORD PIPE_WAIT = 0x0;
 inline constexpr DWORD PIPE_NOWAIT = 0x1;
 inline constexpr DWORD PIPE_UNLIMITED_INSTANCES = 255;
+inline constexpr DWORD PIPE_ACCEPT_REMOTE_CLIENTS = 0x0;
+inline constexpr DWORD PIPE_REJECT_REMOTE_CLIENTS = 0x8;
+inline constexpr DWORD FILE_FLAG_FIRST_PIPE_INSTANCE = 0x00080000;  // fails with ERROR_ACCESS_DENIED when the name exists
+inline constexpr DWORD NMPWAIT_USE_DEFAULT_WAIT = 0x0;
+inline constexpr DWORD NMPWAIT_WAIT_FOREVER = 0xFFFFFFFF;
+inline constexpr DWORD ERROR_SEM_TIMEOUT = 121;
 
 HANDLE CreateNamedPipeA(LPCSTR name, DWORD open_mode, DWORD pipe_mode, DWORD max_instances, DWORD out_buffer_bytes,
                         DWORD in_buffer_bytes, DWORD default_timeout_ms, LPSECURITY_ATTRIBUTES security);
 #define CreateNamedPipe CreateNamedPipeA
 BOOL ConnectNamedPipe(HANDLE pipe, LPOVERLAPPED overlapped);
 BOOL DisconnectNamedPipe(HANDLE pipe);
+// Waits until an instance of the pipe can take a client (ERROR_SEM_TIMEOUT after `timeout_ms`,
+// ERROR_FILE_NOT_FOUND when the name does not exist).
+BOOL WaitNamedPipeA(LPCSTR name, DWORD timeout_ms);
+#define WaitNamedPipe WaitNamedPipeA
+
+// ---- security: the process's user, descriptors (<sddl.h>) ---------------------------------
+using PSID = void*;
+using PSECURITY_DESCRIPTOR = void*;
+using HLOCAL = void*;
+inline constexpr DWORD SECURITY_MAX_SID_SIZE = 68;
+struct SID_AND_ATTRIBUTES {
+    PSID Sid;
+    DWORD Attributes;
+};
+struct TOKEN_USER {
+    SID_AND_ATTRIBUTES User;
+};
+enum TOKEN_INFORMATION_CLASS { TokenUser = 1 };
+// The calling process's token, a pseudo-handle that is not closed.
+inline HANDLE GetCurrentProcessToken() { return reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4)); }
+BOOL GetTokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS information_class, LPVOID information, DWORD length,
+                         LPDWORD return_length);
+HLOCAL LocalFree(HLOCAL memory);
 
 // ---- windows and messages ------------------------------------------------------------------
 inline constexpr UINT WM_NULL = 0x0000;
