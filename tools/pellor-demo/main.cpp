@@ -5,14 +5,20 @@
 // as a system tool would.
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
+#include "platform/audioengine/tone_measure.h"
+#include "platform/audioengine/wav_files.h"
 #include "platform/device/ramp.h"
 #include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
@@ -21,6 +27,7 @@
 #include "shared/mixer_state.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
+#include "tools/common/machine_folder.h"
 #include "tools/pellor-demo/panel_session.h"
 #include "tools/pellor-demo/asio_host_demo.h"
 
@@ -51,13 +58,14 @@ void PrintTree() {
     }
 }
 
-void PrintSettings(DEVICE_OBJECT* pdo) {
+// Prints the stored settings; returns their bytes (empty when missing).
+std::string PrintSettings(DEVICE_OBJECT* pdo, const char* when) {
     std::string key = nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER);
     std::string data;
-    std::printf("\nSettings value \"MixerPellorp3110\" in %s:\n", key.c_str());
+    std::printf("\nSettings value \"MixerPellorp3110\" in %s, %s:\n", key.c_str(), when);
     if (!nt::RegistryReadValue(key, "MixerPellorp3110", &data, nullptr) || data.size() != sizeof(MixerState)) {
         std::printf("  (missing)\n");
-        return;
+        return {};
     }
     MixerState state;
     std::memcpy(&state, data.data(), sizeof state);
@@ -65,6 +73,29 @@ void PrintSettings(DEVICE_OBJECT* pdo) {
                 state.sampleRate, state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off",
                 state.outputAttenuation[0], state.outputAttenuation[1], state.outputAttenuation[2],
                 state.outputAttenuation[3]);
+    return data;
+}
+
+// What the host reads from endpoint 0: the device descriptor and the configuration's interfaces
+// and endpoints.
+void PrintDescriptors(PellorSystem& pc) {
+    pellor::device::Descriptors d;
+    pc.withDevice([&](pellor::device::PellorP3& device) { d = device.descriptors(); });
+    std::printf("\nDescriptors the host read:\n");
+    if (d.device.size() >= 18)
+        std::printf("  device: USB %x.%02x, vendor %04X, product %04X, release %x.%02x, %u configuration(s)\n", d.device[3],
+                    d.device[2], d.device[8] | d.device[9] << 8, d.device[10] | d.device[11] << 8, d.device[13], d.device[12],
+                    d.device[17]);
+    static const char* const kTransfer[] = {"control", "isochronous", "bulk", "interrupt"};
+    for (size_t at = 0; at + 2 <= d.configuration.size() && d.configuration[at] >= 2; at += d.configuration[at]) {
+        const uint8_t* desc = &d.configuration[at];
+        if (desc[1] == 4 && desc[0] >= 9)
+            std::printf("  interface %u setting %u: class %02X subclass %02X, %u endpoint(s)\n", desc[2], desc[3], desc[5],
+                        desc[6], desc[4]);
+        else if (desc[1] == 5 && desc[0] >= 7)
+            std::printf("    endpoint 0x%02X %s %s, %u bytes, interval %u\n", desc[2], desc[2] & 0x80 ? "IN" : "OUT",
+                        kTransfer[desc[3] & 3], desc[4] | (desc[5] & 0x07) << 8, desc[6]);
+    }
 }
 
 // An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
@@ -94,7 +125,8 @@ void LoopThroughAsio(PellorSystem& pc) {
         return;
     }
     pc.runFor(machine::Seconds(1));
-    std::printf("  %llu periods, %llu frames looped, heartbeat %u, meters in %u out %u\n",
+    std::printf("  %llu periods, %llu frames looped in 1 s; heartbeat %u periods left; meters (peak of the last period, "
+                "0..127 of full scale) input 1 %u, output 1 %u\n",
                 static_cast<unsigned long long>(host.stats().periods),
                 static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
                 host.status()->inputMeters[0], host.status()->outputMeters[0]);
@@ -108,24 +140,39 @@ void LoopThroughAsio(PellorSystem& pc) {
                 latency * 1000.0 / rate);
 }
 
-// An application plays through "Speakers 1" via the audio engine while another records the
-// device's inputs through "Line In 1" into a WAV file.
-void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::string& record_file) {
+// An application plays through "Speakers 1" via the audio engine while another records
+// "Line In 1" into a WAV file. A cable from output jack 1 to input jack 1 carries what plays into
+// what records, as on a desk; the recording is then measured. False on any failure.
+bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_file, const std::string& record_file) {
     audioengine::PlayAndRecordRequest request;
     request.playFile = play_file;
     request.recordFile = record_file;
     request.seconds = 2;
-    std::printf("\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s\n",
-                play_file.empty() ? "a 1 kHz tone" : play_file.c_str(), request.renderEndpoint.c_str(),
+    std::printf("\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s, a cable from output 1 to input 1\n",
+                play_file.empty() ? "a 1 kHz tone at -12.04 dBFS" : play_file.c_str(), request.renderEndpoint.c_str(),
                 request.captureEndpoint.c_str(), record_file.c_str());
+    pellor::device::StreamCounters before;
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        device.plugCable(0, 0);
+        before = device.counters();
+    });
     audioengine::PlayAndRecordResult result = audioengine::PlayAndRecord(request);
+    pellor::device::StreamCounters after;
+    std::array<int16_t, 4> volume_db{};
+    bool muted = false;
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        device.unplugCable();
+        after = device.counters();
+        for (uint32_t c = 0; c < volume_db.size(); ++c) volume_db[c] = device.outputLevels().volumeDb(c);
+        muted = device.outputLevels().muted();
+    });
     std::printf("  endpoints found:\n");
     for (const audioengine::Endpoint& e : result.endpoints)
         std::printf("    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
                     audioengine::CategoryName(e.category).c_str());
     if (!result.error.empty()) {
-        std::printf("  failed: %s\n", result.error.c_str());
-        return;
+        std::fprintf(stderr, "pellor-demo: playing and recording failed: %s\n", result.error.c_str());
+        return false;
     }
     auto print_formats = [](const char* what, const audioengine::StreamReport& report) {
         for (const audioengine::StreamFormat& f : report.formats)
@@ -134,10 +181,41 @@ void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::stri
     };
     print_formats("playback", result.playback);
     print_formats("recording", result.recording);
-    std::printf("  recorded %llu frames\n", static_cast<unsigned long long>(result.framesRecorded));
+    std::printf("  device output levels: %s, volume %d/%d/%d/%d dB\n", muted ? "muted" : "not muted", volume_db[0], volume_db[1],
+                volume_db[2], volume_db[3]);
+    std::printf("  device FIFOs meanwhile: ADC overruns %llu, DAC underruns %llu, DAC overruns %llu\n",
+                static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events),
+                static_cast<unsigned long long>(after.dac_underruns.events - before.dac_underruns.events),
+                static_cast<unsigned long long>(after.dac_overruns.events - before.dac_overruns.events));
+    audioengine::ToneMeasure tone;
+    std::string error;
+    if (!audioengine::MeasureToneInFile(record_file, 0, &tone, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return false;
+    }
+    const uint32_t rate = result.recording.formats.empty() ? 0 : result.recording.formats.back().rateHz;
+    std::printf("  recorded %llu frames (%.2f s); channel 1: peak %.2f dBFS, RMS %.2f dBFS, %.2f Hz\n",
+                static_cast<unsigned long long>(result.framesRecorded), rate != 0 ? static_cast<double>(tone.frames) / rate : 0.0,
+                tone.peakDbfs, tone.rmsDbfs, tone.frequencyHz);
+    if (!(tone.peakDbfs > -90)) {
+        std::fprintf(stderr, "pellor-demo: the recording of \"%s\" is silent\n", request.captureEndpoint.c_str());
+        return false;
+    }
+    if (play_file.empty() && std::abs(tone.frequencyHz - request.toneHz) > request.toneHz / 1000) {
+        std::fprintf(stderr, "pellor-demo: the recording carries %.2f Hz, not the %.0f Hz tone played\n", tone.frequencyHz,
+                     request.toneHz);
+        return false;
+    }
+    return true;
 }
 
 int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file) {
+    tools::MachineFolderLock lock;
+    std::string error;
+    if (!lock.acquire(options.folder, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return 1;
+    }
     size_t printed = 0;
     std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
@@ -149,36 +227,89 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     PrintLog(&printed);
     DEVICE_OBJECT* pdo = pc.machine().devicePdo();
     if (pdo == nullptr || pdo->AttachedDevice == nullptr) {
-        std::printf("The core driver did not start.\n");
+        std::fprintf(stderr, "pellor-demo: the core driver did not start\n");
         return 1;
     }
     PrintTree();
+    PrintDescriptors(pc);
+    const std::string stored = PrintSettings(pdo, "as found");
+    MixerState found{};
+    if (!demo::ReadMixerState(&found)) {
+        std::fprintf(stderr, "pellor-demo: the panel cannot read the core's settings\n");
+        return 1;
+    }
     demo::TalkAsThePanel();
-    PrintSettings(pdo);
     LoopThroughAsio(pc);
     RunAsioHost(pc.machine());
-    PlayAndRecordThroughEndpoints(play_file, record_file);
+    const bool recorded = PlayAndRecordThroughEndpoints(pc, play_file, record_file);
+    // The hosts above routed input 1 and changed the period: what was found goes back.
+    std::printf("\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
+    const std::string left = PrintSettings(pdo, "as left");
+    const bool unchanged = left == stored;
+    std::printf("  %s\n", unchanged ? "unchanged" : "CHANGED by the demo");
 
     std::printf("\nUnplugging; the driver log:\n");
     pc.unplug();
     PrintLog(&printed);
     std::printf("\nThe driver unloaded with no pool left behind; shutting down.\n");
-    return 0;
+    if (!unchanged) std::fprintf(stderr, "pellor-demo: the stored settings changed during the run\n");
+    return recorded && unchanged ? 0 : 1;
+}
+
+// Checks what the run will need before the machine boots: a WAV file libsndfile reads, and a
+// recording path that can be written.
+bool CheckFiles(const std::string& play_file, const std::string& record_file, std::string* error) {
+    if (!play_file.empty()) {
+        audioengine::WavFileSource source(play_file);
+        if (!source.error().empty()) {
+            *error = "--play: " + source.error();
+            return false;
+        }
+        if (source.frames() == 0) {
+            *error = "--play: " + play_file + " holds no audio";
+            return false;
+        }
+    }
+    std::ofstream probe(record_file, std::ios::binary | std::ios::app);
+    if (!probe) {
+        *error = "--record: cannot write " + record_file + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in order with the errors on standard error
     CLI::App app{"Boots the simulated machine, plugs the Pellor p3 in and shows the core driver at work."};
     SystemOptions options;
-    options.folder = (std::filesystem::temp_directory_path() / "pellor-demo-machine").string();
-    app.add_option("--seed", options.seed, "seed of the simulated machine's choices");
+    options.folder = tools::DefaultMachineFolder("pellor-demo");
+    app.add_option("--seed", options.seed, "seed of the simulated machine's choices (replays a run)");
     app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");
-    app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs");
+    app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs (default " +
+                                                   options.folder + "; one running machine at a time)");
     std::string play_file;
-    std::string record_file = (std::filesystem::temp_directory_path() / "pellor-demo-recording.wav").string();
+    std::string record_file;
     app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")->check(CLI::ExistingFile);
-    app.add_option("--record", record_file, "where to write what \"Line In 1\" records");
+    app.add_option("--record", record_file, "where to write what \"Line In 1\" records (default: recording.wav in the folder)");
     CLI11_PARSE(app, argc, argv);
-    return RunDemo(options, play_file, record_file);
+    if (options.folder.empty()) {
+        std::fprintf(stderr, "pellor-demo: --folder must name a folder\n");
+        return 2;
+    }
+    if (record_file.empty()) record_file = options.folder + "/recording.wav";
+    std::error_code failure;
+    std::filesystem::create_directories(options.folder, failure);  // for the default recording path
+    std::string error;
+    if (!CheckFiles(play_file, record_file, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return 2;
+    }
+    try {
+        return RunDemo(options, play_file, record_file);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pellor-demo: %s\n", e.what());
+        return 1;
+    }
 }

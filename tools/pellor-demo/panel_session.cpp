@@ -17,9 +17,29 @@ using namespace pellor;
 
 namespace {
 
+const char* ErrorName(DWORD error) {
+    switch (error) {
+        case ERROR_NOACCESS: return "ERROR_NOACCESS, an address the program may not use";
+        case ERROR_INVALID_FUNCTION: return "ERROR_INVALID_FUNCTION, a code this device does not serve";
+        case ERROR_INVALID_PARAMETER: return "ERROR_INVALID_PARAMETER";
+        case ERROR_ACCESS_DENIED: return "ERROR_ACCESS_DENIED";
+        default: return "";
+    }
+}
+
 void Report(const char* what, BOOL ok) {
     std::printf("  %-36s %s", what, ok ? "succeeded" : "failed");
-    if (!ok) std::printf(" (error %u)", static_cast<unsigned>(GetLastError()));
+    if (!ok) std::printf(" (error %u %s)", static_cast<unsigned>(GetLastError()), ErrorName(GetLastError()));
+}
+
+// A request that must fail: saying "refused" is the good outcome.
+void ReportRefused(const char* what, BOOL ok) {
+    if (ok) {
+        std::printf("    %-52s ACCEPTED, which it should not be\n", what);
+        return;
+    }
+    const DWORD error = GetLastError();
+    std::printf("    %-52s refused: error %u %s\n", what, static_cast<unsigned>(error), ErrorName(error));
 }
 
 }  // namespace
@@ -43,24 +63,51 @@ void TalkAsThePanel() {
 
     MixerState state{};
     Report("read the mixer state", devices.getMixerState(&state));
-    std::printf(" -> %u Hz, attenuation of output 3 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
+    std::printf(" -> %u Hz, attenuation of outputs 3/4 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
+    const MixerState stored = state;
     state.outputAttenuation[2] = state.outputAttenuation[3] = (state.outputAttenuation[2] + 3) % 48;
     Report("set outputs 3/4 attenuation", devices.setMixerState(state));
-    std::printf(" -> %u dB\n", state.outputAttenuation[2]);
+    MixerState changed{};
+    devices.getMixerState(&changed);
+    std::printf(" -> reads back %u dB\n", changed.outputAttenuation[2]);
+    // The demo only shows a change: what was stored goes back.
+    Report("set it back", devices.setMixerState(stored));
+    std::printf(" -> %u dB\n", stored.outputAttenuation[2]);
 
     // What a careless or hostile program gets: errors, never a crash.
+    std::printf("  Requests a careless program might send, each refused as it should be:\n");
     HANDLE core = OpenFirstInterface(std::bit_cast<GUID>(kCoreInterfaceGuid));
     ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
     bad.setU64(msg::kStatePtr, 0x10);
-    Report("read the state into address 0x10", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
-    std::printf("\n");
+    ReportRefused("read the state into address 0x10", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
     ControlMessage endpoint = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
-    Report("the endpoint driver's control code", SendMessageBlock(core, IOCTL_ENDPOINT_MESSAGE, endpoint));
-    std::printf("\n");
+    ReportRefused("send the endpoint driver's control code to the core", SendMessageBlock(core, IOCTL_ENDPOINT_MESSAGE, endpoint));
     CloseHandle(core);
 
     devices.mapStatus(0, &status, &key);
     devices.closeAll();
+}
+
+bool ReadMixerState(MixerState* state) {
+    win32::UserProcess panel("Pellorp3Pan");
+    win32::UserProcess::Scope in_panel(panel);
+    CoreDeviceSet devices;
+    if (devices.openAll() == 0) return false;
+    devices.select(0);
+    const bool ok = devices.getMixerState(state);
+    devices.closeAll();
+    return ok;
+}
+
+bool WriteMixerState(const MixerState& state) {
+    win32::UserProcess panel("Pellorp3Pan");
+    win32::UserProcess::Scope in_panel(panel);
+    CoreDeviceSet devices;
+    if (devices.openAll() == 0) return false;
+    devices.select(0);
+    const bool ok = devices.setMixerState(state);
+    devices.closeAll();
+    return ok;
 }
 
 }  // namespace demo
