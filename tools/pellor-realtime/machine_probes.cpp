@@ -73,4 +73,16 @@ bool PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end) {
     return grew;
 }
 
+bool PoolGrew(const MemorySnapshot& start, const MemorySnapshot& end) {
+    for (const auto& [driver, after] : end.poolByDriver) {
+        const auto before = start.poolByDriver.find(driver);
+        for (const auto& [tag, a] : after) {
+            PoolUse b;
+            if (before != start.poolByDriver.end() && before->second.count(tag)) b = before->second.at(tag);
+            if (a.blocks > b.blocks || a.bytes > b.bytes) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace realtime

@@ -35,5 +35,7 @@ struct MemorySnapshot {
 MemorySnapshot TakeMemorySnapshot(machine::Machine& pc);
 // Prints both snapshots side by side; returns whether any driver's pool grew in blocks or bytes.
 bool PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end);
+// Whether any driver's pool grew in blocks or bytes.
+bool PoolGrew(const MemorySnapshot& start, const MemorySnapshot& end);
 
 }  // namespace realtime
