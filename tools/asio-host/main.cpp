@@ -470,6 +470,12 @@ int main(int argc, char** argv) {
     CLI::App* run = app.add_subcommand("run", "stream for a while and print periods, ring shortfalls and xruns");
     AddCommon(run, common);
     run->add_option("--seconds", seconds, "how long to run (0.01..86400, default 1)")->check(seconds_range);
+    const auto commands = app.get_subcommands([](CLI::App*) { return true; });
+    if (argc > 1 && argv[1][0] != '-' &&
+        std::none_of(commands.begin(), commands.end(), [&](const CLI::App* c) { return c->check_name(argv[1]); })) {
+        Fail(std::string("unknown command ") + argv[1] + "; commands are list, caps, loop, record, play, latency, run");
+        return 2;
+    }
     CLI11_PARSE(app, argc, argv);
 
     tools::CatchStopSignals();

@@ -300,7 +300,11 @@ int main(int argc, char** argv) {
     }
     if (record_file.empty()) record_file = options.folder + "/recording.wav";
     std::error_code failure;
-    std::filesystem::create_directories(options.folder, failure);  // for the default recording path
+    std::filesystem::create_directories(options.folder, failure);
+    if (failure) {
+        std::fprintf(stderr, "pellor-demo: cannot make the machine folder %s: %s\n", options.folder.c_str(), failure.message().c_str());
+        return 2;
+    }
     std::string error;
     if (!CheckFiles(play_file, record_file, &error)) {
         std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
