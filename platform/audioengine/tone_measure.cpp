@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -42,10 +43,13 @@ bool MeasureToneInFile(const std::string& path, uint32_t channel, ToneMeasure* m
         *error = "cannot open " + path + ": " + sf_strerror(nullptr);
         return false;
     }
-    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-    std::vector<int32_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    const sf_count_t got = sf_readf_int(file, samples.data(), info.frames);
+    // Doubles hold every depth exactly; float files are not rescaled to their peak.
+    std::vector<double> read(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+    const sf_count_t got = sf_readf_double(file, read.data(), info.frames);
     sf_close(file);
+    std::vector<int32_t> samples(read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        samples[i] = static_cast<int32_t>(std::clamp(std::nearbyint(read[i] * 2147483648.0), -2147483648.0, 2147483647.0));
     if (got != info.frames) {
         *error = path + " ends early";
         return false;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr size_t kResamplerBlockFrames = 1024;
 
-// A float sample in [-1, 1) as a left-justified 32-bit sample, clipped.
-int32_t ToSample(float x) {
-    const double scaled = std::nearbyint(static_cast<double>(x) * 2147483648.0);
+// A sample in [-1, 1) as a left-justified 32-bit sample, clipped.
+int32_t ToSample(double x) {
+    const double scaled = std::nearbyint(x * 2147483648.0);
     return static_cast<int32_t>(std::clamp(scaled, -2147483648.0, 2147483647.0));
 }
 
@@ -51,8 +51,6 @@ WavFileSource::WavFileSource(const std::string& path) {
         error_ = path + " has no channels or no rate";
         return;
     }
-    // Float files are read as integers scaled to full scale, not as their raw values.
-    sf_command(file_, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     fileChannels_ = static_cast<uint32_t>(info.channels);
     rateHz_ = static_cast<uint32_t>(info.samplerate);
     fileFrames_ = static_cast<uint64_t>(info.frames);
@@ -64,8 +62,11 @@ WavFileSource::~WavFileSource() {
 }
 
 void WavFileSource::start(const StreamFormat& format) {
+    // A start again at the same rate keeps the resampler and the file frames it holds.
+    const bool same_rate = resampler_ != nullptr && format.rateHz == format_.rateHz;
     format_ = format;
     playing_ = file_ != nullptr && error_.empty();
+    if (same_rate) return;
     if (resampler_ != nullptr) resampler_ = src_delete(resampler_);
     if (!playing_ || format.rateHz == rateHz_) return;
     int failure = 0;
@@ -84,6 +85,8 @@ long WavFileSource::FeedResampler(void* self, float** data) {
 }
 
 // libsndfile reads integers left-justified in 32 bits, the engine's own sample form.
+// Every depth is read as doubles in [-1, 1), which hold 32-bit integers exactly, then made the
+// engine's left-justified 32-bit samples.
 void WavFileSource::render(std::span<int32_t> samples) {
     std::fill(samples.begin(), samples.end(), 0);
     if (!playing_ || finished_) return;
@@ -91,15 +94,18 @@ void WavFileSource::render(std::span<int32_t> samples) {
     size_t got = 0;
     auto sample = [&](size_t f, uint32_t c) -> int32_t {
         const size_t at = f * fileChannels_ + std::min(c, fileChannels_ - 1);
-        return resampler_ != nullptr ? ToSample(resampled_[at]) : frames_[at];
+        return resampler_ != nullptr ? ToSample(resampled_[at]) : ToSample(frames_[at]);
     };
     if (resampler_ == nullptr) {
         frames_.resize(frames * fileChannels_);
-        got = static_cast<size_t>(sf_readf_int(file_, frames_.data(), static_cast<sf_count_t>(frames)));
+        got = static_cast<size_t>(std::max<sf_count_t>(0, sf_readf_double(file_, frames_.data(), static_cast<sf_count_t>(frames))));
     } else {
+        // The resampler may hand out fewer frames than asked while it fills; ask until the
+        // period is full or the file has ended.
         resampled_.resize(frames * fileChannels_);
         const double ratio = static_cast<double>(format_.rateHz) / rateHz_;
-        got = static_cast<size_t>(std::max(0L, src_callback_read(resampler_, ratio, static_cast<long>(frames), resampled_.data())));
+        for (long more = 1; got < frames && more > 0; got += static_cast<size_t>(more))
+            more = std::max(0L, src_callback_read(resampler_, ratio, static_cast<long>(frames - got), &resampled_[got * fileChannels_]));
     }
     for (size_t f = 0; f < got; ++f)
         for (uint32_t c = 0; c < format_.channels; ++c) samples[f * format_.channels + c] = sample(f, c);

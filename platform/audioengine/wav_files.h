@@ -41,7 +41,7 @@ private:
     StreamFormat format_;
     bool playing_ = false;
     bool finished_ = false;
-    std::vector<int32_t> frames_;      // one read's worth of file frames
+    std::vector<double> frames_;       // one read's worth of file frames
     std::vector<float> resampled_;     // one render's worth of resampled frames
     std::vector<float> resamplerIn_;   // the resampler's last input block
     std::string error_;
