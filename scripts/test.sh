@@ -1,32 +1,29 @@
 #!/usr/bin/env bash
 # Sets everything up, runs the whole suite with assertions on, then once more under
 # AddressSanitizer + UndefinedBehaviorSanitizer. GUI tests run under a virtual X server.
+# Each step prints one line; its output goes to a log under build/logs/, shown when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 # The platform's layers: no folder may include one that includes it back.
-scripts/include_cycles.sh
-scripts/setup.sh
+step "include cycles" scripts/include_cycles.sh
+step "setup (Debian packages)" scripts/setup.sh
 
-echo "== user-mode code against the real Windows headers"
-scripts/check-windows-build.sh
+step "user-mode code against the real Windows headers" scripts/check-windows-build.sh
 
 # Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
-echo "== Windows headers check"
-scripts/windows_headers_check.sh
+step "Windows headers check" scripts/windows_headers_check.sh
 
 jobs=$(nproc)
 run_suite() {
   local flavour=$1
-  echo "== $flavour build"
-  scripts/build.sh "$flavour"
-  echo "== $flavour tests"
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  step "$flavour build" scripts/build.sh "$flavour"
+  step "$flavour tests" xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }
 
 # The ASIO driver as a Windows DLL against the real Win32 headers, with its two exports.
-echo "== windows ASIO driver"
-scripts/build-windows-asio.sh
+step "windows ASIO driver" scripts/build-windows-asio.sh
 
 # The clock-drift soak runs one simulated hour per case in the plain pass, a minute under the
 # sanitizers.
@@ -39,10 +36,9 @@ LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
 # ThreadSanitizer where the machine runs in real time: the core's completions on the device's
 # frame thread against a program's requests and an ASIO-style host's ring indices. The wider set
 # (every streaming, storm and ASIO test) is scripts/tsan.sh.
-echo "== tsan (real-time streaming)"
-scripts/build.sh tsan core_stream_tests
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+step "tsan build (real-time streaming)" scripts/build.sh tsan core_stream_tests
+step "tsan tests (real-time streaming)" env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   build/tsan/USBCoreDrv/core_stream_tests --gtest_filter='RealTimeStreaming.*' --gtest_repeat=10
 
 # Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
-scripts/fuzz.sh --runs 2000
+step "fuzz targets" scripts/fuzz.sh --runs 2000
