@@ -282,7 +282,12 @@ struct Captured {
     std::vector<int32_t> samples;  // interleaved, not yet written
     uint64_t frames = 0;           // taken so far, at most `wanted`
     uint64_t wanted = 0;
+    int skippedPeriods = 0;        // silent periods of the driver's start, left out
 };
+
+// The driver's first buffers are silent (before its first captured data reached them): a
+// recording starts at the first period with sound, or after this many.
+constexpr int kSilentStartPeriodsMax = 2;
 
 int Record(Common& common, const RecordOptions& options, double seconds) {
     // Every input is created so that any of them can be kept.
@@ -315,6 +320,16 @@ int Record(Common& common, const RecordOptions& options, double seconds) {
     const bool started = host->session.start(
         [&](const Period& p) {
             std::lock_guard hold(captured.lock);
+            if (captured.frames == 0 && captured.skippedPeriods < kSilentStartPeriodsMax) {
+                bool silent = true;
+                for (int32_t c : chosen)
+                    silent = silent && std::all_of(p.inputs[static_cast<size_t>(c)], p.inputs[static_cast<size_t>(c)] + p.frames,
+                                                   [](int32_t x) { return x == 0; });
+                if (silent) {
+                    ++captured.skippedPeriods;
+                    return;
+                }
+            }
             const auto frames = static_cast<uint64_t>(std::min<int64_t>(p.frames, static_cast<int64_t>(captured.wanted - captured.frames)));
             for (uint64_t i = 0; i < frames; ++i)
                 for (int32_t c : chosen) captured.samples.push_back(p.inputs[static_cast<size_t>(c)][i]);
