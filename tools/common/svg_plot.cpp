@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace tools {
 
@@ -72,16 +73,24 @@ void WritePanel(std::FILE* out, const PlotPanel& panel, double top) {
                  Escape(panel.title).c_str());
     std::fprintf(out, "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"none\" stroke=\"#444\"/>\n", left, plot_top,
                  right - left, plot_bottom - plot_top);
-    for (int i = 0; i <= 5; ++i) {
-        const double fx = x.low + (x.high - x.low) * i / 5, fy = y.low + (y.high - y.low) * i / 5;
-        const double vx = x.log ? std::pow(10, fx) : fx, vy = y.log ? std::pow(10, fy) : fy;
-        const double sx = left + (right - left) * i / 5, sy = plot_bottom - (plot_bottom - plot_top) * i / 5;
+    // Ticks: every decade on a log axis (its range is whole decades), else five steps.
+    auto ticks = [](const Axis& a) {
+        const int steps = a.log ? static_cast<int>(a.high - a.low) : 5;
+        std::vector<double> at;
+        for (int i = 0; i <= steps; ++i) at.push_back(a.low + (a.high - a.low) * i / steps);
+        return at;
+    };
+    for (double fx : ticks(x)) {
+        const double sx = left + x.at(x.log ? std::pow(10, fx) : fx) * (right - left);
         std::fprintf(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"#ddd\"/>\n", sx, plot_top, sx, plot_bottom);
-        std::fprintf(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"#ddd\"/>\n", left, sy, right, sy);
         std::fprintf(out, "<text x=\"%g\" y=\"%g\" font-size=\"11\" text-anchor=\"middle\">%s</text>\n", sx, plot_bottom + 16,
-                     Number(vx).c_str());
+                     Number(x.log ? std::pow(10, fx) : fx).c_str());
+    }
+    for (double fy : ticks(y)) {
+        const double sy = plot_bottom - y.at(y.log ? std::pow(10, fy) : fy) * (plot_bottom - plot_top);
+        std::fprintf(out, "<line x1=\"%g\" y1=\"%g\" x2=\"%g\" y2=\"%g\" stroke=\"#ddd\"/>\n", left, sy, right, sy);
         std::fprintf(out, "<text x=\"%g\" y=\"%g\" font-size=\"11\" text-anchor=\"end\">%s</text>\n", left - 6, sy + 4,
-                     Number(vy).c_str());
+                     Number(y.log ? std::pow(10, fy) : fy).c_str());
     }
     std::fprintf(out, "<text x=\"%g\" y=\"%g\" font-size=\"12\" text-anchor=\"middle\">%s</text>\n", (left + right) / 2,
                  plot_bottom + 36, Escape(panel.xLabel).c_str());
@@ -101,9 +110,9 @@ void WritePanel(std::FILE* out, const PlotPanel& panel, double top) {
                 if (usable(vx, vy)) std::fprintf(out, "%.2f,%.2f ", px(vx), py(vy));
             std::fprintf(out, "\"/>\n");
         }
-        std::fprintf(out, "<rect x=\"%g\" y=\"%g\" width=\"12\" height=\"3\" fill=\"%s\"/>\n", right - 300, legend_y - 5,
+        std::fprintf(out, "<rect x=\"%g\" y=\"%g\" width=\"12\" height=\"3\" fill=\"%s\"/>\n", right - 400, legend_y - 5,
                      s.color.c_str());
-        std::fprintf(out, "<text x=\"%g\" y=\"%g\" font-size=\"12\">%s</text>\n", right - 282, legend_y,
+        std::fprintf(out, "<text x=\"%g\" y=\"%g\" font-size=\"12\">%s</text>\n", right - 382, legend_y,
                      Escape(s.label).c_str());
         legend_y += 16;
     }
