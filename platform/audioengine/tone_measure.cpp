@@ -15,9 +15,8 @@ ToneMeasure MeasureTone(std::span<const int32_t> samples, uint32_t channels, uin
     m.frames = samples.size() / channels;
     double peak = 0;
     double sum_squares = 0;
-    double first_crossing = -1;  // in frames, interpolated
+    std::vector<double> cycles;  // frames between consecutive rising zero crossings, interpolated
     double last_crossing = -1;
-    uint64_t crossings = 0;
     double previous = 0;
     for (uint64_t f = 0; f < m.frames; ++f) {
         const double x = samples[f * channels + channel] / 2147483648.0;
@@ -25,14 +24,18 @@ ToneMeasure MeasureTone(std::span<const int32_t> samples, uint32_t channels, uin
         sum_squares += x * x;
         if (f > 0 && previous < 0 && x >= 0) {
             const double at = static_cast<double>(f - 1) + previous / (previous - x);
-            if (crossings++ == 0) first_crossing = at;
+            if (last_crossing >= 0) cycles.push_back(at - last_crossing);
             last_crossing = at;
         }
         previous = x;
     }
     if (peak > 0) m.peakDbfs = 20 * std::log10(peak);
     if (sum_squares > 0) m.rmsDbfs = 10 * std::log10(sum_squares / static_cast<double>(m.frames));
-    if (crossings >= 2) m.frequencyHz = static_cast<double>(crossings - 1) * rate_hz / (last_crossing - first_crossing);
+    // The median cycle: a dropout or a click changes a few cycles, not the tone's frequency.
+    if (!cycles.empty()) {
+        std::nth_element(cycles.begin(), cycles.begin() + static_cast<std::ptrdiff_t>(cycles.size() / 2), cycles.end());
+        m.frequencyHz = rate_hz / cycles[cycles.size() / 2];
+    }
     return m;
 }
 

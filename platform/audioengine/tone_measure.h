@@ -13,7 +13,7 @@ struct ToneMeasure {
     uint64_t frames = 0;
     double peakDbfs = -INFINITY;  // of full scale; -inf for digital silence
     double rmsDbfs = -INFINITY;
-    double frequencyHz = 0;       // from the rising zero crossings; 0 when fewer than two
+    double frequencyHz = 0;       // from the median cycle between rising zero crossings; 0 when fewer than two
 };
 
 // Measures channel `channel` of interleaved left-justified 32-bit samples at `rate_hz`.

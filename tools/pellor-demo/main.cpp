@@ -28,6 +28,7 @@
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
 #include "tools/common/machine_folder.h"
+#include "tools/common/stop_signal.h"
 #include "tools/pellor-demo/panel_session.h"
 #include "tools/pellor-demo/asio_host_demo.h"
 
@@ -197,6 +198,11 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
     std::printf("  recorded %llu frames (%.2f s); channel 1: peak %.2f dBFS, RMS %.2f dBFS, %.2f Hz\n",
                 static_cast<unsigned long long>(result.framesRecorded), rate != 0 ? static_cast<double>(tone.frames) / rate : 0.0,
                 tone.peakDbfs, tone.rmsDbfs, tone.frequencyHz);
+    const uint64_t xruns = after.adc_overruns.events - before.adc_overruns.events + after.dac_underruns.events -
+                           before.dac_underruns.events + after.dac_overruns.events - before.dac_overruns.events;
+    if (xruns != 0)
+        std::printf("  the device's FIFOs ran over or under %llu time(s): the recording has dropouts (a late machine in real time)\n",
+                    static_cast<unsigned long long>(xruns));
     if (!(tone.peakDbfs > -90)) {
         std::fprintf(stderr, "pellor-demo: the recording of \"%s\" is silent\n", request.captureEndpoint.c_str());
         return false;
@@ -238,10 +244,14 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
         std::fprintf(stderr, "pellor-demo: the panel cannot read the core's settings\n");
         return 1;
     }
+    // Ctrl-C ends the show at the next step; the settings are still set back and the device
+    // unplugged.
     demo::TalkAsThePanel();
-    LoopThroughAsio(pc);
-    RunAsioHost(pc.machine());
-    const bool recorded = PlayAndRecordThroughEndpoints(pc, play_file, record_file);
+    if (!tools::StopRequested()) LoopThroughAsio(pc);
+    if (!tools::StopRequested()) RunAsioHost(pc.machine());
+    const bool recorded = tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file);
+    const bool interrupted = tools::StopRequested();
+    if (interrupted) std::printf("\nInterrupted: the rest of the show is left out.\n");
     // The hosts above routed input 1 and changed the period: what was found goes back.
     std::printf("\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
     const std::string left = PrintSettings(pdo, "as left");
@@ -253,6 +263,7 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     PrintLog(&printed);
     std::printf("\nThe driver unloaded with no pool left behind; shutting down.\n");
     if (!unchanged) std::fprintf(stderr, "pellor-demo: the stored settings changed during the run\n");
+    if (interrupted) return 130;  // as a shell reports a program ended by Ctrl-C
     return recorded && unchanged ? 0 : 1;
 }
 
@@ -310,6 +321,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
         return 2;
     }
+    tools::CatchStopSignals();
     try {
         return RunDemo(options, play_file, record_file);
     } catch (const std::exception& e) {

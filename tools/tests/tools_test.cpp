@@ -171,6 +171,21 @@ TEST_F(ToolsTest, TheDemoRecordsTheToneItPlaysAndLeavesTheSettingsAsFound) {
     EXPECT_EQ(settings(LineWith(second.out.substr(second.out.find("as left:") - 80), "Settings value")), settings(found));
 }
 
+// Ctrl-C in the middle of a real-time show (the hosts have routed and resized the core) ends it
+// at the next step, still setting the settings back and unplugging: status 130.
+TEST_F(ToolsTest, CtrlCDuringTheDemoStillLeavesTheSettingsAsFound) {
+    const fs::path out = folder_ / "stdout.txt";
+    const Ran ran = RunTool(PELLOR_DEMO, {"--realtime", "--folder", (folder_ / "machine").string()}, folder_, [&](pid_t pid) {
+        for (int i = 0; i < 400 && ReadAll(out).find("An ASIO host loads") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        kill(pid, SIGINT);
+    });
+    EXPECT_EQ(ran.status, 130) << ran.err;
+    EXPECT_NE(ran.out.find("Interrupted: the rest of the show is left out."), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("  unchanged\n"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("The driver unloaded"), std::string::npos) << ran.out;
+}
+
 // A folder held by a running machine is refused with the reason; the holder is not disturbed.
 TEST_F(ToolsTest, TheDemoRefusesAFolderInUseByAnotherMachine) {
     const fs::path machine = folder_ / "machine";
