@@ -4,6 +4,7 @@
 // only as Windows programs do; the demo itself reads the log, the device tree and the registry
 // as a system tool would.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tools/pellor-demo/demo_output.h"
 #include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
 #include "platform/audioengine/tone_measure.h"
@@ -45,17 +47,17 @@ void PrintLog(size_t* printed) {
             ++traces;
             continue;
         }
-        std::printf("  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
+        std::fprintf(demo::Narrative(), "  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
     }
-    if (traces != 0) std::printf("  (and %zu stream trace lines of the port-class library)\n", traces);
+    if (traces != 0) std::fprintf(demo::Narrative(), "  (and %zu stream trace lines of the port-class library)\n", traces);
 }
 
 void PrintTree() {
-    std::printf("\nDevice tree:\n");
+    std::fprintf(demo::Narrative(), "\nDevice tree:\n");
     for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree()) {
-        std::printf("  %-28s instance %-5s driver %-12s %s\n", node.deviceId.c_str(), node.instanceId.c_str(),
+        std::fprintf(demo::Narrative(), "  %-28s instance %-5s driver %-12s %s\n", node.deviceId.c_str(), node.instanceId.c_str(),
                     node.service.empty() ? "(none)" : node.service.c_str(), node.started ? "started" : "not started");
-        for (const std::string& id : node.hardwareIds) std::printf("      hardware ID %s\n", id.c_str());
+        for (const std::string& id : node.hardwareIds) std::fprintf(demo::Narrative(), "      hardware ID %s\n", id.c_str());
     }
 }
 
@@ -63,14 +65,14 @@ void PrintTree() {
 std::string PrintSettings(DEVICE_OBJECT* pdo, const char* when) {
     std::string key = nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER);
     std::string data;
-    std::printf("\nSettings value \"MixerPellorp3110\" in %s, %s:\n", key.c_str(), when);
+    std::fprintf(demo::Narrative(), "\nSettings value \"MixerPellorp3110\" in %s, %s:\n", key.c_str(), when);
     if (!nt::RegistryReadValue(key, "MixerPellorp3110", &data, nullptr) || data.size() != sizeof(MixerState)) {
-        std::printf("  (missing)\n");
+        std::fprintf(demo::Narrative(), "  (missing)\n");
         return {};
     }
     MixerState state;
     std::memcpy(&state, data.data(), sizeof state);
-    std::printf("  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u/%u/%u dB\n", data.size(),
+    std::fprintf(demo::Narrative(), "  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u/%u/%u dB\n", data.size(),
                 state.sampleRate, state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off",
                 state.outputAttenuation[0], state.outputAttenuation[1], state.outputAttenuation[2],
                 state.outputAttenuation[3]);
@@ -82,26 +84,27 @@ std::string PrintSettings(DEVICE_OBJECT* pdo, const char* when) {
 void PrintDescriptors(PellorSystem& pc) {
     pellor::device::Descriptors d;
     pc.withDevice([&](pellor::device::PellorP3& device) { d = device.descriptors(); });
-    std::printf("\nDescriptors the host read:\n");
+    std::fprintf(demo::Narrative(), "\nDescriptors the host read:\n");
     if (d.device.size() >= 18)
-        std::printf("  device: USB %x.%02x, vendor %04X, product %04X, release %x.%02x, %u configuration(s)\n", d.device[3],
+        std::fprintf(demo::Narrative(), "  device: USB %x.%02x, vendor %04X, product %04X, release %x.%02x, %u configuration(s)\n", d.device[3],
                     d.device[2], d.device[8] | d.device[9] << 8, d.device[10] | d.device[11] << 8, d.device[13], d.device[12],
                     d.device[17]);
     static const char* const kTransfer[] = {"control", "isochronous", "bulk", "interrupt"};
     for (size_t at = 0; at + 2 <= d.configuration.size() && d.configuration[at] >= 2; at += d.configuration[at]) {
         const uint8_t* desc = &d.configuration[at];
         if (desc[1] == 4 && desc[0] >= 9)
-            std::printf("  interface %u setting %u: class %02X subclass %02X, %u endpoint(s)\n", desc[2], desc[3], desc[5],
+            std::fprintf(demo::Narrative(), "  interface %u setting %u: class %02X subclass %02X, %u endpoint(s)\n", desc[2], desc[3], desc[5],
                         desc[6], desc[4]);
         else if (desc[1] == 5 && desc[0] >= 7)
-            std::printf("    endpoint 0x%02X %s %s, %u bytes, interval %u\n", desc[2], desc[2] & 0x80 ? "IN" : "OUT",
+            std::fprintf(demo::Narrative(), "    endpoint 0x%02X %s %s, %u bytes, interval %u\n", desc[2], desc[2] & 0x80 ? "IN" : "OUT",
                         kTransfer[desc[3] & 3], desc[4] | (desc[5] & 0x07) << 8, desc[6]);
     }
 }
 
-// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
-void LoopThroughAsio(PellorSystem& pc) {
-    std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
+// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1. Returns
+// its figures.
+nlohmann::json LoopThroughAsio(PellorSystem& pc) {
+    std::fprintf(demo::Narrative(), "\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
     // The ramp's frame n is converted at device frame `start` + n; the output shows when it
     // comes back.
     int64_t start = 0;
@@ -122,11 +125,11 @@ void LoopThroughAsio(PellorSystem& pc) {
     });
     tools::AsioLoopHost host;
     if (!host.start()) {
-        std::printf("  the host could not start\n");
-        return;
+        std::fprintf(demo::Narrative(), "  the host could not start\n");
+        return {{"started", false}};
     }
     pc.runFor(machine::Seconds(1));
-    std::printf("  %llu periods, %llu frames looped in 1 s; heartbeat %u periods left; meters (peak of the last period, "
+    std::fprintf(demo::Narrative(), "  %llu periods, %llu frames looped in 1 s; heartbeat %u periods left; meters (peak of the last period, "
                 "0..127 of full scale) input 1 %u, output 1 %u\n",
                 static_cast<unsigned long long>(host.stats().periods),
                 static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
@@ -137,19 +140,22 @@ void LoopThroughAsio(PellorSystem& pc) {
         device.setOutputTap(nullptr);
         rate = device.sampleRateHz();
     });
-    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
+    std::fprintf(demo::Narrative(), "  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
                 latency * 1000.0 / rate);
+    return {{"started", true}, {"periods", host.stats().periods}, {"framesLooped", host.stats().framesLooped},
+            {"roundTrip", {{"frames", latency.load()}, {"ms", latency * 1000.0 / rate}}}};
 }
 
 // An application plays through "Speakers 1" via the audio engine while another records
 // "Line In 1" into a WAV file. A cable from output jack 1 to input jack 1 carries what plays into
-// what records, as on a desk; the recording is then measured. False on any failure.
-bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_file, const std::string& record_file) {
+// what records, as on a desk; the recording is then measured into *figures. False on any failure.
+bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_file, const std::string& record_file,
+                                   nlohmann::json* figures) {
     audioengine::PlayAndRecordRequest request;
     request.playFile = play_file;
     request.recordFile = record_file;
     request.seconds = 2;
-    std::printf("\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s, a cable from output 1 to input 1\n",
+    std::fprintf(demo::Narrative(), "\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s, a cable from output 1 to input 1\n",
                 play_file.empty() ? "a 1 kHz tone at -12.04 dBFS" : play_file.c_str(), request.renderEndpoint.c_str(),
                 request.captureEndpoint.c_str(), record_file.c_str());
     pellor::device::StreamCounters before;
@@ -167,9 +173,9 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
         for (uint32_t c = 0; c < volume_db.size(); ++c) volume_db[c] = device.outputLevels().volumeDb(c);
         muted = device.outputLevels().muted();
     });
-    std::printf("  endpoints found:\n");
+    std::fprintf(demo::Narrative(), "  endpoints found:\n");
     for (const audioengine::Endpoint& e : result.endpoints)
-        std::printf("    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
+        std::fprintf(demo::Narrative(), "    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
                     audioengine::CategoryName(e.category).c_str());
     if (!result.error.empty()) {
         std::fprintf(stderr, "pellor-demo: playing and recording failed: %s\n", result.error.c_str());
@@ -177,14 +183,14 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
     }
     auto print_formats = [](const char* what, const audioengine::StreamReport& report) {
         for (const audioengine::StreamFormat& f : report.formats)
-            std::printf("  %s format: %u Hz, %u channels, %u-bit samples in %u-bit containers\n", what, f.rateHz,
+            std::fprintf(demo::Narrative(), "  %s format: %u Hz, %u channels, %u-bit samples in %u-bit containers\n", what, f.rateHz,
                         f.channels, f.validBits, f.containerBits);
     };
     print_formats("playback", result.playback);
     print_formats("recording", result.recording);
-    std::printf("  device output levels: %s, volume %d/%d/%d/%d dB\n", muted ? "muted" : "not muted", volume_db[0], volume_db[1],
+    std::fprintf(demo::Narrative(), "  device output levels: %s, volume %d/%d/%d/%d dB\n", muted ? "muted" : "not muted", volume_db[0], volume_db[1],
                 volume_db[2], volume_db[3]);
-    std::printf("  device FIFOs meanwhile: ADC overruns %llu, DAC underruns %llu, DAC overruns %llu\n",
+    std::fprintf(demo::Narrative(), "  device FIFOs meanwhile: ADC overruns %llu, DAC underruns %llu, DAC overruns %llu\n",
                 static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events),
                 static_cast<unsigned long long>(after.dac_underruns.events - before.dac_underruns.events),
                 static_cast<unsigned long long>(after.dac_overruns.events - before.dac_overruns.events));
@@ -195,13 +201,16 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
         return false;
     }
     const uint32_t rate = result.recording.formats.empty() ? 0 : result.recording.formats.back().rateHz;
-    std::printf("  recorded %llu frames (%.2f s); channel 1: peak %.2f dBFS, RMS %.2f dBFS, %.2f Hz\n",
+    std::fprintf(demo::Narrative(), "  recorded %llu frames (%.2f s); channel 1: peak %.2f dBFS, RMS %.2f dBFS, %.2f Hz\n",
                 static_cast<unsigned long long>(result.framesRecorded), rate != 0 ? static_cast<double>(tone.frames) / rate : 0.0,
                 tone.peakDbfs, tone.rmsDbfs, tone.frequencyHz);
     const uint64_t xruns = after.adc_overruns.events - before.adc_overruns.events + after.dac_underruns.events -
                            before.dac_underruns.events + after.dac_overruns.events - before.dac_overruns.events;
+    *figures = {{"file", record_file}, {"frames", result.framesRecorded}, {"sampleRate", rate},
+                {"channel1", {{"peakDbfs", tone.peakDbfs}, {"rmsDbfs", tone.rmsDbfs}, {"frequencyHz", tone.frequencyHz}}},
+                {"deviceXruns", xruns}};
     if (xruns != 0)
-        std::printf("  the device's FIFOs ran over or under %llu time(s): the recording has dropouts (a late machine in real time)\n",
+        std::fprintf(demo::Narrative(), "  the device's FIFOs ran over or under %llu time(s): the recording has dropouts (a late machine in real time)\n",
                     static_cast<unsigned long long>(xruns));
     if (!(tone.peakDbfs > -90)) {
         std::fprintf(stderr, "pellor-demo: the recording of \"%s\" is silent\n", request.captureEndpoint.c_str());
@@ -215,7 +224,7 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
     return true;
 }
 
-int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file) {
+int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file, bool json) {
     tools::MachineFolderLock lock;
     std::string error;
     if (!lock.acquire(options.folder, &error)) {
@@ -223,12 +232,12 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
         return 1;
     }
     size_t printed = 0;
-    std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
+    std::fprintf(demo::Narrative(), "Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
     PellorSystem pc(options);
     wavert::RegisterEndpointNames();
 
-    std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
+    std::fprintf(demo::Narrative(), "\nPlugging the Pellor p3 in; the driver log:\n");
     pc.plug();
     PrintLog(&printed);
     DEVICE_OBJECT* pdo = pc.machine().devicePdo();
@@ -247,22 +256,34 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     // Ctrl-C ends the show at the next step; the settings are still set back and the device
     // unplugged.
     demo::TalkAsThePanel();
-    if (!tools::StopRequested()) LoopThroughAsio(pc);
-    if (!tools::StopRequested()) RunAsioHost(pc.machine());
-    const bool recorded = tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file);
+    nlohmann::json figures = {{"seed", options.seed}, {"realtime", options.realtime}, {"folder", options.folder}};
+    if (!tools::StopRequested()) figures["asioLoopHost"] = LoopThroughAsio(pc);
+    if (!tools::StopRequested())
+        for (const demo::AsioHostFigures& f : RunAsioHost(pc.machine())) {
+            const double ms = 1000.0 / f.rateHz;
+            figures["asioHost"].push_back({{"period", f.period}, {"reported", {{"frames", f.reportedFrames}, {"ms", f.reportedFrames * ms}}},
+                                           {"measured", {{"frames", f.measuredFrames}, {"ms", static_cast<double>(f.measuredFrames) * ms}}},
+                                           {"loop", {{"periods", f.loopPeriods}, {"rampSamples", f.loopRampSamples}, {"breaks", f.loopBreaks}}}});
+        }
+    nlohmann::json recording;
+    const bool recorded = tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file, &recording);
+    figures["recording"] = recording;
     const bool interrupted = tools::StopRequested();
-    if (interrupted) std::printf("\nInterrupted: the rest of the show is left out.\n");
+    if (interrupted) std::fprintf(demo::Narrative(), "\nInterrupted: the rest of the show is left out.\n");
     // The hosts above routed input 1 and changed the period: what was found goes back.
-    std::printf("\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
+    std::fprintf(demo::Narrative(), "\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
     const std::string left = PrintSettings(pdo, "as left");
     const bool unchanged = left == stored;
-    std::printf("  %s\n", unchanged ? "unchanged" : "CHANGED by the demo");
+    std::fprintf(demo::Narrative(), "  %s\n", unchanged ? "unchanged" : "CHANGED by the demo");
 
-    std::printf("\nUnplugging; the driver log:\n");
+    std::fprintf(demo::Narrative(), "\nUnplugging; the driver log:\n");
     pc.unplug();
     PrintLog(&printed);
-    std::printf("\nThe driver unloaded with no pool left behind; shutting down.\n");
+    std::fprintf(demo::Narrative(), "\nThe driver unloaded with no pool left behind; shutting down.\n");
     if (!unchanged) std::fprintf(stderr, "pellor-demo: the stored settings changed during the run\n");
+    figures["settingsUnchanged"] = unchanged;
+    figures["interrupted"] = interrupted;
+    if (json) std::printf("%s\n", figures.dump(2).c_str());
     if (interrupted) return 130;  // as a shell reports a program ended by Ctrl-C
     return recorded && unchanged ? 0 : 1;
 }
@@ -303,6 +324,8 @@ int main(int argc, char** argv) {
     std::string play_file;
     std::string record_file;
     app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")->check(CLI::ExistingFile);
+    bool json = false;
+    app.add_flag("--json", json, "print the figures as JSON on standard output; the show goes to standard error");
     app.add_option("--record", record_file, "where to write what \"Line In 1\" records (default: recording.wav in the folder)");
     CLI11_PARSE(app, argc, argv);
     if (options.folder.empty()) {
@@ -322,8 +345,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     tools::CatchStopSignals();
+    if (json) demo::TellOnStandardError();
     try {
-        return RunDemo(options, play_file, record_file);
+        return RunDemo(options, play_file, record_file, json);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellor-demo: %s\n", e.what());
         return 1;

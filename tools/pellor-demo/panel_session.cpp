@@ -1,3 +1,4 @@
+#include "tools/pellor-demo/demo_output.h"
 #include "tools/pellor-demo/panel_session.h"
 
 #include <windows.h>
@@ -28,18 +29,18 @@ const char* ErrorName(DWORD error) {
 }
 
 void Report(const char* what, BOOL ok) {
-    std::printf("  %-36s %s", what, ok ? "succeeded" : "failed");
-    if (!ok) std::printf(" (error %u %s)", static_cast<unsigned>(GetLastError()), ErrorName(GetLastError()));
+    std::fprintf(demo::Narrative(), "  %-36s %s", what, ok ? "succeeded" : "failed");
+    if (!ok) std::fprintf(demo::Narrative(), " (error %u %s)", static_cast<unsigned>(GetLastError()), ErrorName(GetLastError()));
 }
 
 // A request that must fail: saying "refused" is the good outcome.
 void ReportRefused(const char* what, BOOL ok) {
     if (ok) {
-        std::printf("    %-52s ACCEPTED, which it should not be\n", what);
+        std::fprintf(demo::Narrative(), "    %-52s ACCEPTED, which it should not be\n", what);
         return;
     }
     const DWORD error = GetLastError();
-    std::printf("    %-52s refused: error %u %s\n", what, static_cast<unsigned>(error), ErrorName(error));
+    std::fprintf(demo::Narrative(), "    %-52s refused: error %u %s\n", what, static_cast<unsigned>(error), ErrorName(error));
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void TalkAsThePanel() {
     win32::UserProcess panel("Pellorp3Pan");
     win32::UserProcess::Scope in_panel(panel);
     CoreDeviceSet devices;
-    std::printf("\nThe panel opens %d core device(s)\n", devices.openAll());
+    std::fprintf(demo::Narrative(), "\nThe panel opens %d core device(s)\n", devices.openAll());
     if (devices.deviceCount() == 0) return;
     devices.select(0);
 
@@ -56,26 +57,26 @@ void TalkAsThePanel() {
     uint64_t key = 0;
     Report("map the status block", devices.mapStatus(1, &status, &key));
     if (status != nullptr)
-        std::printf(" -> %u Hz, %u frames per period, %u USB buffers\n", status->sampleRate, status->bufferFrames,
+        std::fprintf(demo::Narrative(), " -> %u Hz, %u frames per period, %u USB buffers\n", status->sampleRate, status->bufferFrames,
                     status->usbBufferCount);
     else
-        std::printf("\n");
+        std::fprintf(demo::Narrative(), "\n");
 
     MixerState state{};
     Report("read the mixer state", devices.getMixerState(&state));
-    std::printf(" -> %u Hz, attenuation of outputs 3/4 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
+    std::fprintf(demo::Narrative(), " -> %u Hz, attenuation of outputs 3/4 %u dB\n", state.sampleRate, state.outputAttenuation[2]);
     const MixerState stored = state;
     state.outputAttenuation[2] = state.outputAttenuation[3] = (state.outputAttenuation[2] + 3) % 48;
     Report("set outputs 3/4 attenuation", devices.setMixerState(state));
     MixerState changed{};
     devices.getMixerState(&changed);
-    std::printf(" -> reads back %u dB\n", changed.outputAttenuation[2]);
+    std::fprintf(demo::Narrative(), " -> reads back %u dB\n", changed.outputAttenuation[2]);
     // The demo only shows a change: what was stored goes back.
     Report("set it back", devices.setMixerState(stored));
-    std::printf(" -> %u dB\n", stored.outputAttenuation[2]);
+    std::fprintf(demo::Narrative(), " -> %u dB\n", stored.outputAttenuation[2]);
 
     // What a careless or hostile program gets: errors, never a crash.
-    std::printf("  Requests a careless program might send, each refused as it should be:\n");
+    std::fprintf(demo::Narrative(), "  Requests a careless program might send, each refused as it should be:\n");
     HANDLE core = OpenFirstInterface(std::bit_cast<GUID>(kCoreInterfaceGuid));
     ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
     bad.setU64(msg::kStatePtr, 0x10);

@@ -262,6 +262,8 @@ TEST_F(ToolsTest, JsonOutputIsValidAndCarriesTheFigures) {
         std::vector<std::string> paths;  // JSON pointers that must exist
     };
     const std::vector<Case> cases = {
+        {PELLOR_DEMO, {"--json", "--folder", "demo"},
+         {"/recording/channel1/frequencyHz", "/asioHost/1/measured/ms", "/asioLoopHost/roundTrip/frames", "/settingsUnchanged"}},
         {ASIO_HOST, {"list", "--json"}, {"/0/name"}},
         {ASIO_HOST, {"caps", "--json"}, {"/bufferSize/max", "/inputs/5"}},
         {ASIO_HOST, {"latency", "--json", "--period", "64"}, {"/clicks/3/frames", "/clicks/0/ms", "/spread/frames", "/measured/ms", "/reported/frames"}},
