@@ -6,7 +6,6 @@
 //    time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +20,6 @@
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/shared_memory/ring_access.h"
 #include "bench/ratio_reporter.h"
-#include "system/pellor_system.h"
-#include "tools/asio-loop/asio_loop_host.h"
 #include "platform/usb/usbd_helpers.h"
 
 namespace {
@@ -43,12 +40,12 @@ struct EngineBench {
     EngineBench() {
         core.fdo = &fdo;
         core.status = &status;
-        CreateStreamEngine(&core, &engine);
+        if (!NT_SUCCESS(CreateStreamEngine(&core, &engine))) std::abort();
         core.engine = engine;
         engine->sampleRate = status.sampleRate = kRate;
         engine->periodFrames = status.bufferFrames = kPeriod;
         status.metersEnabled = 1;
-        ConfigureEngine(engine);
+        if (!NT_SUCCESS(ConfigureEngine(engine))) std::abort();
         // The ASIO rings lie in one shared block, as the core checks every ring against it.
         asioBlock.assign(2 * kChannelsPerClient * kAsioRingBytes, 0);
         engine->asioBlock = asioBlock.data();
@@ -201,31 +198,6 @@ void Copy128OfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(Copy128OfTheSameBytes);
 #endif
-
-// One simulated second of the whole machine: device, controller, core and an ASIO-style host
-// process that loops its capture to its playback once per 256-frame period, reaching the core
-// only through the device access library.
-void FullDuplexMachine48k(benchmark::State& state) {
-    pellor::PellorSystem pc(pellor::SystemOptions{7, false, "", 1, false, nullptr});
-    pc.device().setInputGenerator(0, pellor::device::InputGenerator::sine(1000, 0.5));
-    pc.plug();
-    tools::AsioLoopHost host;
-    if (!host.start(tools::AsioLoopSettings{256, 0})) {
-        state.SkipWithError("the ASIO-style host could not open the core");
-        return;
-    }
-    double simulated_s = 0, wall_s = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        pc.runFor(machine::Seconds(1));
-        wall_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated_s += 1;
-    }
-    host.stop();
-    pc.unplug();
-    state.counters["simulated_per_wall"] = simulated_s / wall_s;
-}
-BENCHMARK(FullDuplexMachine48k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -86,18 +86,15 @@ void CoreDeviceSet::closeAll() {
 }
 
 BOOL CoreDeviceSet::getMixerState(MixerState* state) {
-    ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    m.setU64(msg::kStatePtr, Address(state));
-    return SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
+    StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE), {}};
+    BOOL result = SendStateBlock(handles_[currentIndex_], block);
+    if (result) *state = block.state;
+    return result;
 }
 
 BOOL CoreDeviceSet::setMixerState(const MixerState& state) {
-    auto* copy = new MixerState(state);
-    ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    m.setU64(msg::kStatePtr, Address(copy));
-    BOOL result = SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
-    delete copy;
-    return result;
+    StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE), state};
+    return SendStateBlock(handles_[currentIndex_], block);
 }
 
 BOOL CoreDeviceSet::mapStatus(uint32_t attach, SharedStatus** view, uint64_t* key) {
@@ -138,14 +135,16 @@ BOOL CoreDeviceSet::setPeriodEvent(HANDLE event) {
 BOOL CoreDeviceSet::allocateShared(void** view_slot, uint32_t bytes, uint64_t key, SharedStatus* status_view) {
     ControlMessage m = ControlMessage::make(GROUP_ASIO, ASIO_ALLOCATE_SHARED);
     m.setU32(msg::kSharedSize, bytes);
-    m.setU64(msg::kSharedViewPtr, Address(view_slot));
     m.setU64(msg::kSharedKey, key);
     if (bytes == 0 && status_view != nullptr) {
         m.setU32(msg::kMapRequest, 0);
         m.setU64(msg::kMapView, Address(status_view));
         m.setU64(msg::kMapKey, key);
     }
-    return SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
+    // The view comes back in the reply, not through a pointer the driver would write through.
+    BOOL result = SendMessageBlock(handles_[currentIndex_], IOCTL_CORE_MESSAGE, m);
+    *view_slot = result ? reinterpret_cast<void*>(static_cast<uintptr_t>(m.u64(msg::kSharedView))) : nullptr;
+    return result;
 }
 
 uint32_t CoreDeviceSet::getHeartbeat() {

@@ -43,8 +43,9 @@ public:
     BOOL setBufferSize(uint32_t frames, uint32_t refuse_while_streaming);
     uint32_t getBufferSize();
     BOOL setPeriodEvent(HANDLE event);  // nullptr removes it
-    // Allocates `bytes` of shared block (0 frees it) and writes its view into *view_slot. When
-    // freeing with a status view given, that status mapping is released with it.
+    // Allocates `bytes` of shared block (0 frees it) and writes its view into *view_slot (null
+    // when freed or on failure). When freeing with a status view given, that status mapping is
+    // released with it.
     BOOL allocateShared(void** view_slot, uint32_t bytes, uint64_t key, SharedStatus* status_view);
     uint32_t getHeartbeat();
     // Attaches (ring non-null) or detaches a channel's ring; 0 on success, 1 on failure.

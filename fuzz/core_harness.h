@@ -104,13 +104,14 @@ public:
         return nt::DeviceIoControl(handle_, code, in, in_bytes, out, out_bytes, &information);
     }
 
-    // One mixer command carrying a pointer to `state`, through the control code as user mode
-    // sends it.
+    // One mixer command carrying `state` after the message, through the control code as user
+    // mode sends it; `state` is updated from the reply.
     NTSTATUS mixer(uint32_t command, pellor::MixerState* state) {
-        pellor::ControlMessage m = pellor::ControlMessage::make(pellor::GROUP_MIXER, command);
-        m.setU64(pellor::msg::kStatePtr, reinterpret_cast<uint64_t>(state));
-        auto address = reinterpret_cast<uint64_t>(&m);
-        return control(pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m);
+        pellor::StateMessage block{pellor::ControlMessage::make(pellor::GROUP_MIXER, command), *state};
+        auto address = reinterpret_cast<uint64_t>(&block);
+        NTSTATUS status = control(pellor::IOCTL_CORE_MESSAGE, address, sizeof block, address, sizeof block);
+        if (NT_SUCCESS(status)) *state = block.state;
+        return status;
     }
 
     core::FdoExtension* extension() { return ext_; }

@@ -129,7 +129,7 @@ void StreamBriefly(machine::Machine& pc) {
     nt::Process app("app");
     nt::ProcessScope in_app(app);
     HANDLE handle = nullptr;
-    if (!NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_ALL, &handle))) return;
+    if (!NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &handle))) return;
     pellor::ControlMessage m = pellor::ControlMessage::make(pellor::GROUP_ASIO, pellor::ASIO_SWITCH_CHANNELS);
     m.setU32(pellor::msg::kPlaybackMask, 0x3F);
     m.setU32(pellor::msg::kCaptureMask, 0x3F);

@@ -18,6 +18,7 @@ jobs=$(nproc)
 run_suite() {
   local flavour=$1
   step "$flavour build" scripts/build.sh "$flavour"
+  step "$flavour test labels" scripts/check_test_labels.sh "build/$flavour"
   step "$flavour tests" xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shared/mixer_state.h"
+
 namespace pellor {
 
 enum MessageGroup : uint32_t { GROUP_GENERAL = 1, GROUP_ASIO = 2, GROUP_MIXER = 3 };
@@ -66,7 +68,7 @@ inline constexpr size_t kAsioRate = 0x1C;         // ASIO_SET_SAMPLE_RATE: u32 H
 inline constexpr size_t kWideMask = 0x3C;         // ASIO_SWITCH_CHANNELS_WIDE: u32 mask
 inline constexpr size_t kRunFlag = 0x40;          // switch/reset/heartbeat/read-flag: u32
 inline constexpr size_t kSharedSize = 0x44;       // ASIO_ALLOCATE_SHARED: u32 bytes, 0 = free
-inline constexpr size_t kSharedViewPtr = 0x48;    // ASIO_ALLOCATE_SHARED: u64 user pointer to a u64
+inline constexpr size_t kSharedView = 0x48;       // ASIO_ALLOCATE_SHARED: u64 the block's view address (out)
 inline constexpr size_t kPlaybackMask = 0x58;     // ASIO_SWITCH_CHANNELS: u32, 6 bits
 inline constexpr size_t kCaptureMask = 0x5C;      // ASIO_SWITCH_CHANNELS: u32, 6 bits
 inline constexpr size_t kSharedKey = 0x68;        // ASIO_ALLOCATE_SHARED, ASIO_SET_CHANNEL_RING: u64
@@ -75,7 +77,6 @@ inline constexpr size_t kRingChannel = 0x24;      // ASIO_SET_CHANNEL_RING: u32 
 inline constexpr size_t kRingAddress = 0x30;      // ASIO_SET_CHANNEL_RING: u64, 0 = detach
 inline constexpr size_t kRingFlag = 0x38;         // ASIO_SET_CHANNEL_RING: u32, callers pass 1
 
-inline constexpr size_t kStatePtr = 0x10;         // MIXER_GET/SET_STATE, APPLY_AND_SAVE: u64 user pointer
 inline constexpr size_t kBufferFrames = 0x28;     // MIXER_SET/GET_BUFFER_SIZE: u32 frames
 inline constexpr size_t kBufferFlag = 0x2C;       // MIXER_SET_BUFFER_SIZE: u32, 1 = refuse while running
 inline constexpr size_t kQueryClient = 0x30;      // MIXER_QUERY_STREAMING: u32
@@ -118,5 +119,15 @@ private:
     }
 };
 static_assert(sizeof(ControlMessage) == 128);
+
+// MIXER_GET_STATE, MIXER_SET_STATE and MIXER_APPLY_AND_SAVE carry the state in the request's own
+// buffer, after the message: the input of a set, the output of a get. The core touches no
+// user address for them.
+struct StateMessage {
+    ControlMessage message;
+    MixerState state;
+};
+static_assert(offsetof(StateMessage, state) == ControlMessage::kSize);
+static_assert(sizeof(StateMessage) == 920);
 
 }  // namespace pellor

@@ -21,6 +21,9 @@ inline constexpr uint32_t kUsbChannels = 4;
 inline constexpr uint32_t kUsbBytesPerSample = 3;
 inline constexpr uint32_t kUsbBytesPerFrame = kUsbChannels * kUsbBytesPerSample;  // 12
 
+// Core devices one program drives at most (the device access library's set).
+inline constexpr uint32_t kMaxCoreDevices = 8;
+
 // Supported device rates in Hz, in table order; anything else is replaced by the default.
 inline constexpr uint32_t kSampleRateTable[] = {44100, 48000, 88200, 96000, 176400, 192000};
 inline constexpr uint32_t kDefaultSampleRate = 48000;

@@ -49,5 +49,8 @@ static_assert(offsetof(SharedRing, dataOffset) == 0x18);
 static_assert(offsetof(SharedRing, pendingRead) == 0x1C);
 static_assert(offsetof(SharedRing, dataAddress) == 0x20);
 inline constexpr uint32_t kSharedRingDataOffset = 40;  // where the ASIO driver puts the samples
+// The largest ring a host lays out in the shared block: eight periods of the longest, frames.
+inline constexpr uint32_t kSharedRingCapacityMax = 16384;
+inline constexpr uint32_t kSharedRingBytesMax = sizeof(SharedRing) + kSharedRingCapacityMax * 4;  // 65,576
 
 }  // namespace pellor

@@ -16,7 +16,7 @@ void SwitchAsioChannels(StreamEngine* engine, ULONG direction, ULONG mask, bool 
         if (mask & (1u << channel)) SwitchChannel(engine, CLIENT_ASIO, direction, channel, run);
 }
 
-NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
+[[nodiscard]] NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
     ULONG mask = message->u32(msg::kWideMask);
     bool run = message->u32(msg::kRunFlag) != 0;
     if (StreamEngine* engine = core->engine) {
@@ -27,7 +27,7 @@ NTSTATUS SwitchChannelsWide(CoreObject* core, ControlMessage* message) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
+[[nodiscard]] NTSTATUS SwitchChannels(CoreObject* core, ControlMessage* message) {
     ULONG playback = message->u32(msg::kPlaybackMask) & kAsioChannelBits;
     ULONG capture = message->u32(msg::kCaptureMask) & kAsioChannelBits;
     bool run = message->u32(msg::kRunFlag) != 0;
@@ -56,8 +56,16 @@ void StopAsioClient(CoreObject* core) {
     core->status->asioHeartbeat = 0;
 }
 
+// The commands that drive the ASIO client's channels, rings and period event: only the process
+// that holds the shared block (or any, while none does) sends them.
+bool DrivesAsioClient(uint32_t command) {
+    return command == ASIO_SET_PERIOD_EVENT || command == ASIO_SWITCH_CHANNELS_WIDE || command == ASIO_SWITCH_CHANNELS ||
+           command == ASIO_RESET_PERIODS;
+}
+
 NTSTATUS HandleAsioCommand(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
     StreamEngine* engine = core->engine;
+    if (DrivesAsioClient(message->command()) && !CallerMayDriveAsio()) return STATUS_ACCESS_DENIED;
     switch (message->command()) {
     case ASIO_SET_PERIOD_EVENT:
         return SetEventSlot(core, EVENT_ASIO_PERIOD, message->u64(msg::kPeriodEvent), caller);

@@ -19,6 +19,36 @@ bool AllowedWhenSurpriseRemoved(const ControlMessage& message) {
            (group == pellor::GROUP_MIXER && command == pellor::MIXER_MAP_STATUS);
 }
 
+// The commands that only read. Everything else allocates, maps, attaches, registers or sets,
+// and needs a handle opened with write access (the control code itself asks for none).
+bool OnlyReads(const ControlMessage& message) {
+    uint32_t command = message.command();
+    switch (message.group()) {
+    case pellor::GROUP_GENERAL:
+        return true;
+    case pellor::GROUP_ASIO:
+        return command == pellor::ASIO_GET_HEARTBEAT || command == pellor::ASIO_READ_FLAG;
+    case pellor::GROUP_MIXER:
+        return command == pellor::MIXER_GET_STATE || command == pellor::MIXER_GET_BUFFER_SIZE ||
+               command == pellor::MIXER_QUERY_STREAMING;
+    default:
+        return false;
+    }
+}
+
+bool IsMixer(const ControlMessage& message, uint32_t command) {
+    return message.group() == pellor::GROUP_MIXER && message.command() == command;
+}
+
+// The bytes of request and reply a message needs: the state commands carry the state after it.
+ULONG InputBytesNeeded(const ControlMessage& message) {
+    bool sets = IsMixer(message, pellor::MIXER_SET_STATE) || IsMixer(message, pellor::MIXER_APPLY_AND_SAVE);
+    return sets ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+ULONG ReplyBytes(const ControlMessage& message) {
+    return IsMixer(message, pellor::MIXER_GET_STATE) ? sizeof(pellor::StateMessage) : ControlMessage::kSize;
+}
+
 }  // namespace
 
 NTSTATUS DispatchCreate(DEVICE_OBJECT* device, IRP* irp) {
@@ -36,6 +66,7 @@ NTSTATUS DispatchInternalDeviceControl(DEVICE_OBJECT*, IRP* irp) {
 }
 
 NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
+    PAGED_CODE();
     if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     if (!NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) return CompleteRequest(irp, STATUS_DELETE_PENDING, 0);
@@ -48,6 +79,10 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
         status = STATUS_INVALID_DEVICE_REQUEST;
     } else if (params.InputBufferLength < ControlMessage::kSize || params.OutputBufferLength < ControlMessage::kSize) {
         status = STATUS_INVALID_PARAMETER;
+    } else if (params.InputBufferLength < InputBytesNeeded(*message) || params.OutputBufferLength < ReplyBytes(*message)) {
+        status = STATUS_BUFFER_TOO_SMALL;
+    } else if (!OnlyReads(*message) && !NT_SUCCESS(IoValidateDeviceIoControlAccess(irp, FILE_WRITE_ACCESS))) {
+        status = STATUS_ACCESS_DENIED;
     } else {
         // The state and the core object are read under the control lock, which a stop or a
         // removal takes before the core object goes.
@@ -57,7 +92,8 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
             status = STATUS_INVALID_DEVICE_REQUEST;
         } else {
             status = DispatchCoreMessage(fdo->core, message, IoGetCurrentIrpStackLocation(irp)->FileObject);
-            information = params.OutputBufferLength;
+            information = ControlMessage::kSize;  // what was written; the rest of the buffer is not ours
+            if (IsMixer(*message, pellor::MIXER_GET_STATE) && NT_SUCCESS(status)) information = ReplyBytes(*message);
         }
     }
 
@@ -66,7 +102,8 @@ NTSTATUS DispatchDeviceControl(DEVICE_OBJECT* device, IRP* irp) {
 }
 
 NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
-    if (IsChildDevice(device)) return DispatchPassDown(device, irp);
+    PAGED_CODE();
+    if (IsChildDevice(device)) return CompleteRequest(irp, STATUS_SUCCESS, 0);  // its opens have no effect either
     auto* fdo = static_cast<FdoExtension*>(device->DeviceExtension);
     // Once removal has begun the core object's teardown releases everything instead.
     if (NT_SUCCESS(AcquireRemoveLock(&fdo->removeLock))) {
@@ -79,7 +116,7 @@ NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp) {
         }
         ReleaseRemoveLock(&fdo->removeLock);
     }
-    return DispatchPassDown(device, irp);
+    return PassDown(fdo->lowerDevice, irp);
 }
 
 NTSTATUS DispatchCoreMessage(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {

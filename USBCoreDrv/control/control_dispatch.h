@@ -19,10 +19,10 @@ NTSTATUS DispatchCleanup(DEVICE_OBJECT* device, IRP* irp);
 
 // Runs one message on the core object; STATUS_INVALID_PARAMETER without one. `caller` is the
 // file the request came through (what it maps or registers is released at its cleanup).
-NTSTATUS DispatchCoreMessage(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
-NTSTATUS HandleGeneralCommand(CoreObject* core, pellor::ControlMessage* message);
-NTSTATUS HandleAsioCommand(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
-NTSTATUS HandleMixerCommand(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
+[[nodiscard]] NTSTATUS DispatchCoreMessage(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
+[[nodiscard]] NTSTATUS HandleGeneralCommand(CoreObject* core, pellor::ControlMessage* message);
+[[nodiscard]] NTSTATUS HandleAsioCommand(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
+[[nodiscard]] NTSTATUS HandleMixerCommand(CoreObject* core, pellor::ControlMessage* message, FILE_OBJECT* caller);
 // The ASIO client is gone: its channels are switched off and its heartbeat cleared.
 void StopAsioClient(CoreObject* core);
 

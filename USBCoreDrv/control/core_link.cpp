@@ -10,8 +10,18 @@ using namespace pellor;
 
 namespace {
 
-void InterfaceReference(void* context) { InterlockedIncrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
-void InterfaceDereference(void* context) { InterlockedDecrement(&static_cast<FdoExtension*>(context)->interfaceUseCount); }
+// A holder's reference counts while the link is open; once the child's removal closed it, what
+// was held has been given back and a holder's late release (a port-class driver may release
+// the interface only after its device's removal has reached the child) changes nothing.
+void ChangeUseCount(FdoExtension* fdo, LONG change) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    if (!fdo->linkClosed) fdo->interfaceUseCount += change;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+}
+
+void InterfaceReference(void* context) { ChangeUseCount(static_cast<FdoExtension*>(context), 1); }
+void InterfaceDereference(void* context) { ChangeUseCount(static_cast<FdoExtension*>(context), -1); }
 
 // Channels 2b .. 2b + count - 1 of the endpoint client, each switched; a range that does not fit
 // is ignored whole.
@@ -67,7 +77,41 @@ void RegisterPositionCallback(CoreObject* core, const link::PositionRegistration
     KeReleaseSpinLock(lock, irql);
 }
 
-void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
+// The queries: the endpoint driver asks them from its position and packet queries, which port
+// class may call at DISPATCH_LEVEL, and from its control paths while a rate change may be under
+// way. They are answered from what the control paths publish (the engine is the core object's
+// for its whole life), never waiting for the control lock. False for any other message.
+bool AnswerQuery(CoreObject* core, uint32_t type, CoreMessage* m) {
+    const StreamEngine* engine = core->engine;
+    switch (type) {
+    case MSG_NOP:
+        return true;
+    case MSG_GET_FORMAT:
+        link::FormatReply(*m).set(engine != nullptr ? LoadShared(engine->sampleRate) : 0);
+        return true;
+    case MSG_GET_BUFFER_FRAMES:
+        link::ValueReply(*m).set(engine != nullptr ? LoadShared(engine->periodFrames) : 0);
+        return true;
+    case MSG_GET_ZERO:
+        link::ValueReply(*m).setZero();
+        return true;
+    case MSG_GET_CHANNEL_COUNTS:
+        link::ValueReply(*m).setPair(kUsbChannels, kUsbChannels);
+        return true;
+    case MSG_GET_CONTAINER_BITS:
+        link::ValueReply(*m).setPair(32, 32);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every other message is a control path: PASSIVE_LEVEL, under the control lock, which serialises
+// it with user-mode commands and Plug and Play (the endpoint driver never sends one from inside
+// one of the core's own control paths).
+void ControlPathMessage(CoreObject* core, uint32_t type, CoreMessage* m) {
+    PAGED_CODE();
+    ControlLockScope control(&core->fdo->controlLock);
     StreamEngine* engine = core->engine;
     switch (type) {
     case MSG_REGISTER_NOTIFY: {
@@ -84,8 +128,6 @@ void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
         }
         return;
     }
-    case MSG_NOP:
-        return;
     case MSG_START_CHANNELS:
         if (engine != nullptr) SwitchEndpointChannels(engine, link::ChannelRange(*m), true);
         return;
@@ -97,26 +139,14 @@ void Dispatch(CoreObject* core, uint32_t type, CoreMessage* m) {
     case MSG_SET_FORMAT:
         SetFormat(core, m);
         return;
-    case MSG_GET_FORMAT:
-        link::FormatReply(*m).set(engine != nullptr ? engine->sampleRate : 0);
-        return;
-    case MSG_GET_BUFFER_FRAMES:
-        link::ValueReply(*m).set(engine != nullptr ? engine->periodFrames : 0);
-        return;
-    case MSG_GET_ZERO:
-        link::ValueReply(*m).setZero();
-        return;
-    case MSG_GET_CHANNEL_COUNTS:
-        link::ValueReply(*m).setPair(kUsbChannels, kUsbChannels);
-        return;
-    case MSG_GET_CONTAINER_BITS:
-        link::ValueReply(*m).setPair(32, 32);
-        return;
     case MSG_TAKE_FRESH_FLAG:
         link::ValueReply(*m).set(std::exchange(core->fresh, BOOLEAN{FALSE}));
         return;
     case MSG_SET_SAMPLE_RATE:
-        if (engine != nullptr) SetSampleRate(engine, link::RateRequest(*m).rate(), link::RateRequest(*m).force());
+        // The message has no result field: a rate that failed leaves the one that runs, which
+        // MSG_GET_FORMAT reports.
+        if (engine != nullptr)
+            LogIfFailed(SetSampleRate(engine, link::RateRequest(*m).rate(), link::RateRequest(*m).force()), "SetSampleRate");
         return;
     case MSG_SET_CHANNEL_RING:
         if (engine != nullptr) SetChannelRing(engine, link::ChannelRange(*m));
@@ -143,15 +173,32 @@ void FillCoreLink(FdoExtension* fdo, ULONG child_index, CoreLinkInterface* link)
     link->childIndex = child_index;
     link->startRate = fdo->startRate;
     link->ready = 1;
-    InterfaceReference(fdo);
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    fdo->linkClosed = FALSE;  // the child is (again) in use
+    fdo->interfaceUseCount += 1;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
 }
 
-// The endpoint driver calls at PASSIVE_LEVEL, never from inside one of the core's own control
-// paths, so the control lock serialises it with user-mode commands and Plug and Play.
+void CloseCoreLink(FdoExtension* fdo) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    fdo->linkClosed = TRUE;
+    fdo->interfaceUseCount = 0;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+}
+
+bool CoreLinkHeld(FdoExtension* fdo) {
+    KIRQL irql;
+    KeAcquireSpinLock(&fdo->linkLock, &irql);
+    bool held = fdo->interfaceUseCount > 0;
+    KeReleaseSpinLock(&fdo->linkLock, irql);
+    return held;
+}
+
 void MessageDisPatch(void* core_object, uint32_t type, CoreMessage* m) {
     auto* core = static_cast<CoreObject*>(core_object);
-    ControlLockScope control(&core->fdo->controlLock);
-    Dispatch(core, type, m);
+    if (!AnswerQuery(core, type, m)) ControlPathMessage(core, type, m);
 }
 
 }  // namespace core

@@ -6,9 +6,17 @@
 
 namespace core {
 
-// Fills the caller's interface and counts one reference on the caller's behalf.
+// Fills the caller's interface and counts one reference on the caller's behalf (the link is open
+// from here on).
 void FillCoreLink(FdoExtension* fdo, ULONG child_index, pellor::CoreLinkInterface* link);
-// The one entry point: `core` is the core object the interface named.
+// The child's removal: every reference still held is given back once, and until the next query
+// the holders' own releases (and references) change nothing, so no reference is released twice.
+void CloseCoreLink(FdoExtension* fdo);
+// Whether anyone holds the link: query-remove and query-stop are refused while someone does.
+bool CoreLinkHeld(FdoExtension* fdo);
+// The one entry point: `core` is the core object the interface named. The rate, period and
+// constant queries are answered at any IRQL up to DISPATCH_LEVEL without waiting; every other
+// message needs PASSIVE_LEVEL.
 void MessageDisPatch(void* core, uint32_t type, pellor::CoreMessage* message);
 
 }  // namespace core

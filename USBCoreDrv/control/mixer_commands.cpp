@@ -3,7 +3,6 @@
 #include "USBCoreDrv/engine/mixer_apply.h"
 #include "USBCoreDrv/settings/settings.h"
 #include "USBCoreDrv/shared_memory/shared_buffers.h"
-#include "platform/nt/windows_seam.h"
 
 namespace core {
 
@@ -11,16 +10,17 @@ using namespace pellor;
 
 namespace {
 
-NTSTATUS GetState(CoreObject* core, const ControlMessage* message) {
-    MixerState state = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
-    return CopyToUserMode(message->u64(msg::kStatePtr), &state, sizeof state);
+// The state travels after the message in the request's buffer, whose length the dispatch
+// checked (StateMessage).
+MixerState& StateAfter(ControlMessage* message) { return reinterpret_cast<StateMessage*>(message)->state; }
+
+[[nodiscard]] NTSTATUS GetState(CoreObject* core, ControlMessage* message) {
+    StateAfter(message) = core->engine != nullptr ? core->engine->mixer : DefaultMixerState();
+    return STATUS_SUCCESS;
 }
 
-NTSTATUS SetState(CoreObject* core, const ControlMessage* message) {
-    MixerState state;
-    NTSTATUS status = CopyFromUserMode(&state, message->u64(msg::kStatePtr), sizeof state);
-    if (!NT_SUCCESS(status) || core->engine == nullptr) return status;
-    return ApplyMixerState(core->engine, state);
+[[nodiscard]] NTSTATUS SetState(CoreObject* core, ControlMessage* message) {
+    return core->engine != nullptr ? ApplyMixerState(core->engine, StateAfter(message)) : STATUS_SUCCESS;
 }
 
 bool AnyPhysicalChannelRunning(const StreamEngine* engine) {
@@ -29,7 +29,7 @@ bool AnyPhysicalChannelRunning(const StreamEngine* engine) {
     return false;
 }
 
-NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
+[[nodiscard]] NTSTATUS SetBufferSizeCommand(CoreObject* core, const ControlMessage* message) {
     ULONG frames = message->u32(msg::kBufferFrames);
     StreamEngine* engine = core->engine;
     if (message->u32(msg::kBufferFlag) == 1 && engine != nullptr && AnyPhysicalChannelRunning(engine))
@@ -69,7 +69,8 @@ NTSTATUS HandleMixerCommand(CoreObject* core, ControlMessage* message, FILE_OBJE
         return SetEventSlot(core, EVENT_RATE_CHANGED, message->u64(msg::kMixerEvent), caller);
     case MIXER_APPLY_AND_SAVE: {
         NTSTATUS status = SetState(core, message);
-        if (NT_SUCCESS(status) && core->engine != nullptr) SaveMixerState(core, core->engine->mixer);
+        // A failed save is logged there and, as every save, does not fail the command: the state runs.
+        if (NT_SUCCESS(status) && core->engine != nullptr) static_cast<void>(SaveMixerState(core, core->engine->mixer));
         return status;
     }
     case MIXER_QUERY_STREAMING:

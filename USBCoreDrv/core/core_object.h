@@ -5,6 +5,7 @@
 #include "USBCoreDrv/pnp/device_extension.h"
 #include "USBCoreDrv/engine/stream_engine.h"
 #include "USBCoreDrv/device/usb_requests.h"
+#include "USBCoreDrv/shared_memory/user_pages.h"
 #include "platform/nt/mdl.h"
 #include "shared/core_codes.h"
 
@@ -28,24 +29,24 @@ struct PositionCallback {
 inline constexpr ULONG kPositionCallbacks = 16;
 inline constexpr ULONG kServicedPositionCallbacks = 3;  // entries the completions run
 
-// A view of the status block in a user process, made through the handle `owner`.
-struct StatusMapping {
-    MDL* mdl;
-    PVOID view;
-    FILE_OBJECT* owner;  // released at that handle's cleanup at the latest
-};
+// A view of the status block in a user process.
+using StatusMapping = UserView;
 inline constexpr ULONG kStatusMappingSlots = 2;  // the panel's and the ASIO driver's
+// Views of one core's status block a process may hold, its slots' and kept ones together.
+inline constexpr ULONG kStatusViewsPerProcess = 8;
 
 // Every field is the control paths' (under the FDO's control lock) unless marked otherwise.
 struct CoreObject {
     FdoExtension* fdo;
-    pellor::SharedStatus* status;  // nonpaged, zeroed at creation, mapped into user processes
+    pellor::SharedStatus* status;  // in statusPages, zeroed at creation, mapped into user processes
+    UserPages statusPages;         // a page of its own
     StreamEngine* engine;
     // Referenced event objects, null when empty. Under eventSlotLock: a completion routine
     // signals a slot while a control path replaces it, and the replaced event is released
     // only after the lock shows no signal of it is in progress.
     KEVENT* eventSlots[pellor::kEventSlotCount];
     FILE_OBJECT* eventSlotOwners[pellor::kEventSlotCount];  // the handle that set each slot
+    PEPROCESS eventSlotProcesses[pellor::kEventSlotCount];  // its process (referenced), or null
     KSPIN_LOCK eventSlotLock;
     StatusMapping statusMappings[kStatusMappingSlots];
     // Panel views replaced in their slot, still mapped: the panel may go on reading one. Kept
@@ -63,10 +64,10 @@ struct CoreObject {
 };
 
 // The core object with its status block and engine, nothing sent to the device yet.
-NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** core);
+[[nodiscard]] NTSTATUS CreateCoreObject(FdoExtension* fdo, CoreObject** core);
 // Device start: reads and configures the device, loads and applies the stored settings, sends
 // the rate and starts streaming. A device that cannot be read or configured fails it.
-NTSTATUS StartCoreEngine(CoreObject* core);
+[[nodiscard]] NTSTATUS StartCoreEngine(CoreObject* core);
 // Stop, surprise removal and removal: streaming stops, the settings are saved, the removal
 // event is signalled and every event slot is cleared.
 void NotifyGone(CoreObject* core);
@@ -75,8 +76,10 @@ void DestroyCoreObject(CoreObject* core);
 
 // Takes the event behind a handle of the calling process (user access) into a slot, releasing
 // what the slot held; a null handle only clears it. A bad handle changes nothing. `owner` is
-// the file the request came through: its cleanup clears the slot.
-NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner = nullptr);
+// the file a program's request came through: its cleanup clears the slot, and while its
+// process lives no other process's request changes the slot (STATUS_ACCESS_DENIED). Null: the
+// driver's own clearing.
+[[nodiscard]] NTSTATUS SetEventSlot(CoreObject* core, ULONG slot, uint64_t handle, FILE_OBJECT* owner = nullptr);
 void SignalEventSlot(CoreObject* core, ULONG slot);  // at any IRQL up to DISPATCH_LEVEL
 void ClearEventSlots(CoreObject* core);
 // Cleanup of a handle: the slots it set are cleared.

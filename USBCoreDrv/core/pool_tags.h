@@ -8,7 +8,7 @@ namespace core {
 
 inline constexpr ULONG kCommonBufferTag = '11vZ';  // "Zv11" DMA common buffers
 inline constexpr ULONG kMapRegisterTag = '22vZ';   // "Zv22" DMA map registers
-inline constexpr ULONG kSharedTag = '2qvZ';        // "Zvq2" status views, the ASIO block
+inline constexpr ULONG kSharedTag = '2qvZ';        // "Zvq2" the ASIO block's record, kept status views
 inline constexpr ULONG kRelationsTag = '3qvZ';     // "Zvq3" device relations
 inline constexpr ULONG kIdTag = '6qvZ';            // "Zvq6" child identity strings
 inline constexpr ULONG kCoreTag = '9qvZ';          // "Zvq9" the core object
@@ -24,6 +24,5 @@ inline constexpr ULONG kUsbTag = '5qvZ';     // descriptors and configuration
 
 // "Zvq8": the big nonpaged blocks.
 inline constexpr ULONG kTransferTag = '8qvZ';  // transfer buffers
-inline constexpr ULONG kStatusTag = '8qvZ';    // the status block shared with user mode
 
 }  // namespace core

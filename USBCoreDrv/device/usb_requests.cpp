@@ -21,21 +21,21 @@ constexpr USHORT kVolumeControl = 0x0200;
 constexpr USHORT kFeatureUnit10OnInterface1 = 0x0A01;
 
 // One descriptor read, accepted only when the whole length came back with the right type.
-NTSTATUS ReadDescriptorOnce(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
+[[nodiscard]] NTSTATUS ReadDescriptorOnce(const DevicePipe& pipe, UCHAR type, UCHAR index, void* buffer, ULONG length) {
     URB urb{};
     UsbBuildGetDescriptorRequest(&urb, sizeof(_URB_CONTROL_DESCRIPTOR_REQUEST), type, index, 0, buffer, nullptr,
                                  length, nullptr);
-    NTSTATUS status = SubmitUrb(lower, &urb);
+    NTSTATUS status = SubmitUrb(pipe, &urb);
     if (!NT_SUCCESS(status)) return status;
     if (urb.UrbControlDescriptorRequest.TransferBufferLength != length || static_cast<UCHAR*>(buffer)[1] != type)
         return STATUS_DEVICE_DATA_ERROR;
     return STATUS_SUCCESS;
 }
 
-NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buffer, ULONG length) {
+[[nodiscard]] NTSTATUS ReadDescriptor(const DevicePipe& pipe, UCHAR type, UCHAR index, void* buffer, ULONG length) {
     NTSTATUS status = STATUS_DEVICE_DATA_ERROR;
     for (int attempt = 0; attempt < kDescriptorTries; ++attempt) {
-        status = ReadDescriptorOnce(lower, type, index, buffer, length);
+        status = ReadDescriptorOnce(pipe, type, index, buffer, length);
         if (NT_SUCCESS(status)) return status;
     }
     CORE_LOG("Descriptor %u/%u read failed %X\n", type, index, static_cast<unsigned>(status));
@@ -43,13 +43,13 @@ NTSTATUS ReadDescriptor(DEVICE_OBJECT* lower, UCHAR type, UCHAR index, void* buf
 }
 
 // A string descriptor: its 4-byte head, then bLength bytes; kept as a terminated wide string.
-NTSTATUS ReadString(DEVICE_OBJECT* lower, UCHAR index, WCHAR (&text)[64]) {
+[[nodiscard]] NTSTATUS ReadString(const DevicePipe& pipe, UCHAR index, WCHAR (&text)[64]) {
     UCHAR head[4];
-    NTSTATUS status = ReadDescriptor(lower, USB_STRING_DESCRIPTOR_TYPE, index, head, sizeof head);
+    NTSTATUS status = ReadDescriptor(pipe, USB_STRING_DESCRIPTOR_TYPE, index, head, sizeof head);
     if (!NT_SUCCESS(status)) return status;
     if (head[0] < 4) return STATUS_DEVICE_DATA_ERROR;
     UCHAR full[256];
-    status = ReadDescriptor(lower, USB_STRING_DESCRIPTOR_TYPE, index, full, head[0]);
+    status = ReadDescriptor(pipe, USB_STRING_DESCRIPTOR_TYPE, index, full, head[0]);
     if (!NT_SUCCESS(status)) return status;
     size_t characters = (head[0] - 2) / 2;
     if (characters > 63) characters = 63;
@@ -58,7 +58,7 @@ NTSTATUS ReadString(DEVICE_OBJECT* lower, UCHAR index, WCHAR (&text)[64]) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
+[[nodiscard]] NTSTATUS SelectConfiguration(const DevicePipe& pipe, UsbDeviceInfo* info) {
     USBD_INTERFACE_LIST_ENTRY list[kMaxInterfaceNumbers + 1] = {};
     ULONG found = 0;
     for (LONG number = 0; number < kMaxInterfaceNumbers; ++number) {
@@ -68,7 +68,7 @@ NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     }
     URB* urb = USBD_CreateConfigurationRequestEx(info->configuration, list);
     if (urb == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    NTSTATUS status = SubmitUrb(lower, urb);
+    NTSTATUS status = SubmitUrb(pipe, urb);
     if (!NT_SUCCESS(status)) {
         ExFreePool(urb);
         return status;
@@ -78,7 +78,7 @@ NTSTATUS SelectConfiguration(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, USHORT index, void* data, ULONG bytes) {
+[[nodiscard]] NTSTATUS SendClassRequest(const DevicePipe& pipe, USHORT function, USHORT value, USHORT index, void* data, ULONG bytes) {
     URB urb{};
     urb.UrbHeader.Function = function;
     urb.UrbHeader.Length = sizeof(_URB_CONTROL_VENDOR_OR_CLASS_REQUEST);
@@ -89,42 +89,48 @@ NTSTATUS SendClassRequest(DEVICE_OBJECT* lower, USHORT function, USHORT value, U
     request.Request = kSetCur;
     request.Value = value;
     request.Index = index;
-    return SubmitUrb(lower, &urb);
+    return SubmitUrb(pipe, &urb);
 }
 
 }  // namespace
 
-NTSTATUS SubmitUrb(DEVICE_OBJECT* lower, URB* urb) {
-    IRP* irp = IoAllocateIrp(lower->StackSize, FALSE);
+NTSTATUS SubmitUrb(const DevicePipe& pipe, URB* urb) {
+    PAGED_CODE();
+    if (*pipe.unanswered) return STATUS_IO_TIMEOUT;  // this path's device went silent: not asked again
+    IRP* irp = IoAllocateIrp(pipe.lower->StackSize, FALSE);
     if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
     next->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
     next->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_SUBMIT_URB;
     next->Parameters.Others.Argument1 = urb;
-    NTSTATUS status = SendAndWait(lower, irp);
+    NTSTATUS status = SendAndWaitAtMost(pipe.lower, irp, kControlTimeoutMs);
     IoFreeIrp(irp);
+    if (status == STATUS_IO_TIMEOUT) {
+        *pipe.unanswered = TRUE;
+        CORE_LOG("URB function %04X unanswered after %u ms: cancelled\n", urb->UrbHeader.Function, kControlTimeoutMs);
+    }
     if (NT_SUCCESS(status) && !USBD_SUCCESS(urb->UrbHeader.Status)) status = STATUS_UNSUCCESSFUL;
     return status;
 }
 
-NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
+NTSTATUS ReadAndConfigureDevice(const DevicePipe& pipe, UsbDeviceInfo* info) {
     *info = UsbDeviceInfo{};
-    NTSTATUS status = ReadDescriptor(lower, USB_DEVICE_DESCRIPTOR_TYPE, 0, &info->device, sizeof info->device);
+    NTSTATUS status = ReadDescriptor(pipe, USB_DEVICE_DESCRIPTOR_TYPE, 0, &info->device, sizeof info->device);
     if (!NT_SUCCESS(status)) return STATUS_DEVICE_DATA_ERROR;
 
     USB_CONFIGURATION_DESCRIPTOR head;
-    status = ReadDescriptor(lower, USB_CONFIGURATION_DESCRIPTOR_TYPE, 0, &head, sizeof head);
+    status = ReadDescriptor(pipe, USB_CONFIGURATION_DESCRIPTOR_TYPE, 0, &head, sizeof head);
     if (!NT_SUCCESS(status) || head.wTotalLength < sizeof head) return STATUS_DEVICE_DATA_ERROR;
     info->configuration = static_cast<USB_CONFIGURATION_DESCRIPTOR*>(
         ExAllocatePoolWithTag(NonPagedPoolNx, head.wTotalLength, kUsbTag));
     if (info->configuration == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    status = ReadDescriptor(lower, USB_CONFIGURATION_DESCRIPTOR_TYPE, 0, info->configuration, head.wTotalLength);
+    status = ReadDescriptor(pipe, USB_CONFIGURATION_DESCRIPTOR_TYPE, 0, info->configuration, head.wTotalLength);
     // Everything later parses up to the wTotalLength in the buffer: it must be the length read.
     if (NT_SUCCESS(status) && info->configuration->wTotalLength != head.wTotalLength) status = STATUS_DEVICE_DATA_ERROR;
-    if (NT_SUCCESS(status)) status = ReadString(lower, info->device.iManufacturer, info->manufacturer);
-    if (NT_SUCCESS(status)) status = ReadString(lower, info->device.iProduct, info->product);
+    if (NT_SUCCESS(status)) status = ReadString(pipe, info->device.iManufacturer, info->manufacturer);
+    if (NT_SUCCESS(status)) status = ReadString(pipe, info->device.iProduct, info->product);
     if (!NT_SUCCESS(status)) status = STATUS_DEVICE_DATA_ERROR;
-    if (NT_SUCCESS(status)) status = SelectConfiguration(lower, info);
+    if (NT_SUCCESS(status)) status = SelectConfiguration(pipe, info);
     if (!NT_SUCCESS(status)) {
         ExFreePoolWithTag(info->configuration, kUsbTag);
         info->configuration = nullptr;
@@ -132,28 +138,29 @@ NTSTATUS ReadAndConfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
     return status;
 }
 
-void DeconfigureDevice(DEVICE_OBJECT* lower, UsbDeviceInfo* info) {
+void DeconfigureDevice(const DevicePipe& pipe, UsbDeviceInfo* info) {
     URB urb{};
     UsbBuildSelectConfigurationRequest(&urb, sizeof(_URB_SELECT_CONFIGURATION), nullptr);
-    SubmitUrb(lower, &urb);
+    // The device's last request before it goes: whatever it answers, what was kept is freed.
+    static_cast<void>(SubmitUrb(pipe, &urb));
     if (info->configurationRequest != nullptr) ExFreePool(info->configurationRequest);
     if (info->configuration != nullptr) ExFreePoolWithTag(info->configuration, kUsbTag);
     info->configurationRequest = nullptr;
     info->configuration = nullptr;
 }
 
-NTSTATUS SendRateRequest(DEVICE_OBJECT* lower, UCHAR endpoint, ULONG rate_hz) {
+NTSTATUS SendRateRequest(const DevicePipe& pipe, UCHAR endpoint, ULONG rate_hz) {
     UCHAR data[3] = {static_cast<UCHAR>(rate_hz), static_cast<UCHAR>(rate_hz >> 8), static_cast<UCHAR>(rate_hz >> 16)};
-    return SendClassRequest(lower, URB_FUNCTION_CLASS_ENDPOINT, kSamplingFrequencyControl, endpoint, data, sizeof data);
+    return SendClassRequest(pipe, URB_FUNCTION_CLASS_ENDPOINT, kSamplingFrequencyControl, endpoint, data, sizeof data);
 }
 
-NTSTATUS SendLevelRequest(DEVICE_OBJECT* lower, bool is_mute, LONG value, ULONG channel) {
+NTSTATUS SendLevelRequest(const DevicePipe& pipe, bool is_mute, LONG value, ULONG channel) {
     if (is_mute) {
         UCHAR mute = value != 0 ? 1 : 0;
-        return SendClassRequest(lower, URB_FUNCTION_CLASS_INTERFACE, kMuteControl, kFeatureUnit10OnInterface1, &mute, 1);
+        return SendClassRequest(pipe, URB_FUNCTION_CLASS_INTERFACE, kMuteControl, kFeatureUnit10OnInterface1, &mute, 1);
     }
     UCHAR volume[2] = {static_cast<UCHAR>(static_cast<USHORT>(value) >> 8), static_cast<UCHAR>(value)};
-    return SendClassRequest(lower, URB_FUNCTION_CLASS_INTERFACE, static_cast<USHORT>(kVolumeControl + channel),
+    return SendClassRequest(pipe, URB_FUNCTION_CLASS_INTERFACE, static_cast<USHORT>(kVolumeControl + channel),
                             kFeatureUnit10OnInterface1, volume, sizeof volume);
 }
 

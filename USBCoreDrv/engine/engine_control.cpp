@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "USBCoreDrv/core/core_log.h"
 #include "USBCoreDrv/core/pool_tags.h"
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/engine/engine_internal.h"
@@ -24,7 +25,7 @@ constexpr UCHAR kCaptureEndpoint = 0x82;
 constexpr UCHAR kIdleAlternate = 0;
 
 // Selects an alternate setting and takes the pipes it brings into the engine's pipe list.
-NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alternate) {
+[[nodiscard]] NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alternate) {
     UsbDeviceInfo& usb = engine->core->usb;
     if (usb.configuration == nullptr) return STATUS_INVALID_DEVICE_STATE;
     USB_INTERFACE_DESCRIPTOR* descriptor = USBD_ParseConfigurationDescriptorEx(
@@ -38,7 +39,7 @@ NTSTATUS SelectAlternate(StreamEngine* engine, UCHAR interface_number, UCHAR alt
     UsbBuildSelectInterfaceRequest(urb, size, usb.configurationHandle, interface_number, alternate);
     for (ULONG i = 0; i < pipes; ++i)
         urb->UrbSelectInterface.Interface.Pipes[i].MaximumTransferSize = USBD_DEFAULT_MAXIMUM_TRANSFER_SIZE;
-    NTSTATUS status = SubmitUrb(engine->lowerDevice, urb);
+    NTSTATUS status = SubmitUrb(engine->devicePipe, urb);
     if (NT_SUCCESS(status)) {
         InterfacePipes& list = engine->interfacePipes[interface_number];
         const USBD_INTERFACE_INFORMATION& info = urb->UrbSelectInterface.Interface;
@@ -101,9 +102,11 @@ void StopStreaming(StreamEngine* engine) {
         ZeroMeters(engine);
         engine->stopGuard = FALSE;
     }
+    // The streams are stopped whatever the device answers; a setting it kept is replaced by the
+    // next selection, and after a capture refusal the playback one is not tried.
     if (engine->captureStream == nullptr && engine->playbackStream == nullptr &&
         NT_SUCCESS(SelectAlternate(engine, kCaptureInterface, kIdleAlternate)))
-        SelectAlternate(engine, kPlaybackInterface, kIdleAlternate);
+        LogIfFailed(SelectAlternate(engine, kPlaybackInterface, kIdleAlternate), "SelectAlternate");
     StoreShared(engine->stopping, BOOLEAN{TRUE});
 }
 
@@ -122,10 +125,11 @@ NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force) {
 
 NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz) {
     if (!pellor::IsSupportedSampleRate(rate_hz)) return STATUS_INVALID_PARAMETER;
-    SendRateRequest(engine->lowerDevice, kPlaybackEndpoint, rate_hz);
-    NTSTATUS status = SendRateRequest(engine->lowerDevice, kCaptureEndpoint, rate_hz);  // this answer decides
+    // The capture endpoint's answer decides: one clock serves both.
+    static_cast<void>(SendRateRequest(engine->devicePipe, kPlaybackEndpoint, rate_hz));
+    NTSTATUS status = SendRateRequest(engine->devicePipe, kCaptureEndpoint, rate_hz);
     if (NT_SUCCESS(status)) {
-        engine->sampleRate = rate_hz;
+        StoreShared(engine->sampleRate, rate_hz);
         engine->status->sampleRate = rate_hz;
         engine->mixer.sampleRate = rate_hz;
         status = SetBufferSize(engine, engine->periodFrames);
@@ -141,11 +145,11 @@ NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames) {
     if (was_streaming) StopStreaming(engine);
 
     frames = std::clamp<ULONG>(frames, pellor::kBufferFramesMin, pellor::kBufferFramesMax);
-    engine->periodFrames = frames;
+    StoreShared(engine->periodFrames, frames);
     engine->status->bufferFrames = frames;
     engine->mixer.bufferFrames = frames;
     NTSTATUS status = ConfigureEngine(engine);
-    SaveMixerState(engine->core, engine->mixer);
+    static_cast<void>(SaveMixerState(engine->core, engine->mixer));  // a failed save is logged there; the size runs
 
     if (was_streaming) {
         status = StartStreaming(engine);
@@ -177,9 +181,11 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
         if (client == pellor::CLIENT_ASIO) engine->status->asioFrameCount = 0;  // ASIO masks are set whole
         else StoreShared(mask, mask | bit);
         if (!any_before) {
+            // The outcome is the engine's streaming state, looked at below: a channel of a
+            // stream that did not start is not left on.
             if (!engine->streaming) {
-                SendDeviceRate(engine, engine->sampleRate);
-                StartStreaming(engine);
+                LogIfFailed(SendDeviceRate(engine, engine->sampleRate), "SendDeviceRate");
+                LogIfFailed(StartStreaming(engine), "StartStreaming");
             }
             ClearPeriodFlags(engine);
             if (!engine->streaming && client != pellor::CLIENT_ASIO) StoreShared(mask, mask & ~bit);
@@ -199,7 +205,7 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
 
 void ResetPeriods(StreamEngine* engine, bool restart) {
     ClearPeriodFlags(engine);
-    if (restart) StartStreaming(engine);
+    if (restart) LogIfFailed(StartStreaming(engine), "StartStreaming");  // the command has no result
 }
 
 bool ClientHasPhysicalChannelRunning(const StreamEngine* engine, ULONG client, LONG direction) {

@@ -12,7 +12,7 @@ void PushPacketFrames(StreamEngine* engine, const ULONG* frames, ULONG count);  
 bool PopPacketFrames(StreamEngine* engine, ULONG* frames);
 
 // Streams (iso_streams.cpp).
-NTSTATUS StartUsbStreams(StreamEngine* engine);
+[[nodiscard]] NTSTATUS StartUsbStreams(StreamEngine* engine);
 void StopUsbStream(StreamEngine* engine, UsbStream* stream);
 void SignalAsioPeriod(StreamEngine* engine, ULONG frames);
 

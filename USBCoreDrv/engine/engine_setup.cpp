@@ -22,7 +22,7 @@ void FreePeriodRing(PeriodRing* ring) {
     *ring = PeriodRing{};
 }
 
-NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes) {
+[[nodiscard]] NTSTATUS AllocatePeriodRing(PeriodRing* ring, ULONG periods, ULONG period_bytes) {
     FreePeriodRing(ring);
     ULONG bytes = periods * period_bytes;
     ring->storage = static_cast<UCHAR*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kRingTag));
@@ -130,6 +130,7 @@ NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** result) {
     std::memset(static_cast<void*>(engine), 0, sizeof *engine);
     engine->core = core;
     engine->lowerDevice = core->fdo->lowerDevice;
+    engine->devicePipe = DevicePipe{core->fdo->lowerDevice, &core->fdo->controlLock.deviceUnanswered};
     engine->status = core->status;
     engine->mixer = pellor::DefaultMixerState();
     engine->sampleRate = engine->mixer.sampleRate;

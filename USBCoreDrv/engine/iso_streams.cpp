@@ -45,12 +45,12 @@ void ChoosePipes(const StreamEngine* engine, const USBD_PIPE_INFORMATION** captu
     if (*capture == nullptr) *capture = last_in;
 }
 
-NTSTATUS ResetPipe(StreamEngine* engine, const USBD_PIPE_INFORMATION& pipe) {
+[[nodiscard]] NTSTATUS ResetPipe(StreamEngine* engine, const USBD_PIPE_INFORMATION& pipe) {
     URB urb{};
     urb.UrbHeader.Function = URB_FUNCTION_SYNC_RESET_PIPE_AND_CLEAR_STALL;
     urb.UrbHeader.Length = sizeof(_URB_PIPE_REQUEST);
     urb.UrbPipeRequest.PipeHandle = pipe.PipeHandle;
-    return SubmitUrb(engine->lowerDevice, &urb);
+    return SubmitUrb(engine->devicePipe, &urb);
 }
 
 void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {
@@ -90,7 +90,7 @@ void PrepareIsoTransfer(StreamEngine* engine, IsoTransfer* t) {
 }
 
 // Hands the slot's IRP to the USB stack with the direction's completion routine.
-NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
+[[nodiscard]] NTSTATUS SendTransfer(StreamEngine* engine, IsoTransfer* t) {
     IRP* irp = t->irp;
     IoReuseIrp(irp, STATUS_SUCCESS);
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
@@ -149,6 +149,7 @@ void RunPositionCallbacks(StreamEngine* engine, ULONG direction, ULONG frames) {
 }
 
 NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    NT_ASSERT(KeGetCurrentIrql() == DISPATCH_LEVEL);  // the USB stack completes from its DPC
     auto* t = static_cast<IsoTransfer*>(context);
     UsbStream* stream = t->stream;
     StreamEngine* engine = stream->engine;
@@ -179,11 +180,12 @@ NTSTATUS CaptureComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     t->frames = 0;
     PrepareIsoTransfer(engine, t);
     KeReleaseSpinLock(&engine->captureLock, irql);
-    SendTransfer(engine, t);
+    static_cast<void>(SendTransfer(engine, t));  // one the stack refuses comes back here and is retired
     return STATUS_MORE_PROCESSING_REQUIRED;
 }
 
 NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
+    NT_ASSERT(KeGetCurrentIrql() == DISPATCH_LEVEL);  // the USB stack completes from its DPC
     auto* t = static_cast<IsoTransfer*>(context);
     UsbStream* stream = t->stream;
     StreamEngine* engine = stream->engine;
@@ -218,7 +220,7 @@ NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
         engine->playbackEventFrames -= signal_frames;
     }
     KeReleaseSpinLock(&engine->playbackLock, irql);
-    SendTransfer(engine, t);
+    static_cast<void>(SendTransfer(engine, t));  // one the stack refuses comes back here and is retired
     if (signal_frames != 0) SignalAsioPeriod(engine, signal_frames);
     return STATUS_MORE_PROCESSING_REQUIRED;
 }
@@ -244,7 +246,7 @@ void FreeStream(UsbStream* stream) {
     ExFreePoolWithTag(stream, kStreamTag);
 }
 
-NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG count) {
+[[nodiscard]] NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG count) {
     ULONG direction = stream->direction;
     NTSTATUS result = STATUS_SUCCESS;
     KSPIN_LOCK* lock = direction == pellor::DIR_CAPTURE ? &engine->captureLock : &engine->playbackLock;
@@ -277,7 +279,7 @@ NTSTATUS SubmitStreamTransfers(StreamEngine* engine, UsbStream* stream, ULONG co
 }
 
 // Starts one direction on its reset pipe: stream, transfers. Null when it could not run.
-NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
+[[nodiscard]] NTSTATUS StartStream(StreamEngine* engine, ULONG direction, const USBD_PIPE_INFORMATION& pipe, ULONG transfers,
                      UsbStream** started) {
     StoreShared(*started, static_cast<UsbStream*>(nullptr));
     UsbStream* stream = CreateStream(engine, direction, pipe);
@@ -314,8 +316,14 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     // Both pipes are reset before either stream is sent, so that the two start in the same bus
     // frame: a reset between them could push playback a frame later, and the capture periods
     // would fall a millisecond later against the playback ones (the round trip with them).
-    if (capture != nullptr) ResetPipe(engine, *capture);
-    if (playback != nullptr) ResetPipe(engine, *playback);
+    // A reset the device refused leaves the pipe usable (its FIFO may hold older frames); one it
+    // never answered means it does not answer at all, and no stream is started on it.
+    for (const USBD_PIPE_INFORMATION* pipe : {capture, playback}) {
+        if (pipe == nullptr) continue;
+        NTSTATUS reset = ResetPipe(engine, *pipe);
+        if (reset == STATUS_IO_TIMEOUT) return reset;
+        LogIfFailed(reset, "ResetPipe");
+    }
     if (capture != nullptr) {
         NTSTATUS status = StartStream(engine, pellor::DIR_CAPTURE, *capture, kCaptureTransfers, &engine->captureStream);
         if (engine->captureStream == nullptr) return status;

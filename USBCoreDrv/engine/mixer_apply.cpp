@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "USBCoreDrv/core/core_log.h"
 #include "USBCoreDrv/shared_memory/asio_ring.h"
 #include "USBCoreDrv/engine/engine_internal.h"
 #include "USBCoreDrv/engine/routing.h"
@@ -14,11 +15,9 @@ void GetMixerState(const StreamEngine* engine, pellor::MixerState* out) { *out =
 
 namespace {
 
-NTSTATUS SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
-    NTSTATUS status = SendLevelRequest(engine->lowerDevice, is_mute, value, channel);
-    if (NT_SUCCESS(status)) return status;
-    engine->levelsNeedResend = TRUE;
-    return STATUS_DEVICE_DATA_ERROR;
+// A level the device did not take is recorded: every level is sent again at the next apply.
+void SendOutputLevel(StreamEngine* engine, bool is_mute, LONG value, ULONG channel) {
+    if (!NT_SUCCESS(SendLevelRequest(engine->devicePipe, is_mute, value, channel))) engine->levelsNeedResend = TRUE;
 }
 
 // Volume or mute for every output whose level changed; mute requests address the master
@@ -97,11 +96,11 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
         StopStreaming(engine);
         engine->status->usbBufferCount = next.usbBufferCount;
         engine->mixer.usbBufferCount = next.usbBufferCount;
-        StartStreaming(engine);
+        LogIfFailed(StartStreaming(engine), "StartStreaming");  // the next channel switched on starts again
     }
     if (next.sampleRate != engine->mixer.sampleRate) {
         if (!pellor::IsSupportedSampleRate(next.sampleRate)) next.sampleRate = pellor::kDefaultSampleRate;
-        SetSampleRate(engine, next.sampleRate, false);
+        LogIfFailed(SetSampleRate(engine, next.sampleRate, false), "SetSampleRate");  // the record keeps what runs
     }
     // What the settings record keeps is what runs: a rate the device refused is not stored.
     next.sampleRate = engine->sampleRate;
@@ -113,7 +112,7 @@ NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incomin
 
     SetMixer(engine, next);
     engine->status->metersEnabled = next.metersEnabled;
-    SaveMixerState(engine->core, engine->mixer);
+    static_cast<void>(SaveMixerState(engine->core, engine->mixer));  // a failed save is logged there; the state runs
     ZeroMeters(engine);
     return STATUS_SUCCESS;
 }

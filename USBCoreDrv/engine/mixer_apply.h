@@ -7,6 +7,6 @@ namespace core {
 
 void GetMixerState(const StreamEngine* engine, pellor::MixerState* out);
 // Takes the new record as the current one after fixing what it may not hold; ends by saving.
-NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incoming);
+[[nodiscard]] NTSTATUS ApplyMixerState(StreamEngine* engine, const pellor::MixerState& incoming);
 
 }  // namespace core

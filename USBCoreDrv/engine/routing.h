@@ -14,7 +14,7 @@ struct BusWriters {
 };
 
 // The bus block, allocated at device start and freed with the engine.
-NTSTATUS AllocateRouteBuses(StreamEngine* engine);
+[[nodiscard]] NTSTATUS AllocateRouteBuses(StreamEngine* engine);
 void FreeRouteBuses(StreamEngine* engine);
 
 // Playback side.

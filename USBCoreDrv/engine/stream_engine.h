@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "USBCoreDrv/device/usb_requests.h"
 #include "platform/usb/urb.h"
 #include "shared/mixer_state.h"
 #include "shared/rings.h"
@@ -79,6 +80,7 @@ struct StreamEngine {
     // Fixed from creation to destruction.
     CoreObject* core;
     DEVICE_OBJECT* lowerDevice;    // top of the USB stack below the core
+    DevicePipe devicePipe;         // the same stack for control requests, with the control lock's latch
     pellor::SharedStatus* status;  // published values for user mode, which can write it: never read back
     UCHAR* transferBlock;
     UCHAR* transferBuffers[pellor::kDirectionCount][kMaxTransfers];
@@ -89,6 +91,8 @@ struct StreamEngine {
     // Control; the data path reads them while streams run, so they change only while the
     // streams are stopped (ConfigureEngine) or, for the mixer, under both spin locks.
     pellor::MixerState mixer;      // the current settings record
+    // Also read by the endpoint driver's queries without the control lock (LoadShared), at up
+    // to DISPATCH_LEVEL: control writes them with StoreShared.
     ULONG sampleRate;              // Hz, always a kSampleRateTable entry
     ULONG periodFrames;            // frames per period, kBufferFramesMin..kBufferFramesMax
     InterfacePipes interfacePipes[kPlaybackInterface + 1];  // by interface number
@@ -172,25 +176,25 @@ inline pellor::SharedRing* AsioRingOf(const StreamEngine* engine, ULONG directio
     return LoadShared(engine->asioRings[direction][channel]);
 }
 
-NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine);
+[[nodiscard]] NTSTATUS CreateStreamEngine(CoreObject* core, StreamEngine** engine);
 // Stops the streams and frees everything the engine holds.
 void DestroyStreamEngine(StreamEngine* engine);
 
 // Derives the per-rate and per-period values, reallocates the period rings (STATUS_NO_MEMORY
 // when that fails) and prefills the packet-frame FIFO.
-NTSTATUS ConfigureEngine(StreamEngine* engine);
+[[nodiscard]] NTSTATUS ConfigureEngine(StreamEngine* engine);
 // Frames of the next microframe at the nominal rate: 44100 Hz gives 5, 5, 6, 5, 6, …
 ULONG NominalStep(StreamEngine* engine);
 
-NTSTATUS StartStreaming(StreamEngine* engine);
+[[nodiscard]] NTSTATUS StartStreaming(StreamEngine* engine);
 void StopStreaming(StreamEngine* engine);
 // A rate outside kSampleRateTable is refused with STATUS_INVALID_PARAMETER before anything is
 // sent or planned; a rate the device refused leaves the live rate and the settings as they were.
-NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force);
+[[nodiscard]] NTSTATUS SetSampleRate(StreamEngine* engine, ULONG rate_hz, bool force);
 // Sends the rate to both streaming endpoints; on success takes it as the live rate and
 // re-derives the period. EVENT_RATE_CHANGED is signalled whatever the outcome.
-NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz);
-NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames);
+[[nodiscard]] NTSTATUS SendDeviceRate(StreamEngine* engine, ULONG rate_hz);
+[[nodiscard]] NTSTATUS SetBufferSize(StreamEngine* engine, ULONG frames);
 ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG channel, bool run);
 void ResetPeriods(StreamEngine* engine, bool restart);
 

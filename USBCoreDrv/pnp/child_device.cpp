@@ -68,7 +68,7 @@ NTSTATUS ForwardToParent(DEVICE_OBJECT* device, IRP* irp) {
     *next = *stack;
     next->CompletionRoutine = nullptr;
     next->Control = 0;
-    SendAndWait(top, ask);
+    static_cast<void>(SendAndWait(top, ask));  // its status is the answer's, read whole below
     IO_STATUS_BLOCK answer = ask->IoStatus;
     IoFreeIrp(ask);
 
@@ -137,11 +137,9 @@ NTSTATUS ChildPnp(DEVICE_OBJECT* device, IRP* irp) {
     case IRP_MN_SURPRISE_REMOVAL:
     case 0x0E:
         return CompleteRequest(irp, STATUS_SUCCESS);
-    case IRP_MN_REMOVE_DEVICE: {
-        FdoExtension* parent = ParentOf(device);
-        if (parent->interfaceUseCount > 0) InterlockedDecrement(&parent->interfaceUseCount);
+    case IRP_MN_REMOVE_DEVICE:
+        CloseCoreLink(ParentOf(device));
         return CompleteRequest(irp, STATUS_SUCCESS);  // deleted with the parent
-    }
     case IRP_MN_QUERY_DEVICE_RELATIONS:
         if (stack->Parameters.QueryDeviceRelations.Type == TargetDeviceRelation) return TargetRelation(device, irp);
         return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);

@@ -31,6 +31,9 @@ struct RemoveLock {
 // never take it, they keep the engine's spin locks. Not recursive.
 struct ControlLock {
     KEVENT free;
+    // Set by a request to the device that went unanswered (device/usb_requests.h): the path
+    // that holds the lock sends no more. Cleared for each path when it takes the lock.
+    BOOLEAN deviceUnanswered;
 };
 
 inline constexpr ULONG kMaxChildren = 1;
@@ -51,7 +54,11 @@ struct FdoExtension {
     DEVICE_CAPABILITIES capabilities;  // as the bus reported them
     DEVICE_OBJECT* children[kMaxChildren];
     ULONG childCount;
-    LONG interfaceUseCount;  // holders of the child's core link
+    // The child's core link (control/core_link.cpp), under linkLock: references its holders
+    // hold, and whether the child's removal closed the link (later dereferences change nothing).
+    KSPIN_LOCK linkLock;
+    LONG interfaceUseCount;
+    BOOLEAN linkClosed;
     UNICODE_STRING interfaceLink;
     CoreObject* core;  // null outside start .. removal
     ULONG startRate;
@@ -71,7 +78,7 @@ inline bool IsChildDevice(DEVICE_OBJECT* device) {
 
 void InitializeRemoveLock(RemoveLock* lock);
 // Takes a hold; fails with STATUS_DELETE_PENDING once removal has begun.
-NTSTATUS AcquireRemoveLock(RemoveLock* lock);
+[[nodiscard]] NTSTATUS AcquireRemoveLock(RemoveLock* lock);
 void ReleaseRemoveLock(RemoveLock* lock);
 
 void InitializeControlLock(ControlLock* lock);

@@ -18,6 +18,7 @@ void DriverUnload(DRIVER_OBJECT*) {
 NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
     CORE_LOG("Pellorp3DRV built " __DATE__ " " __TIME__ "\n");
     if (!IoIsWdmVersionAvailable(6, 0)) return STATUS_UNSUCCESSFUL;
+    InitializeSharedMemory();
     driver->DriverUnload = DriverUnload;
     driver->DriverExtension->AddDevice = AddDevice;
     driver->MajorFunction[IRP_MJ_PNP] = DispatchPnp;
@@ -26,7 +27,7 @@ NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING*) {
     driver->MajorFunction[IRP_MJ_CLOSE] = DispatchClose;
     driver->MajorFunction[IRP_MJ_DEVICE_CONTROL] = DispatchDeviceControl;
     driver->MajorFunction[IRP_MJ_INTERNAL_DEVICE_CONTROL] = DispatchInternalDeviceControl;
-    driver->MajorFunction[IRP_MJ_SYSTEM_CONTROL] = DispatchPassDown;
+    driver->MajorFunction[IRP_MJ_SYSTEM_CONTROL] = DispatchSystemControl;
     driver->MajorFunction[IRP_MJ_CLEANUP] = DispatchCleanup;
     return STATUS_SUCCESS;
 }
@@ -41,12 +42,13 @@ void InitializeFdoExtension(DEVICE_OBJECT* fdo, DEVICE_OBJECT* lower, DEVICE_OBJ
     ext->pnpState = PNP_NOT_STARTED;
     InitializeRemoveLock(&ext->removeLock);
     InitializeControlLock(&ext->controlLock);
+    KeInitializeSpinLock(&ext->linkLock);
 }
 
-NTSTATUS DispatchPassDown(DEVICE_OBJECT* device, IRP* irp) {
-    DEVICE_OBJECT* next = IsChildDevice(device) ? static_cast<ChildExtension*>(device->DeviceExtension)->parent
-                                                : static_cast<FdoExtension*>(device->DeviceExtension)->lowerDevice;
-    return PassDown(next, irp);
+// A PDO completes what it does not handle: the parent's stack is another device's.
+NTSTATUS DispatchSystemControl(DEVICE_OBJECT* device, IRP* irp) {
+    if (IsChildDevice(device)) return CompleteRequest(irp, irp->IoStatus.Status, irp->IoStatus.Information);
+    return PassDown(static_cast<FdoExtension*>(device->DeviceExtension)->lowerDevice, irp);
 }
 
 }  // namespace core

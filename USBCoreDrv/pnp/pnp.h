@@ -16,7 +16,7 @@ NTSTATUS DispatchPnp(DEVICE_OBJECT* device, IRP* irp);
 NTSTATUS DispatchPower(DEVICE_OBJECT* device, IRP* irp);
 
 // The child device, created at the first start; deleted with the FDO.
-NTSTATUS CreateChildDevice(FdoExtension* fdo);
+[[nodiscard]] NTSTATUS CreateChildDevice(FdoExtension* fdo);
 NTSTATUS ChildPnp(DEVICE_OBJECT* child, IRP* irp);
 NTSTATUS ChildPower(DEVICE_OBJECT* child, IRP* irp);
 

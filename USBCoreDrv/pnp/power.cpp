@@ -2,6 +2,7 @@
 // the mapped state); the child only reports what it is told.
 #include <algorithm>
 
+#include "USBCoreDrv/core/core_log.h"
 #include "USBCoreDrv/core/core_object.h"
 #include "USBCoreDrv/pnp/forward.h"
 #include "USBCoreDrv/engine/mixer_apply.h"
@@ -52,8 +53,9 @@ void ResumeEngine(FdoExtension* fdo) {
     if (fdo->core == nullptr) return;
     StreamEngine* engine = fdo->core->engine;
     pellor::MixerState current = engine->mixer;
-    ApplyMixerState(engine, current);
-    StartStreaming(engine);
+    // As at start: what the device refuses now is tried again later; the resume goes on.
+    LogIfFailed(ApplyMixerState(engine, current), "ApplyMixerState");
+    LogIfFailed(StartStreaming(engine), "StartStreaming");
 }
 
 }  // namespace

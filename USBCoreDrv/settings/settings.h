@@ -11,8 +11,8 @@ struct CoreObject;
 // Reads the stored record over `state` (which holds the defaults): a missing or unreadable
 // value leaves them, a longer one than the record is refused (STATUS_BUFFER_TOO_SMALL), a
 // shorter one replaces only its first bytes. Never fails the start; the result is logged.
-NTSTATUS LoadMixerState(CoreObject* core, pellor::MixerState* state);
+[[nodiscard]] NTSTATUS LoadMixerState(CoreObject* core, pellor::MixerState* state);
 // Writes the record; failures are logged and returned.
-NTSTATUS SaveMixerState(CoreObject* core, const pellor::MixerState& state);
+[[nodiscard]] NTSTATUS SaveMixerState(CoreObject* core, const pellor::MixerState& state);
 
 }  // namespace core

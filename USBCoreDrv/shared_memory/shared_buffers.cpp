@@ -20,71 +20,78 @@ namespace msg = pellor::msg;
 
 namespace {
 
-
 // The driver's one shared block, which outlives any one device.
 struct SharedAllocation {
-    MDL* mdl;
-    uint8_t* kernel;
-    PVOID view;
+    UserPages pages;
+    UserView view;  // in the process that allocated it, through `view.owner`
     uint64_t key;
-    uint64_t bytes;
-    StreamEngine* engine;  // whose ring table points into it, if any
-    FILE_OBJECT* owner;    // the handle it was allocated through; freed at its cleanup at the latest
+    ULONG bytes;    // as asked for; the rings must lie inside them
+    // The engines whose ring tables point into it: one per device the host attached rings on.
+    StreamEngine* engines[pellor::kMaxCoreDevices];
 };
+
+// Guards g_shared, its engines and their ASIO ring tables (asioRings, asioBlock) across all
+// devices. Taken inside a device's control lock, never the other way round.
+ControlLock g_sharedLock;
 SharedAllocation* g_shared = nullptr;
 
-// Views in user processes, of any status block and of the shared block. Changed under the
-// control lock; read without it (std::atomic_ref) by the removal check, which must not wait for
-// a request inside the driver.
-LONG g_user_views = 0;
+class SharedLockScope {
+public:
+    SharedLockScope() { AcquireControlLock(&g_sharedLock); }
+    ~SharedLockScope() { ReleaseControlLock(&g_sharedLock); }
+    SharedLockScope(const SharedLockScope&) = delete;
+    SharedLockScope& operator=(const SharedLockScope&) = delete;
+};
 
-// Unmaps a user view in the process it was made in; a process that ended took it along.
-void ReleaseView(MDL* mdl, PVOID view) {
-    if (UserViewOwnerAlive(mdl)) UnmapUserView(view, mdl);
-    IoFreeMdl(mdl);
-    std::atomic_ref<LONG>(g_user_views).fetch_sub(1);
-}
+// Whether the shared block belongs to another process that is still alive.
+bool SharedBlockIsAnothers() { return g_shared != nullptr && !ViewIsCallersOrOrphaned(g_shared->view); }
 
-void ReleaseMapping(StatusMapping& mapping) {
-    if (mapping.mdl != nullptr) ReleaseView(mapping.mdl, mapping.view);
-    mapping = StatusMapping{};
-}
-
-// A new view of `bytes` of pool at `kernel` in the calling process.
-NTSTATUS MapIntoCaller(void* kernel, ULONG bytes, MDL** mdl, PVOID* view) {
-    *mdl = IoAllocateMdl(kernel, bytes, FALSE, FALSE, nullptr);
-    if (*mdl == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    MmBuildMdlForNonPagedPool(*mdl);
-    *view = MmMapLockedPagesSpecifyCache(*mdl, UserMode, MmCached, nullptr, FALSE,
-                                         static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute));
-    if (*view == nullptr) {
-        IoFreeMdl(*mdl);
-        *mdl = nullptr;
-        return STATUS_INSUFFICIENT_RESOURCES;
+// Detaches every ASIO ring of the engine and lets the period in progress in each direction
+// finish before the memory behind them may go.
+void DetachAsioRings(StreamEngine* engine) {
+    for (auto& direction : engine->asioRings)
+        for (auto& ring : direction) StoreShared(ring, static_cast<pellor::SharedRing*>(nullptr));
+    for (KSPIN_LOCK* lock : {&engine->captureLock, &engine->playbackLock}) {
+        KIRQL irql;
+        KeAcquireSpinLock(lock, &irql);
+        KeReleaseSpinLock(lock, irql);
     }
-    std::atomic_ref<LONG>(g_user_views).fetch_add(1);
-    return STATUS_SUCCESS;
+    engine->asioBlock = nullptr;
+    engine->asioBlockBytes = 0;
 }
 
-// Detaches every ring first and lets the period in progress in each direction finish before
-// the memory goes.
+// Detaches the block's rings from every engine that uses it, then frees it.
 void FreeShared() {
     SharedAllocation* shared = std::exchange(g_shared, nullptr);
     if (shared == nullptr) return;
-    if (StreamEngine* engine = shared->engine) {
-        for (auto& direction : engine->asioRings)
-            for (auto& ring : direction) StoreShared(ring, static_cast<pellor::SharedRing*>(nullptr));
-        for (KSPIN_LOCK* lock : {&engine->captureLock, &engine->playbackLock}) {
-            KIRQL irql;
-            KeAcquireSpinLock(lock, &irql);
-            KeReleaseSpinLock(lock, irql);
-        }
-        engine->asioBlock = nullptr;
-        engine->asioBlockBytes = 0;
-    }
-    ReleaseView(shared->mdl, shared->view);
-    ExFreePoolWithTag(shared->kernel, kSharedTag);
+    for (StreamEngine* engine : shared->engines)
+        if (engine != nullptr) DetachAsioRings(engine);
+    ReleaseUserView(shared->pages, &shared->view);
+    FreeUserPages(&shared->pages);
     ExFreePoolWithTag(shared, kSharedTag);
+}
+
+// Records that the engine's ring table points into the block.
+NTSTATUS AddEngine(SharedAllocation* shared, StreamEngine* engine) {
+    StreamEngine** free_slot = nullptr;
+    for (StreamEngine*& slot : shared->engines) {
+        if (slot == engine) return STATUS_SUCCESS;
+        if (slot == nullptr && free_slot == nullptr) free_slot = &slot;
+    }
+    if (free_slot == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    *free_slot = engine;
+    return STATUS_SUCCESS;
+}
+
+void ReleaseMapping(CoreObject* core, StatusMapping& mapping) { ReleaseUserView(core->statusPages, &mapping); }
+
+// The views of this core's status block the calling process holds.
+ULONG ViewsOfCaller(CoreObject* core) {
+    PEPROCESS caller = PsGetCurrentProcess();
+    ULONG views = 0;
+    for (const StatusMapping& mapping : core->statusMappings) views += mapping.view != nullptr && mapping.process == caller;
+    for (ULONG i = 0; i < core->keptCount; ++i) views += core->keptMappings[i].process == caller;
+    return views;
 }
 
 // Room for one more kept view: views of processes that ended are dropped first, then the array
@@ -93,8 +100,8 @@ NTSTATUS MakeRoomToKeep(CoreObject* core) {
     ULONG live = 0;
     for (ULONG i = 0; i < core->keptCount; ++i) {
         StatusMapping& kept = core->keptMappings[i];
-        if (UserViewOwnerAlive(kept.mdl)) core->keptMappings[live++] = kept;
-        else ReleaseMapping(kept);
+        if (!ProcessHasEnded(kept.process)) core->keptMappings[live++] = kept;
+        else ReleaseMapping(core, kept);
     }
     core->keptCount = live;
     if (core->keptCount < core->keptCapacity) return STATUS_SUCCESS;
@@ -108,7 +115,8 @@ NTSTATUS MakeRoomToKeep(CoreObject* core) {
     return STATUS_SUCCESS;
 }
 
-// The allocation with this key; one with another key is freed and nothing is found.
+// The allocation with this key; one with another key is freed and nothing is found. The
+// caller owns the block (or there is none).
 SharedAllocation* FindShared(uint64_t key) {
     if (g_shared == nullptr) return nullptr;
     if (g_shared->key == key) return g_shared;
@@ -118,70 +126,75 @@ SharedAllocation* FindShared(uint64_t key) {
 
 }  // namespace
 
+void InitializeSharedMemory() { InitializeControlLock(&g_sharedLock); }
+
 NTSTATUS MapStatus(CoreObject* core, StatusMappingSlot slot, ControlMessage* message, FILE_OBJECT* caller) {
     StatusMapping& recorded = core->statusMappings[slot];
+    // Another program's view is neither unmapped nor replaced.
+    if (!ViewIsCallersOrOrphaned(recorded)) return STATUS_ACCESS_DENIED;
     bool map = message->u32(msg::kMapRequest) == 1;
-    if (slot == STATUS_SLOT_ASIO || !map) ReleaseMapping(recorded);
+    if (slot == STATUS_SLOT_ASIO || !map) ReleaseMapping(core, recorded);
     if (!map) return STATUS_SUCCESS;
 
-    if (recorded.mdl != nullptr) {
+    if (ViewsOfCaller(core) >= kStatusViewsPerProcess) return STATUS_INSUFFICIENT_RESOURCES;
+    if (recorded.view != nullptr) {
         NTSTATUS room = MakeRoomToKeep(core);
         if (!NT_SUCCESS(room)) return room;
     }
-    StatusMapping mapping{nullptr, nullptr, caller};
-    NTSTATUS status = MapIntoCaller(core->status, sizeof(pellor::SharedStatus), &mapping.mdl, &mapping.view);
+    StatusMapping mapping{};
+    NTSTATUS status = MapUserView(core->statusPages, caller, &mapping);
     if (!NT_SUCCESS(status)) return status;
     // The panel's earlier view stays mapped: it may still read it.
-    if (recorded.mdl != nullptr) core->keptMappings[core->keptCount++] = recorded;
+    if (recorded.view != nullptr) core->keptMappings[core->keptCount++] = recorded;
     recorded = mapping;
     message->setU64(msg::kMapView, reinterpret_cast<uint64_t>(mapping.view));
-    message->setU64(msg::kMapKey, reinterpret_cast<uint64_t>(mapping.mdl));
+    message->setU64(msg::kMapKey, reinterpret_cast<uint64_t>(mapping.view));
     return STATUS_SUCCESS;
 }
 
-// A failure leaves the block there was, with its rings: the result pointer is checked and the new
-// block made and mapped before the old one goes.
+// A failure leaves the block there was, with its rings: the new block is made and mapped
+// before the old one goes. A larger block than any layout needs is refused before anything is
+// allocated.
 NTSTATUS AsioAllocateShared(CoreObject* core, ControlMessage* message, FILE_OBJECT* caller) {
-    if (message->u32(msg::kMapRequest) == 0 && message->u64(msg::kMapView) != 0 && message->u64(msg::kMapKey) != 0)
-        ReleaseMapping(core->statusMappings[STATUS_SLOT_ASIO]);
+    SharedLockScope lock;
+    if (SharedBlockIsAnothers()) return STATUS_ACCESS_DENIED;
+    StatusMapping& asio_status = core->statusMappings[STATUS_SLOT_ASIO];
+    if (message->u32(msg::kMapRequest) == 0 && message->u64(msg::kMapView) != 0 && message->u64(msg::kMapKey) != 0 &&
+        ViewIsCallersOrOrphaned(asio_status))
+        ReleaseMapping(core, asio_status);
     uint32_t size = message->u32(msg::kSharedSize);
     uint64_t key = message->u64(msg::kSharedKey);
-    uint64_t result = message->u64(msg::kSharedViewPtr);
+    message->setU64(msg::kSharedView, 0);
     if (size == 0) {
         FreeShared();
         return STATUS_SUCCESS;
     }
     if (key == 0) return STATUS_INVALID_PARAMETER;
     if (size > kMaxSharedBytes) return STATUS_INSUFFICIENT_RESOURCES;
-    uint64_t none = 0;
-    NTSTATUS status = CopyToUserMode(result, &none, sizeof none);
-    if (!NT_SUCCESS(status)) return status;
     if (g_shared != nullptr && g_shared->key == key) {
         StreamEngine* engine = core->engine;
         if (engine != nullptr && AnyAsioChannelOn(engine) && core->status->asioHeartbeat != 0)
-            return STATUS_UNSUCCESSFUL;  // another host is live on it
+            return STATUS_UNSUCCESSFUL;  // the host is live on it
         CORE_LOG("ELSE ASIO DEALLOCATE Clear %X\n", static_cast<unsigned>(key));
     }
 
     auto* shared = static_cast<SharedAllocation*>(ExAllocatePoolWithTag(NonPagedPoolNx, sizeof(SharedAllocation), kSharedTag));
     if (shared == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
-    *shared = SharedAllocation{nullptr, nullptr, nullptr, key, size, nullptr, caller};
-    shared->kernel = static_cast<uint8_t*>(ExAllocatePoolWithTag(NonPagedPoolNx, size, kSharedTag));
-    status = shared->kernel != nullptr ? MapIntoCaller(shared->kernel, size, &shared->mdl, &shared->view)
-                                       : STATUS_INSUFFICIENT_RESOURCES;
+    *shared = SharedAllocation{};
+    shared->key = key;
+    shared->bytes = size;
+    NTSTATUS status = AllocateUserPages(size, &shared->pages);
     if (NT_SUCCESS(status)) {
-        std::memset(shared->kernel, 0, size);
-        uint64_t view = reinterpret_cast<uint64_t>(shared->view);
-        status = CopyToUserMode(result, &view, sizeof view);
-        if (!NT_SUCCESS(status)) ReleaseView(shared->mdl, shared->view);
+        status = MapUserView(shared->pages, caller, &shared->view);
+        if (!NT_SUCCESS(status)) FreeUserPages(&shared->pages);
     }
     if (!NT_SUCCESS(status)) {
-        if (shared->kernel != nullptr) ExFreePoolWithTag(shared->kernel, kSharedTag);
         ExFreePoolWithTag(shared, kSharedTag);
         return status;
     }
     FreeShared();  // the block there was, whatever its key
     g_shared = shared;
+    message->setU64(msg::kSharedView, reinterpret_cast<uint64_t>(shared->view.view));
     return STATUS_SUCCESS;
 }
 
@@ -189,6 +202,9 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     uint32_t direction = message->u32(msg::kRingDirection);
     uint32_t channel = message->u32(msg::kRingChannel);
     if (direction >= pellor::kDirectionCount || channel >= pellor::kChannelsPerClient) return STATUS_INVALID_PARAMETER;
+    SharedLockScope lock;
+    // The rings belong to the block's process: no other re-points or detaches them.
+    if (SharedBlockIsAnothers()) return STATUS_ACCESS_DENIED;
     // Key 0 names no block: only this ring can be detached, the block stays.
     uint64_t key = message->u64(msg::kSharedKey);
     SharedAllocation* shared = key != 0 ? FindShared(key) : nullptr;
@@ -196,17 +212,19 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     pellor::SharedRing* ring = nullptr;
     if (address != 0) {
         // The ring's place in the caller's view, checked in 64 bits against the block.
-        uint64_t view = shared != nullptr ? reinterpret_cast<uint64_t>(shared->view) : 0;
+        uint64_t view = shared != nullptr ? reinterpret_cast<uint64_t>(shared->view.view) : 0;
         // A header out of its alignment would be read through misaligned fields and atomics.
-        if (shared == nullptr || address < view || address - view > shared->bytes - sizeof(pellor::SharedRing) ||
-            shared->bytes < sizeof(pellor::SharedRing) || (address - view) % alignof(pellor::SharedRing) != 0)
+        if (shared == nullptr || address < view || shared->bytes < sizeof(pellor::SharedRing) ||
+            address - view > shared->bytes - sizeof(pellor::SharedRing) ||
+            (address - view) % alignof(pellor::SharedRing) != 0)
             return STATUS_INVALID_PARAMETER;
-        ring = reinterpret_cast<pellor::SharedRing*>(shared->kernel + (address - view));
+        ring = reinterpret_cast<pellor::SharedRing*>(shared->pages.kernel + (address - view));
     }
     if (StreamEngine* engine = core->engine) {
         if (shared != nullptr) {
-            shared->engine = engine;
-            engine->asioBlock = shared->kernel;
+            NTSTATUS status = AddEngine(shared, engine);
+            if (!NT_SUCCESS(status)) return status;
+            engine->asioBlock = shared->pages.kernel;
             engine->asioBlockBytes = shared->bytes;
         }
         StoreShared(engine->asioRings[direction][channel], ring);
@@ -214,34 +232,47 @@ NTSTATUS AsioSetChannelRing(CoreObject* core, ControlMessage* message) {
     return STATUS_SUCCESS;
 }
 
-void FreeSharedAllocation() { FreeShared(); }
+bool CallerMayDriveAsio() {
+    SharedLockScope lock;
+    return !SharedBlockIsAnothers();
+}
+
+void FreeSharedAllocation() {
+    SharedLockScope lock;
+    FreeShared();
+}
 
 bool ReleaseMemoryOf(CoreObject* core, FILE_OBJECT* caller) {
     if (core != nullptr) {
         for (StatusMapping& mapping : core->statusMappings)
-            if (mapping.mdl != nullptr && mapping.owner == caller) ReleaseMapping(mapping);
+            if (mapping.view != nullptr && mapping.owner == caller) ReleaseMapping(core, mapping);
         ULONG live = 0;
         for (ULONG i = 0; i < core->keptCount; ++i) {
             StatusMapping& kept = core->keptMappings[i];
-            if (kept.owner == caller) ReleaseMapping(kept);
+            if (kept.owner == caller) ReleaseMapping(core, kept);
             else core->keptMappings[live++] = kept;
         }
         core->keptCount = live;
     }
-    if (g_shared == nullptr || g_shared->owner != caller) return false;
+    SharedLockScope lock;
+    if (g_shared == nullptr || g_shared->view.owner != caller) return false;
     FreeShared();
     return true;
 }
 
-bool UserViewsMapped() { return std::atomic_ref<LONG>(g_user_views).load() != 0; }
-
 void ReleaseSharedBuffers(CoreObject* core) {
-    for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(mapping);
-    for (ULONG i = 0; i < core->keptCount; ++i) ReleaseMapping(core->keptMappings[i]);
+    for (StatusMapping& mapping : core->statusMappings) ReleaseMapping(core, mapping);
+    for (ULONG i = 0; i < core->keptCount; ++i) ReleaseMapping(core, core->keptMappings[i]);
     if (core->keptMappings != nullptr) ExFreePoolWithTag(core->keptMappings, kSharedTag);
     core->keptMappings = nullptr;
     core->keptCount = core->keptCapacity = 0;
-    if (g_shared != nullptr && g_shared->engine == core->engine) g_shared->engine = nullptr;
+    SharedLockScope lock;
+    if (g_shared == nullptr || core->engine == nullptr) return;
+    for (StreamEngine*& engine : g_shared->engines)
+        if (engine == core->engine) {
+            DetachAsioRings(engine);
+            engine = nullptr;
+        }
 }
 
 }  // namespace core

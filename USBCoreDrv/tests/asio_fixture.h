@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "USBCoreDrv/tests/stream_fixture.h"
 #include "platform/nt/device_interface.h"
@@ -15,18 +16,35 @@ namespace core {
 
 class AsioHost {
 public:
-    explicit AsioHost(const char* name) : process_(name) {}
+    explicit AsioHost(const char* name, nt::Account account = nt::Account::StandardUser) : process_(name, account) {}
     ~AsioHost() { close(); }
 
-    bool open() {
+    // Opens the core device with this index among the present ones, as CreateFile would with
+    // `access`; later requests go through it (use() picks another handle already open).
+    NTSTATUS openWith(ACCESS_MASK access, size_t device = 0) {
         nt::ProcessScope in_host(process_);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kCoreInterfaceGuid));
-        return !paths.empty() && NT_SUCCESS(nt::OpenInterface(paths[0], GENERIC_ALL, &handle_));
+        if (device >= paths.size()) return STATUS_OBJECT_NAME_NOT_FOUND;
+        HANDLE opened = nullptr;
+        NTSTATUS status = nt::OpenInterface(paths[device], access, &opened);
+        if (!NT_SUCCESS(status)) return status;
+        handles_.push_back(opened);
+        handle_ = opened;
+        return status;
     }
-    void close() {
-        if (handle_ == nullptr) return;
+    bool open() { return NT_SUCCESS(openWith(GENERIC_READ | GENERIC_WRITE)); }
+    void use(size_t opened) { handle_ = handles_.at(opened); }
+    // Closes the handle in use; the others stay open.
+    void closeCurrent() {
         nt::ProcessScope in_host(process_);
         nt::CloseHandle(handle_);
+        std::erase(handles_, handle_);
+        handle_ = nullptr;
+    }
+    void close() {
+        nt::ProcessScope in_host(process_);
+        for (HANDLE handle : handles_) nt::CloseHandle(handle);
+        handles_.clear();
         handle_ = nullptr;
     }
 
@@ -37,16 +55,27 @@ public:
         return nt::DeviceIoControl(handle_, pellor::IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
     }
 
+    // A state command with the state after the message, as the device access library sends it.
+    NTSTATUS sendState(uint32_t command, pellor::MixerState* state) {
+        pellor::StateMessage block{pellor::ControlMessage::make(pellor::GROUP_MIXER, command), *state};
+        nt::ProcessScope in_host(process_);
+        ULONG_PTR information;
+        auto address = reinterpret_cast<uint64_t>(&block);
+        NTSTATUS status = nt::DeviceIoControl(handle_, pellor::IOCTL_CORE_MESSAGE, address, sizeof block, address,
+                                              sizeof block, &information);
+        if (NT_SUCCESS(status)) *state = block.state;
+        return status;
+    }
+
     // The shared block's view in this process, or nullptr.
     NTSTATUS allocate(uint32_t bytes, uint64_t key, uint8_t** view) {
-        uint64_t result = 0xDEAD;
         auto m = pellor::ControlMessage::make(pellor::GROUP_ASIO, pellor::ASIO_ALLOCATE_SHARED);
         m.setU32(pellor::msg::kMapRequest, 1);
         m.setU32(pellor::msg::kSharedSize, bytes);
         m.setU64(pellor::msg::kSharedKey, key);
-        m.setU64(pellor::msg::kSharedViewPtr, reinterpret_cast<uint64_t>(&result));
+        m.setU64(pellor::msg::kSharedView, 0xDEAD);
         NTSTATUS status = send(m);
-        *view = reinterpret_cast<uint8_t*>(result);
+        *view = NT_SUCCESS(status) ? reinterpret_cast<uint8_t*>(m.u64(pellor::msg::kSharedView)) : nullptr;
         return status;
     }
 
@@ -79,6 +108,7 @@ public:
 
 private:
     nt::Process process_;
+    std::vector<HANDLE> handles_;
     HANDLE handle_ = nullptr;
 };
 

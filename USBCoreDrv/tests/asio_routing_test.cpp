@@ -26,9 +26,8 @@ protected:
         machine().unplug();
     }
     void apply(const MixerState& state) {
-        auto m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        ASSERT_EQ(host.send(m), STATUS_SUCCESS);
+        MixerState sent = state;
+        ASSERT_EQ(host.sendState(MIXER_SET_STATE, &sent), STATUS_SUCCESS);
     }
     // Runs the machine while the host drains `ring` once per millisecond, into `checker` once
     // the stream has settled (what the device converted before streaming began may be cut).
@@ -121,11 +120,13 @@ TEST_F(AsioRoutingTest, SharedBlockKeysAndASecondLiveHost) {
     ASSERT_EQ(host.switchChannels(0, 1, true), STATUS_SUCCESS);
     engine()->status->asioHeartbeat = 20;
 
+    // The host itself cannot replace the block it streams on; another program cannot touch it.
+    uint8_t* refused = reinterpret_cast<uint8_t*>(1);
+    EXPECT_EQ(host.allocate(65536, kKey, &refused), STATUS_UNSUCCESSFUL);
+    EXPECT_EQ(refused, nullptr);
     AsioHost second("second host");
     ASSERT_TRUE(second.open());
-    uint8_t* refused = reinterpret_cast<uint8_t*>(1);
-    EXPECT_EQ(second.allocate(65536, kKey, &refused), STATUS_UNSUCCESSFUL);
-    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(second.allocate(65536, kKey, &refused), STATUS_ACCESS_DENIED);
 
     // Outside the block, or a header too close to its end.
     EXPECT_EQ(host.attach(DIR_CAPTURE, 1, again + 65536 - 8, kKey), STATUS_INVALID_PARAMETER);

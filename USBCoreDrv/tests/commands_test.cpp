@@ -1,5 +1,3 @@
-#include <sys/mman.h>
-
 #include "USBCoreDrv/tests/core_fixture.h"
 #include "platform/nt/object.h"
 
@@ -10,15 +8,9 @@ using namespace pellor;
 
 class CommandsTest : public CoreFixture {
 protected:
-    ControlMessage withPointer(uint32_t command, const void* pointer) {
-        ControlMessage m = ControlMessage::make(GROUP_MIXER, command);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(pointer));
-        return m;
-    }
     MixerState current() {
         MixerState s{};
-        ControlMessage m = withPointer(MIXER_GET_STATE, &s);
-        EXPECT_EQ(send(m).status, STATUS_SUCCESS);
+        EXPECT_EQ(sendState(MIXER_GET_STATE, &s).status, STATUS_SUCCESS);
         return s;
     }
     void switchAsio(uint32_t playback_mask, uint32_t capture_mask, bool run) {
@@ -36,8 +28,8 @@ TEST_F(CommandsTest, StateRoundTripsWithInvalidRouteTargetsCleared) {
     s.routes[0][0] = {1, 0, 9, 0, 3, 1, 0};
     s.routes[2][1] = {1, 0, 1, 0, 4, 0, 0};
     s.reserved44[2] = 0xDEADBEEF;  // reserved bytes are kept
-    ControlMessage m = withPointer(MIXER_SET_STATE, &s);
-    ASSERT_EQ(send(m).status, STATUS_SUCCESS);
+    MixerState sent = s;
+    ASSERT_EQ(sendState(MIXER_SET_STATE, &sent).status, STATUS_SUCCESS);
     MixerState back = current();
     EXPECT_EQ(back.routes[0][0].playbackRouted, 0u);
     EXPECT_EQ(back.routes[0][0].targetClient, 0u);
@@ -47,23 +39,36 @@ TEST_F(CommandsTest, StateRoundTripsWithInvalidRouteTargetsCleared) {
     EXPECT_EQ(ext->core->status->routingActive, 1u);
 }
 
-TEST_F(CommandsTest, BadStatePointersFailWithAccessViolationAndChangeNothing) {
-    void* read_only = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(read_only, MAP_FAILED);
+// The state travels in the request's own buffer: a request too short to carry it (in for a
+// set, out for a get) fails before the core looks at it and changes nothing, and a get
+// answers with exactly the message and the state.
+TEST_F(CommandsTest, StateRequestsTooShortForTheStateFailAndChangeNothing) {
     MixerState before = current();
-    const void* bad[] = {reinterpret_cast<void*>(0x10), reinterpret_cast<void*>(~0ull - 100), ext->core->status};
-    for (uint32_t command : {MIXER_GET_STATE, MIXER_SET_STATE, MIXER_APPLY_AND_SAVE}) {
-        for (const void* pointer : bad) {
-            ControlMessage m = withPointer(command, pointer);
-            EXPECT_EQ(send(m).status, STATUS_ACCESS_VIOLATION) << command << " " << pointer;
-        }
+    const struct {
+        uint32_t command;
+        ULONG input, output;
+    } cases[] = {
+        {MIXER_GET_STATE, 128, 128},
+        {MIXER_GET_STATE, 920, 919},
+        {MIXER_SET_STATE, 128, 920},
+        {MIXER_SET_STATE, 919, 920},
+        {MIXER_APPLY_AND_SAVE, 128, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " " << c.input << "/" << c.output);
+        StateMessage block{ControlMessage::make(GROUP_MIXER, c.command), before};
+        for (uint32_t& attenuation : block.state.outputAttenuation) attenuation = 30;
+        Reply reply = send(block.message, c.input, c.output);
+        EXPECT_EQ(reply.status, STATUS_BUFFER_TOO_SMALL);
+        EXPECT_EQ(reply.information, 0u);
     }
-    ControlMessage into_read_only = withPointer(MIXER_GET_STATE, read_only);
-    EXPECT_EQ(send(into_read_only).status, STATUS_ACCESS_VIOLATION);
-    EXPECT_EQ(static_cast<const uint8_t*>(read_only)[0], 0);
     MixerState after = current();
     EXPECT_EQ(0, std::memcmp(&before, &after, sizeof before));
-    munmap(read_only, 4096);
+    StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE), {}};
+    Reply reply = send(block.message, sizeof block, sizeof block);
+    EXPECT_EQ(reply.status, STATUS_SUCCESS);
+    EXPECT_EQ(reply.information, sizeof block);
+    EXPECT_EQ(0, std::memcmp(&block.state, &before, sizeof before));
 }
 
 TEST_F(CommandsTest, BufferSizeIsClampedRefusedBelowTheMinimumAndWhileChannelsRun) {

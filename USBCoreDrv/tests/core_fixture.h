@@ -59,6 +59,15 @@ protected:
         return reply;
     }
 
+    // A state command with the state after the message, as the device access library sends it;
+    // `state` is updated from the reply.
+    Reply sendState(uint32_t command, pellor::MixerState* state) {
+        pellor::StateMessage block{pellor::ControlMessage::make(pellor::GROUP_MIXER, command), *state};
+        Reply reply = send(block.message, sizeof block, sizeof block);
+        if (NT_SUCCESS(reply.status)) *state = block.state;
+        return reply;
+    }
+
     machine::SimulatedScheduler sim{machine::testing::Seed(2024)};
     nt::Process app{"app"};
     DRIVER_OBJECT* driver;

@@ -58,7 +58,7 @@ TEST_F(DispatchTest, EveryCommandAnswersAsTabledAndTouchesNothingElse) {
         {GROUP_ASIO, 2, {{0x1C, 44099}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 2, {{0x1C, 0x0100BB80}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 4, {{0x3C, 0}, {0x40, 1}}, STATUS_SUCCESS, {{0x40, 0}}},
-        {GROUP_ASIO, 5, {{0x44, 0}}, STATUS_SUCCESS, {}},
+        {GROUP_ASIO, 5, {{0x44, 0}}, STATUS_SUCCESS, {{0x48, 0}, {0x4C, 0}}},
         {GROUP_ASIO, 5, {{0x44, 4096}, {0x68, 0}, {0x6C, 0}}, STATUS_INVALID_PARAMETER, {}},
         {GROUP_ASIO, 7, {{0x58, 0}, {0x5C, 0}, {0x40, 0}}, STATUS_SUCCESS, {{0x40, 0}}},
         {GROUP_ASIO, 8, {{0x40, 0}}, STATUS_SUCCESS, {}},
@@ -140,6 +140,25 @@ TEST_F(DispatchTest, RequestsThatFailBeforeDispatchCarryNoInformation) {
               STATUS_INVALID_PARAMETER);
     EXPECT_EQ(information, 0u);
     for (uint8_t b : user.guard) ASSERT_EQ(b, 0xC3);
+}
+
+// A caller's output buffer larger than a message: the reply is the 128 bytes written, and the
+// I/O manager copies back only those, so nothing of its own buffer beyond them reaches the caller.
+TEST_F(DispatchTest, AReplyCarriesExactlyTheMessageWhateverTheOutputBufferLength) {
+    struct {
+        ControlMessage message;
+        uint8_t guard[384];
+    } user;
+    for (ULONG output : {128u, 129u, 512u}) {
+        SCOPED_TRACE(output);
+        user.message = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
+        std::memset(user.guard, 0xC3, sizeof user.guard);
+        Reply reply = send(user.message, 128, output);
+        EXPECT_EQ(reply.status, STATUS_SUCCESS);
+        EXPECT_EQ(reply.information, 128u);
+        EXPECT_EQ(user.message.u32(msg::kIdentifyA), 1u);
+        for (uint8_t b : user.guard) ASSERT_EQ(b, 0xC3);
+    }
 }
 
 TEST_F(DispatchTest, PlugAndPlayStateGatesWhichCommandsPass) {

@@ -94,9 +94,7 @@ TEST_F(HostileInput, ARateTheDeviceRefusedIsReportedAndKeptNowhere) {
     machine().device().faults().failControlRequests(2);
     MixerState state = engine()->mixer;
     state.sampleRate = 96000;
-    auto m = ControlMessage::make(GROUP_MIXER, MIXER_APPLY_AND_SAVE);
-    m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    EXPECT_EQ(host.send(m), STATUS_SUCCESS);  // the other settings were applied
+    EXPECT_EQ(host.sendState(MIXER_APPLY_AND_SAVE, &state), STATUS_SUCCESS);  // the other settings were applied
 
     EXPECT_EQ(engine()->sampleRate, 48000u);
     EXPECT_EQ(engine()->status->sampleRate, 48000u);
@@ -125,14 +123,14 @@ TEST_F(HostileInput, FailedSharedBlockAndRingRequestsChangeNothing) {
         EXPECT_EQ(engine()->asioBlockBytes, before.asioBlockBytes);
     };
 
-    // A result pointer the caller cannot write, with the block's key and with another.
+    // A view that cannot be made in the caller's process (the mapping raises), with the
+    // block's key and with another: the block there was stays, with its rings.
     for (uint64_t key : {kKey, kKey + 1}) {
-        auto m = ControlMessage::make(GROUP_ASIO, ASIO_ALLOCATE_SHARED);
-        m.setU32(msg::kSharedSize, 1 << 16);
-        m.setU64(msg::kSharedKey, key);
-        m.setU64(msg::kSharedViewPtr, 0x10);
-        EXPECT_EQ(host.send(m), STATUS_ACCESS_VIOLATION);
-        unchanged("bad result pointer");
+        nt::FailNextUserViews(1);
+        uint8_t* refused = nullptr;
+        EXPECT_EQ(host.allocate(1 << 16, key, &refused), STATUS_INSUFFICIENT_RESOURCES);
+        EXPECT_EQ(refused, nullptr);
+        unchanged("failed user view");
     }
 
     // A ring header off its 8-byte alignment, anywhere in the block, at the ring's place.

@@ -215,6 +215,83 @@ TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop)
     EXPECT_EQ(fdo()->pnpState, PNP_STARTED);
 }
 
+// The link's queries, as the endpoint's position query sends them from DISPATCH_LEVEL: answered
+// from the published rate and period without waiting; a message that changes something is a
+// control path, which at DISPATCH_LEVEL is a verifier stop.
+TEST_F(LifecycleTest, TheLinksQueriesAnswerAtDispatchLevelAndItsControlMessagesNeedPassiveLevel) {
+    machine().plug();
+    CoreLinkInterface link{};
+    ASSERT_EQ(QueryCoreLink(fdo()->children[0], &link, 64, 1), STATUS_SUCCESS);
+    std::vector<std::string> stops;
+    nt::VerifierHandler previous = nt::SetVerifierHandler([&](const std::string& text) { stops.push_back(text); });
+    struct Case {
+        uint32_t type;
+        CoreMessage message;
+        uint32_t CoreMessage::*answer;  // null: a control path
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {MSG_GET_FORMAT, {}, &CoreMessage::count, 48000},
+        {MSG_GET_BUFFER_FRAMES, {}, &CoreMessage::a, 256},
+        {MSG_GET_CHANNEL_COUNTS, {}, &CoreMessage::b, 4},
+        {MSG_GET_CONTAINER_BITS, {}, &CoreMessage::a, 32},
+        {MSG_NOP, {}, nullptr, 0},
+        {MSG_START_CHANNELS, link::ChannelRange::make(DIR_PLAYBACK, 0, 0, 0), nullptr, 0},
+        {MSG_TAKE_FRESH_FLAG, {}, nullptr, 0},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.type);
+        stops.clear();
+        KIRQL irql;
+        KeRaiseIrql(DISPATCH_LEVEL, &irql);
+        link.MessageDisPatch(link.coreObject, c.type, &c.message);
+        KeLowerIrql(irql);
+        if (c.answer != nullptr) {
+            EXPECT_EQ(c.message.*c.answer, c.expected);
+        }
+        const bool control = c.answer == nullptr && c.type != MSG_NOP;
+        ASSERT_EQ(!stops.empty(), control);  // the pageable path first, then its lock and wait
+        if (control) {
+            EXPECT_NE(stops[0].find("pageable routine ControlPathMessage called at IRQL 2"), std::string::npos);
+        }
+    }
+    nt::SetVerifierHandler(previous);
+    link.InterfaceDereference(link.Context);
+}
+
+// The child's removal gives back what a holder still held, once: a holder that releases the
+// link only after the removal reached the child (as a port-class driver may, from its adapter's
+// destructor) changes nothing: the count neither stays held nor goes below nothing, which would
+// refuse the device's removal for good or let the next holder's reference count for nothing.
+TEST_F(LifecycleTest, TheChildsRemovalReleasesTheLinkOnceHoweverLateItsHolderReleasesIt) {
+    machine().plug();
+    DEVICE_OBJECT* child = fdo()->children[0];
+    CoreLinkInterface link{};
+    ASSERT_EQ(QueryCoreLink(child, &link, 64, 1), STATUS_SUCCESS);
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_UNSUCCESSFUL);  // held
+    ASSERT_EQ(nt::PnpDisableDevice(child), STATUS_SUCCESS);
+    link.InterfaceDereference(link.Context);  // the holder's own release, after the removal
+    link.InterfaceReference(link.Context);    // a stale copy of the closed link counts nothing either
+    link.InterfaceDereference(link.Context);
+    link.InterfaceDereference(link.Context);
+    EXPECT_EQ(nt::PnpDisableDevice(machine().devicePdo()), STATUS_SUCCESS);
+}
+
+// The child is the bottom of its stack: what it does not handle it completes, never passing it
+// to the parent's stack (whose drivers would see another device's request).
+TEST_F(LifecycleTest, TheChildCompletesSystemControlAndCleanupItself) {
+    machine().plug();
+    struct Case {
+        UCHAR major;
+        NTSTATUS expected;  // from STATUS_NOT_SUPPORTED, as the I/O manager and WMI send them
+    };
+    for (const Case& c : {Case{IRP_MJ_SYSTEM_CONTROL, STATUS_NOT_SUPPORTED}, Case{IRP_MJ_CLEANUP, STATUS_SUCCESS}}) {
+        IO_STATUS_BLOCK result = nt::SendSystemIrp(fdo()->children[0], STATUS_NOT_SUPPORTED,
+                                                   [&](IO_STACK_LOCATION* s) { s->MajorFunction = c.major; });
+        EXPECT_EQ(result.Status, c.expected) << "major " << int{c.major};
+    }
+}
+
 // Every life the device can have, on several seeds; the verifier checks every rule and every
 // unload checks for leaked pool.
 class PlugAndPlayCycle : public MachineFixture, public ::testing::WithParamInterface<uint64_t> {
@@ -257,13 +334,13 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
         nt::ProcessScope in_panel(panel);
         auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(kCoreInterfaceGuid));
         ASSERT_EQ(paths.size(), 1u);
-        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_ALL, &device), STATUS_SUCCESS);
+        ASSERT_EQ(nt::OpenInterface(paths[0], GENERIC_READ | GENERIC_WRITE, &device), STATUS_SUCCESS);
     }
-    auto send = [&](ControlMessage& m) {
+    auto send = [&](auto& block) {
         nt::ProcessScope in_panel(panel);
         ULONG_PTR information;
-        auto address = reinterpret_cast<uint64_t>(&m);
-        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof m, address, sizeof m, &information);
+        auto address = reinterpret_cast<uint64_t>(&block);
+        return nt::DeviceIoControl(device, IOCTL_CORE_MESSAGE, address, sizeof block, address, sizeof block, &information);
     };
     auto& sim = machine().scheduler();
 
@@ -272,11 +349,9 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
     NTSTATUS late_status = STATUS_PENDING;
     // Changing every output level sends eight requests to the device, each taking bus time.
     auto inside = sim.spawn("panel request", [&] {
-        MixerState state = DefaultMixerState();
-        for (uint32_t& attenuation : state.outputAttenuation) attenuation = 12;
-        ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        inside_status = send(m);
+        StateMessage block{ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE), DefaultMixerState()};
+        for (uint32_t& attenuation : block.state.outputAttenuation) attenuation = 12;
+        inside_status = send(block);
         order.push_back("request returned");
     });
     auto late = sim.spawn("late request", [&] {
@@ -381,19 +456,19 @@ TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
     StreamEngine* engine = fdo()->core->engine;
     MixerState state = engine->mixer;
     state.outputAttenuation[1] = 45;  // sent as -45 dB, bytes FF D3, to channel 2
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
     EXPECT_FALSE(machine().device().outputLevels().muted());
     state.outputAttenuation[1] = 30;
     state.outputMute[1] = 1;  // a muted output gets a mute request instead of its volume
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(2), -45);
     EXPECT_TRUE(machine().device().outputLevels().muted());
     // Attenuations no panel sends still go out as the low 16 bits of their negation.
     state.outputAttenuation[0] = 0x80000000u;  // negating it as a signed value would overflow
     state.outputAttenuation[2] = 0xFFFFFFFDu;  // -3 stored as unsigned: +3 dB, played at 0 dB
-    ApplyMixerState(engine, state);
+    EXPECT_EQ(ApplyMixerState(engine, state), STATUS_SUCCESS);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(1), 0);
     EXPECT_EQ(machine().device().outputLevels().volumeDb(3), 3);
 }

@@ -40,16 +40,16 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    void boot(uint64_t seed) {
+    void boot(uint64_t seed, size_t devices = 1) {
         system_.reset();
         system_ = std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{
-            seed, false, folder_.string(), 1, false,
+            seed, false, folder_.string(), devices, false,
             [seed](const std::string& text) { ADD_FAILURE() << "verifier (seed " << seed << "): " << text; }});
     }
 
     machine::Machine& machine() { return system_->machine(); }
-    FdoExtension* fdo() {
-        DEVICE_OBJECT* pdo = machine().devicePdo();
+    FdoExtension* fdo(size_t port = 0) {
+        DEVICE_OBJECT* pdo = machine().devicePdo(port);
         if (pdo == nullptr || pdo->AttachedDevice == nullptr) return nullptr;
         return static_cast<FdoExtension*>(pdo->AttachedDevice->DeviceExtension);
     }

@@ -39,9 +39,7 @@ protected:
         MixerState state = DefaultMixerState();
         for (uint32_t& attenuation : state.outputAttenuation) attenuation = 6;
         auto request = sim.spawn("panel request", [&] {
-            ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-            m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-            panel.send(m);
+            panel.sendState(MIXER_SET_STATE, &state);
         });
         sim.sleepFor(machine::Microseconds(std::uniform_int_distribution<int>(1, 900)(random_)));
         machine().unplug();

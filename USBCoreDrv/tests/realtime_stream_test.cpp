@@ -22,9 +22,7 @@ using namespace pellor;
 NTSTATUS SetMixerState(AsioHost& app, bool meters) {
     MixerState state = DefaultMixerState();
     state.metersEnabled = meters ? 1 : 0;
-    ControlMessage m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-    m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-    return app.send(m);
+    return app.sendState(MIXER_SET_STATE, &state);
 }
 
 TEST(RealTimeStreaming, StartsStopsAndUnplugsWhileTheFrameThreadCompletes) {

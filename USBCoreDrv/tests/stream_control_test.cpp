@@ -21,9 +21,8 @@ protected:
         machine().unplug();
     }
     NTSTATUS apply(const MixerState& state) {
-        auto m = ControlMessage::make(GROUP_MIXER, MIXER_SET_STATE);
-        m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-        return host.send(m);
+        MixerState sent = state;
+        return host.sendState(MIXER_SET_STATE, &sent);
     }
 
     AsioHost host{"host"};
@@ -223,17 +222,22 @@ TEST_F(StreamControl, GoneSignalsTheRemovalEventAndEmptiesEverySlot) {
 }
 
 // A panel that maps the status block again and again keeps every earlier view readable: a view
-// replaced in its slot is kept, not unmapped under the panel, however many there are.
-TEST_F(StreamControl, ReplacedPanelViewsStayMapped) {
+// replaced in its slot is kept, not unmapped under the panel. A process holds a bounded number
+// of views: one more is refused and the others stay.
+TEST_F(StreamControl, ReplacedPanelViewsStayMappedUpToTheBound) {
     machine().plug();
     ASSERT_TRUE(host.open());
     std::vector<uint64_t> views;
-    for (int i = 0; i < 40; ++i) {
+    for (ULONG i = 0; i < kStatusViewsPerProcess; ++i) {
         auto m = ControlMessage::make(GROUP_MIXER, MIXER_MAP_STATUS);
         m.setU32(msg::kMapRequest, 1);
         ASSERT_EQ(host.send(m), STATUS_SUCCESS);
         views.push_back(m.u64(msg::kMapView));
     }
+    auto more = ControlMessage::make(GROUP_MIXER, MIXER_MAP_STATUS);
+    more.setU32(msg::kMapRequest, 1);
+    EXPECT_EQ(host.send(more), STATUS_INSUFFICIENT_RESOURCES);
+    EXPECT_EQ(host.process().viewCount(), kStatusViewsPerProcess);
     nt::ProcessScope in_host(host.process());
     for (uint64_t view : views) {
         uint32_t rate = 0;

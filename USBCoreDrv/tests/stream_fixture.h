@@ -52,8 +52,8 @@ protected:
     void startClient(uint32_t rate_hz, uint32_t period_frames) {
         machine().plug();
         ASSERT_NE(fdo(), nullptr);
-        SetBufferSize(engine(), period_frames);
-        SetSampleRate(engine(), rate_hz, true);
+        ASSERT_EQ(SetBufferSize(engine(), period_frames), STATUS_SUCCESS);
+        ASSERT_EQ(SetSampleRate(engine(), rate_hz, true), STATUS_SUCCESS);
         ASSERT_EQ(engine()->status->sampleRate, rate_hz);
         attachClient();
     }

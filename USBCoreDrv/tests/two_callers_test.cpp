@@ -146,11 +146,7 @@ TEST_F(TwoCallers, RebalanceWaitsForARequestInsideTheDriver) {
         for (uint32_t& attenuation : state.outputAttenuation) attenuation = 12;
         state.usbBufferCount = state.usbBufferCount == 4 ? 5 : 4;
         state.sampleRate = 96000;
-        auto request = sim.spawn("panel request", [&] {
-            auto m = ControlMessage::make(GROUP_MIXER, MIXER_APPLY_AND_SAVE);
-            m.setU64(msg::kStatePtr, reinterpret_cast<uint64_t>(&state));
-            inside = panel.send(m);
-        });
+        auto request = sim.spawn("panel request", [&] { inside = panel.sendState(MIXER_APPLY_AND_SAVE, &state); });
         sim.sleepFor(machine::Microseconds(1) + machine::Milliseconds(3) * (round++ % 8));
         EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
         sim.join(request);

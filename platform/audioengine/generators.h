@@ -16,7 +16,6 @@ public:
     explicit RampSource(uint32_t first_ramp_channel) : firstChannel_(first_ramp_channel) {}
     void start(const StreamFormat& format) override { format_ = format; }
     void render(std::span<int32_t> samples) override;
-    uint64_t framesMade() const { return frame_; }
 
 private:
     uint32_t firstChannel_;

@@ -75,6 +75,13 @@ public:
     void resumeAnswering() { answering_ = true; }
     bool answering() const { return answering_; }
 
+    // A device that never answers a control request: it NAKs every stage, so a transfer on the
+    // default pipe goes on until the host cancels it or the device goes. Isochronous packets and
+    // HID reports are served as usual. Wins over stopAnswering for control requests.
+    void neverAnswerControl() { naking_control_ = true; }
+    void answerControlAgain() { naking_control_ = false; }
+    bool naksControl() const { return naking_control_; }
+
     // The next `count` control requests stall (descriptor reads included).
     void failControlRequests(uint32_t count) { failing_requests_ = count; }
     // The next `count` GET_DESCRIPTOR requests stall; later reads succeed.
@@ -103,6 +110,7 @@ private:
         {{kCaptureEndpoint}, {kStatusEndpoint}, {kPlaybackEndpoint}}};
     bool scheduled_ = false;  // some endpoint's schedule is not off
     bool answering_ = true;
+    bool naking_control_ = false;
     uint32_t failing_requests_ = 0;
     uint32_t failing_descriptor_reads_ = 0;
     DescriptorLies lies_;

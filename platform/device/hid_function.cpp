@@ -53,7 +53,6 @@ void HidFunction::queueStateReport() {
     report[kPhantomByte] = state_.phantom ? 1 : 0;
     report[kLoopByte] = state_.loop;
     ++queued_;
-    if (listener_) listener_();
 }
 
 bool HidFunction::readInputReport(std::span<uint8_t, kHidReportBytes> report) {

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 namespace pellor::device {
@@ -43,9 +42,6 @@ public:
     bool readInputReport(std::span<uint8_t, kHidReportBytes> report);
     size_t pendingInputReports() const { return queued_; }
 
-    // Called each time an input report is queued, from inside writeOutputReport.
-    void setInputReportListener(std::function<void()> listener) { listener_ = std::move(listener); }
-
     const InputStageState& state() const { return state_; }
     uint64_t ignoredReports() const { return ignored_; }
     uint64_t droppedInputReports() const { return dropped_; }
@@ -62,7 +58,6 @@ private:
     size_t queued_ = 0;
     uint64_t ignored_ = 0;
     uint64_t dropped_ = 0;
-    std::function<void()> listener_;
 };
 
 }  // namespace pellor::device

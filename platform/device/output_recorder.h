@@ -1,7 +1,8 @@
 // A bounded recording of what the analogue outputs played, for tests and tools: attach it as
-// the device's output tap. It keeps the first `capacity_frames` frames and counts the rest.
+// the device's output tap. It keeps the first `capacity_frames` frames.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,23 +19,16 @@ public:
     }
 
     void append(std::span<const Frame> frames) {
-        for (const Frame& frame : frames) {
-            if (frames_.size() < capacity_frames_) frames_.push_back(frame);
-            else ++missed_frames_;
-        }
+        size_t room = capacity_frames_ - frames_.size();
+        frames_.insert(frames_.end(), frames.begin(), frames.begin() + static_cast<ptrdiff_t>(std::min(room, frames.size())));
     }
 
     const std::vector<Frame>& frames() const { return frames_; }
-    uint64_t missedFrames() const { return missed_frames_; }
-    void clear() {
-        frames_.clear();
-        missed_frames_ = 0;
-    }
+    void clear() { frames_.clear(); }
 
 private:
     size_t capacity_frames_;
     std::vector<Frame> frames_;
-    uint64_t missed_frames_ = 0;
 };
 
 }  // namespace pellor::device

@@ -75,9 +75,6 @@ public:
     // HID reports in the host API's 65-byte form (hid_function.h).
     HidWriteResult writeHidOutputReport(std::span<const uint8_t, kHidReportBytes> report);
     bool readHidInputReport(std::span<uint8_t, kHidReportBytes> report);
-    void setHidInputReportListener(std::function<void()> listener) {
-        hid_.setInputReportListener(std::move(listener));
-    }
 
     // ---- The analogue side ----
     // `input` is 0 or 1; the generator sees frame 0 at the next frame converted. Another input

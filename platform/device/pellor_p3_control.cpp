@@ -34,6 +34,7 @@ constexpr uint16_t kVolumeValueBase = kVolumeControl << 8;        // + channel 1
 }  // namespace
 
 ControlResult PellorP3::control(const SetupPacket& setup, std::span<uint8_t> data) {
+    if (faults_.naksControl()) return {ControlOutcome::Nak, 0};
     if (!faults_.answering()) return {ControlOutcome::NoResponse, 0};
     if (data.size() < setup.wLength) return kStall;
     const uint8_t type = setup.bmRequestType & kRequestTypeMask;

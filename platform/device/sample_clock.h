@@ -29,7 +29,6 @@ public:
     void setJitter(uint32_t jitter_ns, uint64_t seed, uint64_t microframe);
 
     uint32_t rateHz() const { return rate_hz_; }
-    double driftPpm() const { return drift_ppb_ / 1000.0; }
 
     // Frames the converters make during microframe `microframe` (not before the last change).
     uint32_t framesIn(uint64_t microframe) const;

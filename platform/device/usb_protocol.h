@@ -68,6 +68,7 @@ enum class ControlOutcome : uint8_t {
     Ack,         // the request was carried out; for IN requests `length` bytes were returned
     Stall,       // the device refused the request (unknown, malformed, or a failing-request fault)
     NoResponse,  // the device did not answer any stage (a device that stopped answering)
+    Nak,         // the device NAKs every stage: the transfer never ends while the host retries
 };
 
 struct ControlResult {

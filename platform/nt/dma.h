@@ -4,14 +4,6 @@
 
 #include "platform/nt/pnp.h"
 
-union PHYSICAL_ADDRESS {
-    struct {
-        ULONG LowPart;
-        LONG HighPart;
-    } u;
-    LONGLONG QuadPart;
-};
-
 struct DMA_ADAPTER;
 struct DEVICE_DESCRIPTION;
 enum IO_ALLOCATION_ACTION : uint32_t { KeepObject = 1, DeallocateObject = 2, DeallocateObjectKeepRegisters = 3 };

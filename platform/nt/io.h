@@ -11,6 +11,7 @@ struct IRP;
 struct DEVICE_OBJECT;
 struct DRIVER_OBJECT;
 struct FILE_OBJECT;
+struct IO_SECURITY_CONTEXT;
 struct MDL;
 struct INTERFACE;
 struct DEVICE_CAPABILITIES;
@@ -87,6 +88,10 @@ struct IO_STACK_LOCATION {
             alignas(8) ULONG IoControlCode;
             PVOID Type3InputBuffer;
         } DeviceIoControl;
+        struct {  // IRP_MJ_CREATE
+            IO_SECURITY_CONTEXT* SecurityContext;  // the access the open was granted (security.h)
+            alignas(8) ULONG Options;
+        } Create;
         struct {  // IRP_MJ_READ; the data go through AssociatedIrp.SystemBuffer (buffered I/O)
             ULONG Length;
             alignas(8) ULONG Key;
@@ -161,6 +166,7 @@ struct IRP {
     } Tail;
     // Machine bookkeeping, not touched by drivers.
     DRIVER_OBJECT* AllocatingDriver;  // owner of an IoAllocateIrp IRP; null for the I/O manager's
+    ACCESS_MASK HandleAccess;         // a program's request: what its handle was granted
     BOOLEAN CompletedToTop;           // the completion walk reached the originator
     // IoCallDriver frames still running on the IRP, its reuse count, and a free deferred until
     // the last frame has checked what its dispatch routine returned (atomics).
@@ -194,6 +200,12 @@ void IoFreeIrp(IRP* irp);
 IRP* IoBuildSynchronousFsdRequest(ULONG major, DEVICE_OBJECT* device, PVOID buffer, ULONG length,
                                   LARGE_INTEGER* offset, KEVENT* event, IO_STATUS_BLOCK* status);
 
+// Whether the sender of an IRP_MJ_DEVICE_CONTROL request holds `required` (FILE_READ_ACCESS,
+// FILE_WRITE_ACCESS) on its handle, for codes defined with FILE_ANY_ACCESS that need more for
+// some requests: STATUS_SUCCESS (always for a KernelMode sender), STATUS_ACCESS_DENIED, or
+// STATUS_INVALID_PARAMETER for another kind of IRP.
+NTSTATUS IoValidateDeviceIoControlAccess(IRP* irp, ULONG required);
+
 // Cancellation: the routine is called with the cancel spin lock held and must release it.
 PDRIVER_CANCEL IoSetCancelRoutine(IRP* irp, PDRIVER_CANCEL routine);
 BOOLEAN IoCancelIrp(IRP* irp);
@@ -222,6 +234,7 @@ struct DEVICE_OBJECT {
     PVOID DeviceExtension;
     DEVICE_TYPE DeviceType;
     CCHAR StackSize;
+    PVOID SecurityDescriptor;  // nt::SecurityDescriptor, or null: the default (everyone gets in)
     // Machine bookkeeping.
     DEVICE_OBJECT* AttachedTo;      // the device this one is attached on top of
     char Name[64];

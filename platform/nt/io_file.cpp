@@ -17,7 +17,7 @@ NTSTATUS ZwCreateFile(HANDLE* handle, ACCESS_MASK access, OBJECT_ATTRIBUTES* att
         nt::Process& table = (attributes->Attributes & OBJ_KERNEL_HANDLE) ? nt::SystemProcess() : nt::CurrentProcess();
         nt::ProcessScope scope(table);
         status = nt::OpenFile(root->DeviceObject, root, name != nullptr ? name->Buffer : nullptr,
-                              name != nullptr ? name->Length : 0, access, handle);
+                              name != nullptr ? name->Length : 0, access, handle, KernelMode);
     }
     ObDereferenceObject(root);
     status_block->Status = status;

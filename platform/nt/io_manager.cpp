@@ -8,10 +8,17 @@
 #include "platform/nt/kernel.h"
 #include "platform/nt/pnp_manager.h"
 #include "platform/nt/pool.h"
+#include "platform/nt/security.h"
 #include "platform/nt/user_memory.h"
 #include "platform/nt/verifier.h"
 
 namespace nt {
+
+// The file access an IOCTL code requires (its two access bits), as FILE_READ_DATA/WRITE_DATA.
+ACCESS_MASK RequiredAccess(ULONG code) {
+    ULONG bits = (code >> 14) & 3;
+    return ((bits & FILE_READ_ACCESS) ? FILE_READ_DATA : 0) | ((bits & FILE_WRITE_ACCESS) ? FILE_WRITE_DATA : 0);
+}
 
 IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file, KPROCESSOR_MODE mode) {
     DriverScope system(nullptr);
@@ -55,23 +62,30 @@ bool CountFileClosed(DEVICE_OBJECT* device) {
     return true;
 }
 
-// The file access an IOCTL code requires (its two access bits), as FILE_READ_DATA/WRITE_DATA.
-ACCESS_MASK RequiredAccess(ULONG code) {
-    ULONG bits = (code >> 14) & 3;
-    return ((bits & FILE_READ_ACCESS) ? FILE_READ_DATA : 0) | ((bits & FILE_WRITE_ACCESS) ? FILE_WRITE_DATA : 0);
+
+// What a handle to the device may do: a UserMode open must pass the descriptor of every device
+// object on the stack that has one (the PnP manager gives them all the stack's setting); a
+// KernelMode open is not checked. Generic rights become the file's specific ones.
+NTSTATUS CheckOpen(DEVICE_OBJECT* device, ACCESS_MASK desired, KPROCESSOR_MODE mode, ACCESS_MASK* granted) {
+    ACCESS_MASK wanted = MapGenericFileAccess(desired & ~MAXIMUM_ALLOWED);
+    *granted = (desired & MAXIMUM_ALLOWED) ? (wanted | FILE_ALL_ACCESS) : wanted;
+    if (mode == KernelMode) return STATUS_SUCCESS;
+    for (DEVICE_OBJECT* d = device; d != nullptr; d = d->AttachedDevice) {
+        if (d->SecurityDescriptor == nullptr) continue;
+        ACCESS_MASK allowed;
+        NTSTATUS status = AccessCheck(static_cast<const SecurityDescriptor*>(d->SecurityDescriptor),
+                                      CurrentProcess().token(), desired, &allowed);
+        if (!NT_SUCCESS(status)) return status;
+        *granted &= allowed;  // each object's check grants at least `wanted`
+    }
+    return STATUS_SUCCESS;
 }
 
-// What a handle to a file grants: the generic rights mapped to the file's specific ones.
-ACCESS_MASK MapFileAccess(ACCESS_MASK access) {
-    if (access & (GENERIC_READ | GENERIC_ALL)) access |= FILE_READ_DATA;
-    if (access & (GENERIC_WRITE | GENERIC_ALL)) access |= FILE_WRITE_DATA;
-    return access;
-}
-
-NTSTATUS SendSimple(DEVICE_OBJECT* device, UCHAR major, FILE_OBJECT* file) {
+NTSTATUS SendSimple(DEVICE_OBJECT* device, UCHAR major, FILE_OBJECT* file, IO_SECURITY_CONTEXT* security = nullptr) {
     DEVICE_OBJECT* top = IoGetAttachedDevice(device);
     IRP* irp = BuildIrp(top, major, file, UserMode);
     if (irp == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    if (security != nullptr) IoGetNextIrpStackLocation(irp)->Parameters.Create.SecurityContext = security;
     NTSTATUS status = SendAndWait(top, irp).Status;
     DriverScope system(nullptr);
     IoFreeIrp(irp);
@@ -98,8 +112,13 @@ size_t OpenFileCount(DEVICE_OBJECT* device) {
 }
 
 NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name, size_t name_bytes,
-                  ACCESS_MASK access, HANDLE* handle) {
+                  ACCESS_MASK access, HANDLE* handle, KPROCESSOR_MODE mode) {
     if (name_bytes > 0xFFFE || name_bytes % sizeof(WCHAR) != 0) return STATUS_OBJECT_NAME_INVALID;
+    ACCESS_MASK granted;
+    NTSTATUS checked = CheckOpen(device, access, mode, &granted);
+    if (!NT_SUCCESS(checked)) return checked;
+    ACCESS_STATE access_state{0, granted, access};
+    IO_SECURITY_CONTEXT security{nullptr, &access_state, access, 0};
     auto* file = static_cast<FILE_OBJECT*>(ObCreateObject(*IoFileObjectType, sizeof(FILE_OBJECT) + name_bytes));
     if (file == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     if (name_bytes != 0) {  // the name lives in the object, after the file object itself
@@ -111,7 +130,7 @@ NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name,
         ObReferenceObject(related);  // released with this file (DeleteFileObject)
         file->RelatedFileObject = related;
     }
-    NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file);
+    NTSTATUS status = SendSimple(device, IRP_MJ_CREATE, file, &security);
     if (NT_SUCCESS(status)) {
         ObReferenceObject(device);  // the device object outlives its deletion while files are open
         file->DeviceObject = device;
@@ -119,7 +138,7 @@ NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name,
             std::lock_guard lock(State().lock);
             ++State().openFiles[device];
         }
-        *handle = CurrentProcess().insertHandle(file, MapFileAccess(access));
+        *handle = CurrentProcess().insertHandle(file, granted);
     } else if (related != nullptr) {
         file->RelatedFileObject = nullptr;
         ObDereferenceObject(related);
@@ -129,7 +148,7 @@ NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name,
 }
 
 NTSTATUS OpenDevice(DEVICE_OBJECT* device, ACCESS_MASK access, HANDLE* handle, const std::u16string& file_name) {
-    return OpenFile(device, nullptr, file_name.data(), file_name.size() * sizeof(WCHAR), access, handle);
+    return OpenFile(device, nullptr, file_name.data(), file_name.size() * sizeof(WCHAR), access, handle, UserMode);
 }
 
 NTSTATUS CloseHandle(HANDLE handle) { return CurrentProcess().closeHandle(handle); }
@@ -139,7 +158,9 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
     *information = 0;
     PVOID object;
     // The access the control code requires must have been granted to the handle.
-    NTSTATUS status = ObReferenceObjectByHandle(handle, RequiredAccess(code), *IoFileObjectType, UserMode, &object, nullptr);
+    OBJECT_HANDLE_INFORMATION handle_access{};
+    NTSTATUS status =
+        ObReferenceObjectByHandle(handle, RequiredAccess(code), *IoFileObjectType, UserMode, &object, &handle_access);
     if (!NT_SUCCESS(status)) return status;
     auto* file = static_cast<FILE_OBJECT*>(object);
     if (METHOD_FROM_CTL_CODE(code) != METHOD_BUFFERED) {
@@ -160,6 +181,7 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
     if (NT_SUCCESS(status) && irp == nullptr) status = STATUS_INSUFFICIENT_RESOURCES;
     if (NT_SUCCESS(status)) {
         irp->AssociatedIrp.SystemBuffer = buffer;
+        irp->HandleAccess = handle_access.GrantedAccess;
         irp->UserBuffer = reinterpret_cast<PVOID>(output);
         auto& params = IoGetNextIrpStackLocation(irp)->Parameters.DeviceIoControl;
         params.IoControlCode = code;
@@ -186,6 +208,13 @@ NTSTATUS DeviceIoControl(HANDLE handle, ULONG code, uint64_t input, ULONG input_
 }
 
 }  // namespace nt
+
+NTSTATUS IoValidateDeviceIoControlAccess(IRP* irp, ULONG required) {
+    if (IoGetCurrentIrpStackLocation(irp)->MajorFunction != IRP_MJ_DEVICE_CONTROL) return STATUS_INVALID_PARAMETER;
+    if (irp->RequestorMode == KernelMode) return STATUS_SUCCESS;
+    ACCESS_MASK needed = nt::RequiredAccess(required << 14);
+    return (irp->HandleAccess & needed) == needed ? STATUS_SUCCESS : STATUS_ACCESS_DENIED;
+}
 
 namespace {
 OBJECT_TYPE g_file_type{"File", 'eliF', nt::DeleteFileObject};

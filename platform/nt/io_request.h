@@ -15,8 +15,10 @@ IRP* BuildIrp(DEVICE_OBJECT* top, UCHAR major, FILE_OBJECT* file, KPROCESSOR_MOD
 IO_STATUS_BLOCK SendAndWait(DEVICE_OBJECT* top, IRP* irp, NTSTATUS* shown = nullptr);
 // Creates a file object named `name` (raw bytes, a whole number of WCHARs) below `device`,
 // relative to `related` when not null, sends IRP_MJ_CREATE down the device's stack and, on
-// success, puts a handle to it in the current process.
+// success, puts a handle to it in the current process. A UserMode open is checked against the
+// security descriptors of the device's stack (security.h) before the driver sees it; a
+// KernelMode open is not, as on Windows.
 NTSTATUS OpenFile(DEVICE_OBJECT* device, FILE_OBJECT* related, const void* name, size_t name_bytes,
-                  ACCESS_MASK access, HANDLE* handle);
+                  ACCESS_MASK access, HANDLE* handle, KPROCESSOR_MODE mode);
 
 }  // namespace nt

@@ -29,3 +29,15 @@ KIRQL KeRaiseIrqlToDpcLevel() {
     KeRaiseIrql(DISPATCH_LEVEL, &old);
     return old;
 }
+
+namespace nt {
+
+void CheckPagedCode(const char* routine) {
+    if (t_irql > APC_LEVEL) VerifierViolation("pageable routine %s called at IRQL %u", routine, t_irql);
+}
+
+void AssertionFailed(const char* expression, const char* file, int line) {
+    VerifierViolation("assertion %s failed at %s:%d (IRQL %u)", expression, file, line, t_irql);
+}
+
+}  // namespace nt

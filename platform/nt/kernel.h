@@ -30,7 +30,7 @@ public:
     PoolState pool;
     KSPIN_LOCK cancelSpinLock = 0;  // IoAcquireCancelSpinLock
     ObjectManagerState objects;
-    Process systemProcess{"System"};  // kernel handles; after `objects`, which lists processes
+    Process systemProcess{"System", Account::System};  // kernel handles; after `objects`, which lists processes
     IoManagerState io;
     RegistryState registry;
     DeviceInterfaceState interfaces;

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/machine/thread_local_slot.h"
+#include "platform/nt/driver_context.h"
 #include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
+#include "platform/nt/security.h"
 #include "platform/nt/verifier.h"
+
+struct EPROCESS {
+    nt::Process* live;  // null once the process has ended (std::atomic_ref)
+};
 
 namespace {
 
@@ -22,7 +28,11 @@ struct alignas(16) ObjectHeader {
 ObjectHeader* HeaderOf(PVOID body) { return static_cast<ObjectHeader*>(body) - 1; }
 
 OBJECT_TYPE g_event_type{"Event", 'nevE', nullptr};
-OBJECT_TYPE g_device_type{"Device", 'iveD', nullptr};
+void DeleteDeviceObject(PVOID body) {
+    nt::FreeSecurityDescriptor(static_cast<nt::SecurityDescriptor*>(static_cast<DEVICE_OBJECT*>(body)->SecurityDescriptor));
+}
+OBJECT_TYPE g_device_type{"Device", 'iveD', DeleteDeviceObject};
+OBJECT_TYPE g_process_type{"Process", 'corP', nullptr};
 
 thread_local nt::Process* t_process = nullptr;
 const machine::ThreadLocalSlot process_slot([]() -> void* { return &t_process; }, sizeof t_process);
@@ -33,6 +43,11 @@ nt::ObjectManagerState& State() { return nt::CurrentKernel().objects; }
 constexpr uintptr_t kKernelHandleBits = 0xFFFFFFFF80000000ull;
 bool IsKernelHandle(HANDLE handle) { return (reinterpret_cast<uintptr_t>(handle) & kKernelHandleBits) == kKernelHandleBits; }
 nt::Process& TableOf(HANDLE handle) { return IsKernelHandle(handle) ? nt::SystemProcess() : nt::CurrentProcess(); }
+
+// Generic rights asked of a file become the file's specific ones, as its type maps them.
+ACCESS_MASK MappedAccess(PVOID object, ACCESS_MASK desired) {
+    return nt::ObjectTypeOf(object) == *IoFileObjectType ? nt::MapGenericFileAccess(desired) : desired;
+}
 
 }  // namespace
 
@@ -58,6 +73,8 @@ POBJECT_TYPE ObjectTypeOf(PVOID body) { return HeaderOf(body)->type; }
 
 }  // namespace nt
 
+PEPROCESS PsGetCurrentProcess() { return nt::CurrentProcess().object(); }
+
 void ObReferenceObject(PVOID body) { HeaderOf(body)->references.fetch_add(1); }
 
 void ObDereferenceObject(PVOID body) {
@@ -72,7 +89,7 @@ void ObDereferenceObject(PVOID body) {
 }
 
 NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
-                                   PVOID* body, void*) {
+                                   PVOID* body, OBJECT_HANDLE_INFORMATION* handle_information) {
     ACCESS_MASK granted = 0;
     if (mode == UserMode && IsKernelHandle(handle)) return STATUS_INVALID_HANDLE;
     PVOID object = TableOf(handle).referenceHandle(handle, &granted);
@@ -80,13 +97,14 @@ NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_T
     NTSTATUS status = STATUS_SUCCESS;
     if (type != nullptr && nt::ObjectTypeOf(object) != type)
         status = STATUS_OBJECT_TYPE_MISMATCH;
-    else if (mode == UserMode && (granted & desired) != desired)
+    else if (mode == UserMode && (granted & MappedAccess(object, desired)) != MappedAccess(object, desired))
         status = STATUS_ACCESS_DENIED;
     if (!NT_SUCCESS(status)) {
         ObDereferenceObject(object);
         return status;
     }
     *body = object;
+    if (handle_information != nullptr) *handle_information = OBJECT_HANDLE_INFORMATION{0, granted};
     return STATUS_SUCCESS;
 }
 
@@ -103,9 +121,26 @@ NTSTATUS ZwClose(HANDLE handle) { return TableOf(handle).closeHandle(handle); }
 
 namespace nt {
 
-Process::Process(std::string name) : name_(std::move(name)) {
-    std::lock_guard lock(State().processesLock);
-    State().processes.push_back(this);
+Process::Process(std::string name, Account account) : name_(std::move(name)), token_(TokenFor(account)) {
+    {
+        std::lock_guard lock(State().processesLock);
+        State().processes.push_back(this);
+    }
+    if (account != Account::System) object();  // the system process's is made when first asked for
+}
+
+PEPROCESS Process::object() {
+    std::lock_guard lock(lock_);
+    if (object_ == nullptr) {
+        DriverScope system(nullptr);
+        object_ = static_cast<PEPROCESS>(ObCreateObject(&g_process_type, sizeof(EPROCESS)));
+        if (object_ != nullptr) std::atomic_ref<Process*>(object_->live).store(this);
+    }
+    return object_;
+}
+
+Process* LiveProcessOf(PEPROCESS process) {
+    return process != nullptr ? std::atomic_ref<Process*>(process->live).load() : nullptr;
 }
 
 bool ProcessIsAlive(const Process* process) {
@@ -113,20 +148,30 @@ bool ProcessIsAlive(const Process* process) {
     return std::find(State().processes.begin(), State().processes.end(), process) != State().processes.end();
 }
 
+// As Windows runs a process down: its handles are closed first, while its address space is
+// still there (a driver's cleanup may unmap the views it gave it), then the views left go, and
+// only then has the process ended.
 Process::~Process() {
-    {
-        std::lock_guard lock(State().processesLock);
-        std::erase(State().processes, this);
-    }
     std::vector<PVOID> open;
     {
         std::lock_guard lock(lock_);
         for (auto& [value, entry] : handles_) open.push_back(entry.body);
         handles_.clear();
+    }
+    for (PVOID body : open) ObDereferenceObject(body);
+    {
+        std::lock_guard lock(lock_);
         for (auto& [address, bytes] : views_) munmap(reinterpret_cast<void*>(address), bytes);
         views_.clear();
     }
-    for (PVOID body : open) ObDereferenceObject(body);
+    {
+        std::lock_guard lock(State().processesLock);
+        std::erase(State().processes, this);
+    }
+    if (object_ != nullptr) {
+        std::atomic_ref<Process*>(object_->live).store(nullptr);
+        ObDereferenceObject(object_);
+    }
 }
 
 void Process::addView(uintptr_t address, size_t bytes) {

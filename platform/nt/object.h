@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/nt/io.h"
+#include "platform/nt/security.h"
 
 // An object type: its name and what happens when the last reference goes.
 struct OBJECT_TYPE {
@@ -26,14 +27,29 @@ void ObDereferenceObject(PVOID body);  // the last reference runs the type's Del
 // Takes a reference on the object behind a handle of the current process. With UserMode the
 // handle's granted access must include `desired`. Errors: STATUS_INVALID_HANDLE,
 // STATUS_OBJECT_TYPE_MISMATCH, STATUS_ACCESS_DENIED.
+struct OBJECT_HANDLE_INFORMATION {
+    ULONG HandleAttributes;
+    ACCESS_MASK GrantedAccess;
+};
 NTSTATUS ObReferenceObjectByHandle(HANDLE handle, ACCESS_MASK desired, POBJECT_TYPE type, KPROCESSOR_MODE mode,
-                                   PVOID* body, void* handle_information);
+                                   PVOID* body, OBJECT_HANDLE_INFORMATION* handle_information);
 // Creates an event object and a handle to it in the current process.
 NTSTATUS ZwCreateEvent(HANDLE* handle, ACCESS_MASK access, void* attributes, EVENT_TYPE type, BOOLEAN signalled);
 // Closes a handle of the current process.
 NTSTATUS ZwClose(HANDLE handle);
 
+// A process as kernel objects see it. A driver that must reach a process later (to unmap a view
+// in it) takes a reference, which keeps the object, not the process; the process may end
+// meanwhile (windows_seam.h tells).
+struct EPROCESS;
+using PEPROCESS = EPROCESS*;
+PEPROCESS PsGetCurrentProcess();  // no reference taken
+
 namespace nt {
+
+// The process behind a process object, or nullptr once it has ended.
+class Process;
+Process* LiveProcessOf(PEPROCESS process);
 
 // Allocates an object of `bytes` zeroed bytes with one reference from pool, on behalf of the
 // current driver; returns its body, or nullptr when the pool is exhausted.
@@ -42,12 +58,13 @@ POBJECT_TYPE ObjectTypeOf(PVOID body);
 
 class Process {
 public:
-    explicit Process(std::string name);
+    explicit Process(std::string name, Account account = Account::StandardUser);
     ~Process();  // closes every handle still open
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
     const std::string& name() const { return name_; }
+    const Token& token() const { return token_; }  // who it runs as (security.h)
     HANDLE insertHandle(PVOID body, ACCESS_MASK granted);  // takes a reference of its own
     NTSTATUS closeHandle(HANDLE handle);
     // The object and its granted access, with a new reference; null body when not found.
@@ -57,6 +74,7 @@ public:
     void addView(uintptr_t address, size_t bytes);
     bool removeView(uintptr_t address);  // false when it is not one of ours
     size_t viewCount();
+    PEPROCESS object();  // its process object
 
 private:
     struct Entry {
@@ -64,10 +82,12 @@ private:
         ACCESS_MASK granted;
     };
     std::string name_;
+    Token token_;
     std::mutex lock_;
     std::map<uintptr_t, Entry> handles_;
     std::map<uintptr_t, size_t> views_;
     uintptr_t nextHandle_ = 4;
+    PEPROCESS object_ = nullptr;  // one reference of ours, released when the process ends
 };
 
 Process& SystemProcess();

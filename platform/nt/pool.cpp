@@ -198,6 +198,16 @@ bool OverlapsPool(uintptr_t address, size_t bytes) {
     return it->first + it->second.bytes > address;
 }
 
+bool PoolBlockContaining(uintptr_t address, PoolBlock* block) {
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it == State().blocks.begin()) return false;
+    --it;
+    if (address >= it->first + it->second.bytes) return false;
+    *block = PoolBlock{reinterpret_cast<PVOID>(it->first), it->second.tag, it->second.bytes};
+    return true;
+}
+
 bool PoolCovers(uintptr_t address, size_t bytes) {
     std::lock_guard lock(State().lock);
     auto it = State().blocks.upper_bound(address);

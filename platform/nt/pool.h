@@ -32,6 +32,8 @@ std::vector<PoolBlock> PoolHeldBy(const DRIVER_OBJECT* driver);
 std::string TagText(ULONG tag);
 // Whether [address, address + bytes) overlaps a live pool block.
 bool OverlapsPool(uintptr_t address, size_t bytes);
+// The live pool block holding `address`, if any.
+bool PoolBlockContaining(uintptr_t address, PoolBlock* block);
 // Whether [address, address + bytes) lies inside one live pool block.
 bool PoolCovers(uintptr_t address, size_t bytes);
 // Where a pool page lies in the pool's shared-memory file (for second views), or -1.

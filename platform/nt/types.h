@@ -45,6 +45,14 @@ struct GUID {
     friend constexpr bool operator==(const GUID&, const GUID&) = default;
 };
 
+union PHYSICAL_ADDRESS {
+    struct {
+        ULONG LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+};
+
 struct UNICODE_STRING {
     USHORT Length;         // bytes, without a terminator
     USHORT MaximumLength;  // bytes

@@ -5,11 +5,16 @@
 
 #include <vector>
 
+#include "platform/machine/thread_local_slot.h"
 #include "platform/nt/pool.h"
+#include "platform/nt/verifier.h"
 
 namespace nt {
 
 namespace {
+
+thread_local ExceptionProtection* t_protection = nullptr;
+const machine::ThreadLocalSlot protection_slot([]() -> void* { return &t_protection; }, sizeof t_protection);
 
 constexpr uint64_t kLowestUserAddress = 0x10000;  // the first 64 KiB are never mapped
 
@@ -33,6 +38,19 @@ ssize_t WriteSelf(uint64_t destination, const void* source, size_t bytes) {
 }
 
 }  // namespace
+
+ExceptionProtection::ExceptionProtection() : outer_(t_protection) { t_protection = this; }
+ExceptionProtection::~ExceptionProtection() { t_protection = outer_; }
+bool ExceptionProtection::active() { return t_protection != nullptr; }
+
+void ExceptionProtection::raise(NTSTATUS status) {
+    if (t_protection == nullptr) {
+        VerifierViolation("exception 0x%08X raised in kernel mode outside exception protection",
+                          static_cast<unsigned>(status));
+        return;
+    }
+    t_protection->raised_ = status;
+}
 
 NTSTATUS CopyFromUser(void* kernel_destination, uint64_t user_source, size_t bytes) {
     if (bytes == 0) return STATUS_SUCCESS;

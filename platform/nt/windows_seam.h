@@ -4,16 +4,15 @@
 //
 // - WIDE(s): a WCHAR string literal. WCHAR is wchar_t on Windows (16 bits, L"…"); on this
 //   machine's host wchar_t has 32 bits, so WCHAR is char16_t (u"…").
-// - CopyFromUserMode / CopyToUserMode: a checked copy from or to a caller's user-mode address.
-//   Windows has no one call for it: a driver probes the range and copies inside a structured
-//   exception handler, which turns a fault (a range unmapped after the probe) into its status.
-//   Ours is the machine's checked copy (user_memory.h). Both return STATUS_SUCCESS or an error
-//   status and change nothing on an address that is not user memory.
-// - UserViewOwnerAlive / UnmapUserView: a view of kernel memory mapped into a process
-//   (MmMapLockedPagesSpecifyCache, UserMode) is unmapped in that process. Windows: attach to it
-//   (KeStackAttachProcess); a process object is signalled once the process has ended. Ours: the
-//   machine's process scope and its table of live processes (object.h); a process that ended
-//   took its views along.
+// - MapIntoCurrentProcess: a view of locked pages in the calling process
+//   (MmMapLockedPagesSpecifyCache, UserMode), which raises an exception when the view cannot be
+//   made. Windows: the call inside __try/__except. Ours: inside the machine's exception
+//   protection (user_memory.h), outside which the machine stops. Both return a status.
+// - ProcessHasEnded / UnmapViewInProcess: a view is unmapped in the process it was made in, found
+//   through a referenced process object (PsGetCurrentProcess when it was made). Windows: a
+//   process object is signalled once the process has ended; attach to it (KeStackAttachProcess)
+//   to unmap. Ours: the machine's process object and process scope (object.h); a process that
+//   ended took its views along.
 #pragma once
 
 #if defined(_WIN32)
@@ -22,49 +21,31 @@
 
 #define WIDE(s) L##s
 
-// With MSVC, probe and copy under __try/__except. GCC (the mingw-w64 syntax check) has no
-// structured exception handling in C++: its form probes and copies but cannot catch a fault
-// after the probe, so it is good for checking names and types, not for a shipping build.
-inline NTSTATUS CopyFromUserMode(PVOID destination, ULONG64 source, SIZE_T bytes) {
-    auto* user = reinterpret_cast<const void*>(static_cast<ULONG_PTR>(source));
+// GCC has no __try: its form maps unprotected, so a view that cannot be made (the process out
+// of address space) is a bug check there. Good for checking names and types, not for shipping.
+inline NTSTATUS MapIntoCurrentProcess(PMDL mdl, PVOID* view) {
+    const auto priority = static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute);
 #if defined(_MSC_VER)
     __try {
-        ProbeForRead(const_cast<PVOID>(user), bytes, 1);
-        RtlCopyMemory(destination, user, bytes);
+        *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
     } __except (EXCEPTION_EXECUTE_HANDLER) {
+        *view = nullptr;
         return GetExceptionCode();
     }
 #else
-    ProbeForRead(const_cast<PVOID>(user), bytes, 1);
-    RtlCopyMemory(destination, user, bytes);
+    *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
 #endif
-    return STATUS_SUCCESS;
+    return *view != nullptr ? STATUS_SUCCESS : STATUS_INSUFFICIENT_RESOURCES;
 }
 
-inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T bytes) {
-    auto* user = reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(destination));
-#if defined(_MSC_VER)
-    __try {
-        ProbeForWrite(user, bytes, 1);
-        RtlCopyMemory(user, source, bytes);
-    } __except (EXCEPTION_EXECUTE_HANDLER) {
-        return GetExceptionCode();
-    }
-#else
-    ProbeForWrite(user, bytes, 1);
-    RtlCopyMemory(user, source, bytes);
-#endif
-    return STATUS_SUCCESS;
-}
-
-inline bool UserViewOwnerAlive(MDL* mdl) {
+inline bool ProcessHasEnded(PEPROCESS process) {
     LARGE_INTEGER no_wait{};
-    return KeWaitForSingleObject(mdl->Process, Executive, KernelMode, FALSE, &no_wait) == STATUS_TIMEOUT;
+    return KeWaitForSingleObject(process, Executive, KernelMode, FALSE, &no_wait) == STATUS_SUCCESS;
 }
 
-inline void UnmapUserView(PVOID view, MDL* mdl) {
+inline void UnmapViewInProcess(PEPROCESS process, PVOID view, PMDL mdl) {
     KAPC_STATE attached;
-    KeStackAttachProcess(reinterpret_cast<PKPROCESS>(mdl->Process), &attached);
+    KeStackAttachProcess(reinterpret_cast<PKPROCESS>(process), &attached);
     MmUnmapLockedPages(view, mdl);
     KeUnstackDetachProcess(&attached);
 }
@@ -77,17 +58,17 @@ inline void UnmapUserView(PVOID view, MDL* mdl) {
 
 #define WIDE(s) u##s
 
-inline NTSTATUS CopyFromUserMode(PVOID destination, ULONG64 source, SIZE_T bytes) {
-    return nt::CopyFromUser(destination, source, bytes);
-}
-inline NTSTATUS CopyToUserMode(ULONG64 destination, const void* source, SIZE_T bytes) {
-    return nt::CopyToUser(destination, source, bytes);
+inline NTSTATUS MapIntoCurrentProcess(MDL* mdl, PVOID* view) {
+    nt::ExceptionProtection protection;
+    *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, NormalPagePriority | MdlMappingNoExecute);
+    if (*view != nullptr) return STATUS_SUCCESS;
+    return NT_SUCCESS(protection.raised()) ? STATUS_INSUFFICIENT_RESOURCES : protection.raised();
 }
 
-inline bool UserViewOwnerAlive(MDL* mdl) { return nt::ProcessIsAlive(mdl->Process); }
+inline bool ProcessHasEnded(PEPROCESS process) { return nt::LiveProcessOf(process) == nullptr; }
 
-inline void UnmapUserView(PVOID view, MDL* mdl) {
-    nt::ProcessScope in_owner(*mdl->Process);
+inline void UnmapViewInProcess(PEPROCESS process, PVOID view, MDL* mdl) {
+    nt::ProcessScope in_owner(*nt::LiveProcessOf(process));
     MmUnmapLockedPages(view, mdl);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/machine/scheduler.h"
 #include "platform/portcls/adapter_device.h"
 #include "platform/portcls/ks_lock.h"
 #include "platform/portcls/ks_objects.h"
@@ -214,6 +215,19 @@ NTSTATUS RtAudioProperty(PinObject* pin, const KsPropertyRequest& request, ULONG
     }
 }
 
+// Windows' WaveRT port asks a stream's position at PASSIVE_LEVEL or DISPATCH_LEVEL, as the
+// miniport interface documents. Here every other query on average, drawn from the machine's
+// seed, runs at DISPATCH_LEVEL: a miniport that waits or enters pageable code there is stopped
+// by the verifier, whichever level the client's request came at.
+NTSTATUS AskPosition(IMiniportWaveRTStream* stream, KSAUDIO_POSITION* position) {
+    const bool raise = machine::Scheduler::current().random() % 2 == 0;
+    KIRQL irql = PASSIVE_LEVEL;
+    if (raise) KeRaiseIrql(DISPATCH_LEVEL, &irql);
+    NTSTATUS status = stream->GetPosition(position);
+    if (raise) KeLowerIrql(irql);
+    return status;
+}
+
 NTSTATUS PinProperty(PinObject* pin, const KsPropertyRequest& request, ULONG* reported) {
     *reported = 0;
     const GUID& set = request.property->Set;
@@ -229,7 +243,7 @@ NTSTATUS PinProperty(PinObject* pin, const KsPropertyRequest& request, ULONG* re
     }
     if (set == KSPROPSETID_Audio && id == KSPROPERTY_AUDIO_POSITION && verb == KSPROPERTY_TYPE_GET)
         return GetValue<KSAUDIO_POSITION>(request, reported,
-                                          [&](KSAUDIO_POSITION* position) { return pin->stream->GetPosition(position); });
+                                          [&](KSAUDIO_POSITION* position) { return AskPosition(pin->stream, position); });
     if (set == KSPROPSETID_RtAudio) return RtAudioProperty(pin, request, reported);
     return STATUS_NOT_FOUND;
 }

@@ -27,7 +27,7 @@ public:
             return nullptr;
         }
         std::memset(pages, 0, page_bytes);
-        *mdl = MDL{nullptr, sizeof(MDL), 0, pages, static_cast<ULONG>(bytes), 0, nullptr, nullptr};
+        *mdl = MDL{nullptr, sizeof(MDL), 0, pages, static_cast<ULONG>(bytes), 0, nullptr};
         return mdl;
     }
     PVOID MapAllocatedPages(MDL* mdl, MEMORY_CACHING_TYPE) override {

@@ -87,14 +87,17 @@ void HostController::plug(pellor::device::PellorP3& device) {
 
 void HostController::unplug() {
     IRP* gone;
+    std::vector<IRP*> parked;
     {
         std::lock_guard hold(lock_);
         if (device_ == nullptr) return;
         device_ = nullptr;
         connection_ = 0;
         gone = takeAllForRemovalLocked();
+        parked = takeParkedForRemovalLocked();
     }
     CompleteFinished(gone);
+    for (IRP* irp : parked) Complete(irp, USBD_STATUS_DEVICE_GONE, NtStatusFromUsbd(USBD_STATUS_DEVICE_GONE));
     notifyPortChange();
 }
 
@@ -146,6 +149,7 @@ ControlTransferResult HostController::runControl(uint64_t connection, const pell
         case ControlOutcome::Ack: return {USBD_STATUS_SUCCESS, result.length};
         case ControlOutcome::Stall: return {USBD_STATUS_STALL_PID, 0};
         case ControlOutcome::NoResponse: break;
+        case ControlOutcome::Nak: break;  // the stack's own requests give up as a time-out would
     }
     return {USBD_STATUS_DEV_NOT_RESPONDING, 0};
 }

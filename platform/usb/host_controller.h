@@ -5,7 +5,8 @@
 // and where no allocation is allowed, every isochronous transfer whose last packet has run. A
 // wake-up after several frames' ends (real time on a busy machine) runs all of them before
 // completing anything: the device's clock is the machine's, not the thread's.
-// Control transfers run at once in the caller's thread. Plugging and unplugging the device
+// Control transfers run at once in the caller's thread (one the device NAKs stays pending
+// until it is cancelled or the device goes). Plugging and unplugging the device
 // tells the root hub driver through the port-change handler.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <span>
+#include <vector>
 
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
@@ -83,6 +85,11 @@ public:
     // Returns STATUS_PENDING once it is queued (the IRP is marked pending and cancellable);
     // a malformed request or a device that is gone completes the IRP at once with its status.
     NTSTATUS submitIsochronous(uint64_t connection, IRP* irp, URB* urb, const IsoEndpoint& endpoint);
+    // A request for the default pipe while the device NAKs control transfers: the transfer never
+    // ends by itself, so the IRP is parked, marked pending and cancellable, and true is returned
+    // (the dispatch routine returns STATUS_PENDING). It completes with USBD_STATUS_CANCELED when
+    // cancelled and USBD_STATUS_DEVICE_GONE at unplug. False, with nothing done, otherwise.
+    bool parkIfControlNaked(uint64_t connection, IRP* irp, URB* urb);
 
     // HID reports in the host API's 65-byte form, carried to the device's HID function as the
     // interrupt pipes would (without their timing). A read with no report queued sets *got
@@ -125,6 +132,9 @@ private:
     IRP* takeAllForRemovalLocked();
     void unlinkLocked(IRP* irp);
     void cancel(IRP* irp);
+    static void CancelParkedControl(DEVICE_OBJECT* device, IRP* irp);
+    void cancelParked(IRP* irp);
+    std::vector<IRP*> takeParkedForRemovalLocked();
     static void CancelIsochronous(DEVICE_OBJECT* device, IRP* irp);
     static void Complete(IRP* irp, USBD_STATUS urb_status, NTSTATUS irp_status);
     static void CompleteFinished(IRP* list);
@@ -142,6 +152,7 @@ private:
     uint32_t busyQueues_ = 0;  // bit i set: queues_[i] holds a transfer; spares a scan of all 32
     static_assert(kEndpointQueues <= 32);
     HostControllerCounters counters_;
+    std::vector<IRP*> parkedControl_;  // default-pipe requests the device NAKs, in arrival order
     bool stopping_ = false;
     void (*portChange_)(void*) = nullptr;
     void* portChangeContext_ = nullptr;

@@ -1,6 +1,7 @@
 // The device PDO's internal device control: each URB function becomes control transfers on the
 // device, a change of the configuration record, or an isochronous transfer queued on the host
-// controller. Everything but isochronous transfers completes before the dispatch returns.
+// controller. Everything but isochronous transfers completes before the dispatch returns, unless
+// the device NAKs its control transfers: such a request then stays pending until it is cancelled.
 #include <algorithm>
 #include <cstddef>
 
@@ -165,6 +166,27 @@ size_t MinimumLength(USHORT function) {
     }
 }
 
+// Whether a well-formed URB of this function needs a transfer on the default pipe.
+bool UsesDefaultPipe(URB* urb) {
+    const USHORT function = urb->UrbHeader.Function;
+    if (urb->UrbHeader.Length < MinimumLength(function)) return false;
+    switch (function) {
+        case URB_FUNCTION_SELECT_CONFIGURATION:
+        case URB_FUNCTION_SELECT_INTERFACE:
+        case URB_FUNCTION_CONTROL_TRANSFER:
+        case URB_FUNCTION_GET_DESCRIPTOR_FROM_DEVICE:
+        case URB_FUNCTION_CLASS_DEVICE:
+        case URB_FUNCTION_CLASS_INTERFACE:
+        case URB_FUNCTION_CLASS_ENDPOINT:
+        case URB_FUNCTION_VENDOR_DEVICE:
+        case URB_FUNCTION_VENDOR_INTERFACE:
+        case URB_FUNCTION_VENDOR_ENDPOINT:
+        case URB_FUNCTION_SYNC_RESET_PIPE_AND_CLEAR_STALL:
+        case URB_FUNCTION_SYNC_CLEAR_STALL: return true;
+        default: return false;
+    }
+}
+
 // Runs a URB that completes at once; returns its USBD status.
 USBD_STATUS RunUrb(DevicePdoExtension& pdo, URB* urb) {
     const USHORT function = urb->UrbHeader.Function;
@@ -208,6 +230,7 @@ NTSTATUS DevicePdoInternalControl(DEVICE_OBJECT* device, IRP* irp) {
             if (urb->UrbHeader.Function == URB_FUNCTION_ISOCH_TRANSFER &&
                 urb->UrbHeader.Length >= MinimumLength(URB_FUNCTION_ISOCH_TRANSFER))
                 return SubmitIsochronous(pdo, irp, urb);
+            if (UsesDefaultPipe(urb) && pdo.controller->parkIfControlNaked(pdo.connection, irp, urb)) return STATUS_PENDING;
             const USBD_STATUS status = RunUrb(pdo, urb);
             urb->UrbHeader.Status = status;
             return CompleteRequest(irp, NtStatusFromUsbd(status));

@@ -23,6 +23,7 @@ const char* ErrorName(DWORD error) {
         case ERROR_NOACCESS: return "ERROR_NOACCESS, an address the program may not use";
         case ERROR_INVALID_FUNCTION: return "ERROR_INVALID_FUNCTION, a code this device does not serve";
         case ERROR_INVALID_PARAMETER: return "ERROR_INVALID_PARAMETER";
+        case ERROR_INSUFFICIENT_BUFFER: return "ERROR_INSUFFICIENT_BUFFER, no room for the answer";
         case ERROR_ACCESS_DENIED: return "ERROR_ACCESS_DENIED";
         default: return "";
     }
@@ -79,8 +80,7 @@ void TalkAsThePanel() {
     std::fprintf(demo::Narrative(), "  Requests a careless program might send, each refused as it should be:\n");
     HANDLE core = OpenFirstInterface(std::bit_cast<GUID>(kCoreInterfaceGuid));
     ControlMessage bad = ControlMessage::make(GROUP_MIXER, MIXER_GET_STATE);
-    bad.setU64(msg::kStatePtr, 0x10);
-    ReportRefused("read the state into address 0x10", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
+    ReportRefused("read the state with no room for it", SendMessageBlock(core, IOCTL_CORE_MESSAGE, bad));
     ControlMessage endpoint = ControlMessage::make(GROUP_GENERAL, GEN_IDENTIFY);
     ReportRefused("send the endpoint driver's control code to the core", SendMessageBlock(core, IOCTL_ENDPOINT_MESSAGE, endpoint));
     CloseHandle(core);

@@ -24,8 +24,6 @@ Report queryState() {
 
 TEST(HidFunctionTest, SetStateThenQueryAnswersWithTheStateInBytes9To11) {
     HidFunction hid;
-    int notices = 0;
-    hid.setInputReportListener([&] { ++notices; });
 
     // Microphone with high impedance, phantom on, loop off: 00 11 50 03 01 00.
     const Report set = setState(3, 1, 0);
@@ -37,7 +35,6 @@ TEST(HidFunctionTest, SetStateThenQueryAnswersWithTheStateInBytes9To11) {
     EXPECT_EQ(hid.pendingInputReports(), 0u) << "only a query is answered";
 
     EXPECT_EQ(hid.writeOutputReport(queryState()), HidFunction::WriteResult::Accepted);
-    EXPECT_EQ(notices, 1);
     ASSERT_EQ(hid.pendingInputReports(), 1u);
     Report in{};
     in.fill(0xEE);

@@ -114,6 +114,24 @@ TEST_F(SyncTest, RulesOfIrqlAndSpinLocksAreEnforced) {
     EXPECT_TRUE(violated("does not hold it"));
 }
 
+void PageableRoutine() { PAGED_CODE(); }
+
+// The driver's own IRQL checks: a pageable routine below DISPATCH_LEVEL and a true assertion
+// pass; the same routine at DISPATCH_LEVEL and a false assertion are stops that name them.
+TEST_F(SyncTest, PagedCodeAboveApcLevelAndFailedAssertionsAreVerifierStops) {
+    PageableRoutine();
+    NT_ASSERT(KeGetCurrentIrql() == PASSIVE_LEVEL);
+    EXPECT_TRUE(violations.empty());
+    KIRQL old;
+    KeRaiseIrql(DISPATCH_LEVEL, &old);
+    PageableRoutine();
+    EXPECT_TRUE(violated("pageable routine PageableRoutine called at IRQL 2"));
+    EXPECT_FALSE(NT_ASSERT(KeGetCurrentIrql() == PASSIVE_LEVEL));
+    KeLowerIrql(old);
+    EXPECT_TRUE(violated("assertion KeGetCurrentIrql() == PASSIVE_LEVEL failed"));
+    EXPECT_EQ(violations.size(), 2u);
+}
+
 TEST_F(SyncTest, PerformanceCounterRunsAtTenMegahertzOfMachineTime) {
     sim.sleepFor(machine::Microseconds(1500));
     LARGE_INTEGER frequency;

@@ -2,7 +2,9 @@
 // class alone must hold its pin factory to the instance counts it declares, per filter instance
 // and over all of them, answering STATUS_INSUFFICIENT_RESOURCES before the miniport is asked.
 // One of its property handlers reports more than the buffer it was given: port class must stop
-// that, and keep kernel streaming's size rules for the honest ones, at the IRP level.
+// that, and keep kernel streaming's size rules for the honest ones, at the IRP level. Its
+// stream's position query can be made to wait on a lock, or to be pageable: port class asks
+// positions at DISPATCH_LEVEL often enough that the verifier stops either.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,12 +25,24 @@ ULONG g_max_global = 0;
 ULONG g_max_filter = 0;
 int g_streams_made = 0;
 
+// What the stream's position query does wrong, and the levels it was called at.
+enum class PositionFault { None, WaitsOnALock, Pageable };
+PositionFault g_position_fault = PositionFault::None;
+int g_position_calls_at[DISPATCH_LEVEL + 1] = {};
+KEVENT g_stream_lock;  // a passive-level lock, free: signalled
+
 class TinyStream : public IMiniportWaveRTStream, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
     NTSTATUS SetFormat(KSDATAFORMAT*) override { return STATUS_SUCCESS; }
     NTSTATUS SetState(KSSTATE) override { return STATUS_SUCCESS; }
     NTSTATUS GetPosition(KSAUDIO_POSITION* position) override {
+        ++g_position_calls_at[KeGetCurrentIrql()];
+        if (g_position_fault == PositionFault::Pageable) PAGED_CODE();
+        if (g_position_fault == PositionFault::WaitsOnALock) {
+            KeWaitForSingleObject(&g_stream_lock, Executive, KernelMode, FALSE, nullptr);
+            KeSetEvent(&g_stream_lock, IO_NO_INCREMENT, FALSE);
+        }
         *position = {};
         return STATUS_SUCCESS;
     }
@@ -276,6 +290,56 @@ TEST_F(PortClassTinyDriverTest, AFilterClosedBeforeItsPinLastsUntilThePinCloses)
     EXPECT_EQ(filter->createPin(0, &format, &second), STATUS_INSUFFICIENT_RESOURCES);  // the first still counts
     pin.reset();
     EXPECT_EQ(filter->createPin(0, &format, &second), STATUS_SUCCESS);
+}
+
+// Position queries through a handle, as the audio engine sends them, all from PASSIVE_LEVEL:
+// port class runs a share of them at DISPATCH_LEVEL, where a stream that waits on its lock or
+// is pageable is a verifier stop; an honest stream answers at both levels.
+TEST_F(PortClassTinyDriverTest, PositionQueriesRunAtDispatchLevelWhereAStreamThatWaitsOrPagesIsStopped) {
+    struct Case {
+        const char* name;
+        PositionFault fault;
+        const char* stop;  // a part of the verifier's message, or nullptr
+    };
+    const Case cases[] = {
+        {"honest", PositionFault::None, nullptr},
+        {"waits on its lock", PositionFault::WaitsOnALock, "with a time-out at IRQL 2"},
+        {"pageable", PositionFault::Pageable, "pageable routine GetPosition called at IRQL 2"},
+    };
+    constexpr int kQueries = 32;  // all at PASSIVE_LEVEL by chance once in 2^32 runs
+    KeInitializeEvent(&g_stream_lock, SynchronizationEvent, TRUE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_max_global = g_max_filter = 1;
+        g_position_fault = c.fault;
+        std::fill(std::begin(g_position_calls_at), std::end(g_position_calls_at), 0);
+        start();
+        std::unique_ptr<pcl::KsFilter> filter;
+        ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
+        KSDATAFORMAT format = kRange;
+        std::unique_ptr<pcl::KsPin> pin;
+        ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+        violations_.clear();
+        for (int i = 0; i < kQueries; ++i) {
+            KSAUDIO_POSITION position;
+            EXPECT_EQ(pin->position(&position), STATUS_SUCCESS);
+        }
+        EXPECT_GT(g_position_calls_at[PASSIVE_LEVEL], 0);
+        EXPECT_GT(g_position_calls_at[DISPATCH_LEVEL], 0);
+        EXPECT_EQ(KeGetCurrentIrql(), PASSIVE_LEVEL);
+        if (c.stop == nullptr) {
+            EXPECT_TRUE(violations_.empty()) << violations_.at(0);
+        } else {
+            ASSERT_FALSE(violations_.empty());
+            EXPECT_NE(violations_.at(0).find(c.stop), std::string::npos) << violations_.at(0);
+            // one stop per query that ran at DISPATCH_LEVEL, none for the others
+            EXPECT_EQ(violations_.size(), static_cast<size_t>(g_position_calls_at[DISPATCH_LEVEL]));
+        }
+        pin.reset();
+        filter.reset();
+        nt::PnpStop();
+    }
+    g_position_fault = PositionFault::None;
 }
 
 }  // namespace

@@ -79,6 +79,55 @@ TEST_F(DescriptorTest, FailedControlTransfersReportTheirUsbdStatus) {
     EXPECT_EQ(urb.UrbHeader.Status, USBD_STATUS_INVALID_URB_FUNCTION);
 }
 
+// A device that NAKs every control transfer: the request never ends by itself. It stays pending
+// (a driver that waits for it without a time-out waits for ever) until it is cancelled or the
+// device goes; requests that need no control transfer are not held.
+TEST_F(DescriptorTest, ARequestTheDeviceNaksStaysPendingUntilItIsCancelledOrTheDeviceGoes) {
+    DEVICE_OBJECT* pdo = plugAndStart();
+    device.faults().neverAnswerControl();
+    URB frame{};
+    frame.UrbHeader.Function = URB_FUNCTION_GET_CURRENT_FRAME_NUMBER;
+    frame.UrbHeader.Length = sizeof(_URB_GET_CURRENT_FRAME_NUMBER);
+    EXPECT_EQ(SubmitUrb(pdo, &frame), STATUS_SUCCESS);
+
+    struct Case {
+        const char* name;
+        bool unplug;  // else cancelled
+        USBD_STATUS urb;
+        NTSTATUS irp;
+    };
+    const Case cases[] = {
+        {"cancelled", false, USBD_STATUS_CANCELED, STATUS_CANCELLED},
+        {"device gone", true, USBD_STATUS_DEVICE_GONE, STATUS_DEVICE_NOT_CONNECTED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint8_t buffer[18];
+        URB urb{};
+        UsbBuildGetDescriptorRequest(&urb, sizeof(_URB_CONTROL_DESCRIPTOR_REQUEST), USB_DEVICE_DESCRIPTOR_TYPE, 0, 0,
+                                     buffer, nullptr, sizeof buffer, nullptr);
+        IRP* irp = IoAllocateIrp(pdo->StackSize, FALSE);
+        IO_STACK_LOCATION* s = IoGetNextIrpStackLocation(irp);
+        s->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
+        s->Parameters.DeviceIoControl.IoControlCode = IOCTL_INTERNAL_USB_SUBMIT_URB;
+        s->Parameters.Others.Argument1 = &urb;
+        bool done = false;
+        IoSetCompletionRoutine(
+            irp, [](DEVICE_OBJECT*, IRP*, PVOID flag) { *static_cast<bool*>(flag) = true; return STATUS_MORE_PROCESSING_REQUIRED; },
+            &done, TRUE, TRUE, TRUE);
+        EXPECT_EQ(IoCallDriver(pdo, irp), STATUS_PENDING);
+        sim.runFor(machine::Milliseconds(10'000));
+        EXPECT_FALSE(done);
+        EXPECT_EQ(urb.UrbHeader.Status, USBD_STATUS_PENDING);
+        if (c.unplug) controller.unplug();
+        else IoCancelIrp(irp);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(urb.UrbHeader.Status, c.urb);
+        EXPECT_EQ(irp->IoStatus.Status, c.irp);
+        IoFreeIrp(irp);
+    }
+}
+
 using ConfigurationTest = ConfiguredTest;
 
 TEST_F(ConfigurationTest, SelectConfigurationReportsEveryInterfaceAtSettingZero) {
