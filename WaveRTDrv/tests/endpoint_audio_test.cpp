@@ -10,6 +10,7 @@
 //   capture Line 3 (core capture 4/5)     -> silence without routing.
 #include <bit>
 #include <filesystem>
+#include <fstream>
 
 #include "USBCoreDrv/tests/machine_fixture.h"
 #include "WaveRTDrv/driver.h"
@@ -375,13 +376,8 @@ TEST_F(EndpointAudioTest, PlayAndRecordSaysWhenTheDeviceWasRemoved) {
 }
 
 TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
-    const std::filesystem::path at44100 = folder_ / "44100.wav";
-    {
-        WavRecorder writer(at44100.string());
-        writer.start({44100, 2, 32, 24});
-        std::vector<int32_t> samples(4410 * 2, 1 << 20);
-        writer.capture(samples);
-    }
+    const std::filesystem::path not_audio = folder_ / "notes.wav";
+    std::ofstream(not_audio) << "not a WAV file\n";
     struct Case {
         PlayAndRecordRequest request;
         std::string error;
@@ -390,13 +386,12 @@ TEST_F(EndpointAudioTest, PlayAndRecordRefusesWhatItCannotDo) {
     unknown.renderEndpoint = "Speakers 9";
     PlayAndRecordRequest missing;
     missing.playFile = (folder_ / "missing.wav").string();
-    PlayAndRecordRequest other_rate;
-    other_rate.playFile = at44100.string();
-    other_rate.seconds = 0.05;
+    PlayAndRecordRequest text;
+    text.playFile = not_audio.string();
     PlayAndRecordRequest too_long;
     too_long.seconds = 4000;
     for (const Case& c : {Case{unknown, "no render endpoint \"Speakers 9\""}, Case{missing, "cannot open"},
-                          Case{other_rate, "the file's rate 44100 Hz differs from the stream's 48000 Hz"},
+                          Case{text, "cannot open"},
                           Case{too_long, "the duration must lie between 0 and 3600 seconds"}}) {
         PlayAndRecordResult result = PlayAndRecord(c.request);
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;

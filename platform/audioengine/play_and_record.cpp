@@ -5,15 +5,20 @@
 
 #include "platform/audioengine/generators.h"
 #include "platform/audioengine/wav_files.h"
+#include "platform/nt/ntstatus.h"
+#include "platform/portcls/ks_status.h"
 
 namespace audioengine {
 
 namespace {
 
+// The status by name where one is known, with its code.
 std::string StatusText(const std::string& what, NTSTATUS status) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(status));
-    return what + " failed with status " + code;
+    std::string name = status == STATUS_DATA_LATE_ERROR ? "STATUS_DATA_LATE_ERROR, a packet came too late for the device"
+                                                       : ::NtStatusName(status);
+    return what + " failed with " + (name.rfind("STATUS_0x", 0) == 0 ? std::string("status ") + code : name + " (" + code + ")");
 }
 
 // Silence for the capture stream when nothing is recorded.

@@ -2,7 +2,9 @@
 
 #include "platform/nt/sync.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace usb {
 
@@ -29,12 +31,14 @@ void HostController::runFrames() {
     machine::Scheduler& scheduler = machine::Scheduler::current();
     for (;;) {
         machine::TimeNs frame_end_ns;
+        machine::TimeNs oversleep_ns;
         {
             std::lock_guard hold(lock_);
             if (stopping_) return;
             frame_end_ns = static_cast<machine::TimeNs>(frame_ + 1) * kFrameNs;
+            oversleep_ns = std::exchange(oversleepNs_, 0);
         }
-        scheduler.sleepUntil(frame_end_ns);
+        scheduler.sleepUntil(frame_end_ns + oversleep_ns);
         void (*observer)(void*, machine::TimeNs);
         void* observer_context;
         {
@@ -46,10 +50,15 @@ void HostController::runFrames() {
         // The frame's interrupt work and its completions are one DPC: KeFlushQueuedDpcs
         // waits for it.
         nt::DpcScope dpc;
+        // The device's clock does not wait for this thread: every frame that ended while it
+        // slept is played out on the bus before any completion runs, so packets that no queued
+        // transfer carried are missed, as on hardware (the device's FIFOs count the loss).
         IRP* finished;
         {
             std::lock_guard hold(lock_);
-            finished = runFrameLocked();
+            const uint64_t ended = std::max<uint64_t>(frame_ + 1, static_cast<uint64_t>(scheduler.now() / kFrameNs));
+            while (frame_ < ended) runFrameLocked();
+            finished = takeFinishedLocked();
         }
         CompleteFinished(finished);
     }
@@ -59,6 +68,11 @@ void HostController::setFrameWakeObserver(void (*observer)(void* context, machin
     std::lock_guard hold(lock_);
     wakeObserver_ = observer;
     wakeObserverContext_ = context;
+}
+
+void HostController::oversleepNextWakeForTest(machine::TimeNs late_ns) {
+    std::lock_guard hold(lock_);
+    oversleepNs_ = late_ns;
 }
 
 void HostController::plug(pellor::device::PellorP3& device) {

@@ -2,7 +2,9 @@
 // root hub driver. A frame thread on the machine's scheduler wakes at the end of every 1 ms bus
 // frame, runs that frame's eight 125 us microframes on the attached device (its microframe
 // clock, then each isochronous packet due in that microframe) and completes, at DISPATCH_LEVEL
-// and where no allocation is allowed, every isochronous transfer whose last packet has run.
+// and where no allocation is allowed, every isochronous transfer whose last packet has run. A
+// wake-up after several frames' ends (real time on a busy machine) runs all of them before
+// completing anything: the device's clock is the machine's, not the thread's.
 // Control transfers run at once in the caller's thread (one the device NAKs stays pending
 // until it is cancelled or the device goes). Plugging and unplugging the device
 // tells the root hub driver through the port-change handler.
@@ -98,6 +100,10 @@ public:
     // how late it woke after the frame's end (ns). For measurements; nullptr removes it.
     void setFrameWakeObserver(void (*observer)(void* context, machine::TimeNs late_ns), void* context);
 
+    // The next wake-up of the frame thread comes `late_ns` after its frame's end, as when the
+    // system runs the thread late. For tests of what a late wake-up costs.
+    void oversleepNextWakeForTest(machine::TimeNs late_ns);
+
     // Runs `use` under the lock every access to the attached device holds (the frame thread's
     // microframes, control transfers, plugging): how another thread reads or changes the device
     // between microframes while the machine runs in real time. `use` must not call into the
@@ -118,7 +124,7 @@ private:
     ControlTransferResult runControl(uint64_t connection, const pellor::device::SetupPacket& setup,
                                      std::span<uint8_t> data);
     void runFrames();
-    IRP* runFrameLocked();
+    void runFrameLocked();
     // Runs the packets due in `microframe` on the given queues.
     void runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe);
     void runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe);
@@ -152,6 +158,7 @@ private:
     void* portChangeContext_ = nullptr;
     void (*wakeObserver_)(void*, machine::TimeNs) = nullptr;
     void* wakeObserverContext_ = nullptr;
+    machine::TimeNs oversleepNs_ = 0;  // added to the next wake-up, then cleared
     machine::ThreadHandle thread_;
 };
 

@@ -127,7 +127,7 @@ NTSTATUS HostController::submitIsochronous(uint64_t connection, IRP* irp, URB* u
     return STATUS_PENDING;
 }
 
-IRP* HostController::runFrameLocked() {
+void HostController::runFrameLocked() {
     // No transfer is queued or unlinked while the frame runs (the lock is held throughout), so
     // the queues with transfers are found once for its eight microframes.
     EndpointQueue* busy[kEndpointQueues];
@@ -141,7 +141,6 @@ IRP* HostController::runFrameLocked() {
     }
     ++frame_;
     ++counters_.frames;
-    return takeFinishedLocked();
 }
 
 void HostController::runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe) {

@@ -45,6 +45,8 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
         int64_t nextClick = 0;   // position of the next click to write
         int64_t lastClick = -1;  // position of the click in flight
         std::vector<int64_t> trips;
+        std::vector<int32_t> firstArrival;  // input 2 from the first click on
+        size_t arrivalFrames = 0;           // kept after the first click: its spacing
     };
     auto state = std::make_shared<State>();
     const bool started = host.start(
@@ -53,6 +55,8 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
                 state->spacing = std::max<int64_t>(16384, 8 * p.frames);
                 state->settleFrames = 4 * state->spacing;
                 state->nextClick = state->settleFrames;
+                state->arrivalFrames = static_cast<size_t>(state->spacing);
+                state->firstArrival.reserve(state->arrivalFrames);
             }
             std::fill(p.outputs[0], p.outputs[0] + p.frames, 0);
             if (state->nextClick >= p.position && state->nextClick < p.position + p.frames &&
@@ -61,6 +65,9 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
                 state->lastClick = state->nextClick;
                 state->nextClick += state->spacing;
             }
+            const int64_t first_click = state->settleFrames;
+            for (int32_t i = 0; i < p.frames && state->firstArrival.size() < state->arrivalFrames; ++i)
+                if (p.position + i >= first_click) state->firstArrival.push_back(p.inputs[1][i]);
             if (state->lastClick < 0) return;
             for (int32_t i = 0; i < p.frames; ++i) {
                 if (p.inputs[1][i] != 0 && p.position + i >= state->lastClick) {
@@ -85,6 +92,10 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
     host.stop();
     machine.withDevice([](pellor::device::PellorP3& device) { device.unplugCable(); });
     result.clicks = static_cast<int>(state->trips.size());
+    result.trips = state->trips;
+    if (!state->trips.empty())
+        state->firstArrival.resize(std::min<size_t>(state->firstArrival.size(), static_cast<size_t>(state->trips.front()) + 256));
+    result.firstArrival = std::move(state->firstArrival);
     if (!state->trips.empty()) {
         result.measured = state->trips.front();
         result.consistent = std::all_of(state->trips.begin(), state->trips.end(), [&](int64_t t) { return t == result.measured; });
@@ -94,7 +105,8 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
     return result;
 }
 
-LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error) {
+LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
+                   const std::function<bool(int64_t run_ms)>& between) {
     LoopCheck result;
     struct Checks {
         std::mutex lock;
@@ -125,7 +137,13 @@ LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, i
             std::lock_guard hold(checks->lock);
             checks->on = true;
         }
-        machine.runFor(run_ms);
+        constexpr int64_t kStepMs = 250;
+        while (result.ranMs < run_ms) {
+            const int64_t step = between ? std::min(kStepMs, run_ms - result.ranMs) : run_ms;
+            machine.runFor(step);
+            result.ranMs += step;
+            if (between && !between(result.ranMs)) break;
+        }
         {
             std::lock_guard hold(checks->lock);
             checks->on = false;  // stopping ends the ramp at the output: not a break

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/asio-host/asio_machine.h"
 #include "tools/asio-host/host_session.h"
@@ -23,6 +25,10 @@ struct RoundTrip {
     int64_t measured = -1;       // frames from a click written to output 1 to it in input 2; -1: not found
     int clicks = 0;              // clicks found
     bool consistent = false;     // every click came back after the same number of frames
+    std::vector<int64_t> trips;  // each click's round trip, frames
+    // Input 2 from the frame the first click was written on, through its arrival and a little
+    // after (left-justified samples): the impulse's way back, for a picture.
+    std::vector<int32_t> firstArrival;
 };
 
 // With a cable from output jack 1 to input jack 2, the host (already initialised) plays clicks
@@ -36,10 +42,13 @@ struct LoopCheck {
     uint64_t hostBreaks = 0;  // the same in the host's input buffer
     std::string firstError;
     uint64_t periods = 0;
+    int64_t ranMs = 0;  // of the run_ms asked for
 };
 
 // The ramp on device input 1, copied by the host from its input 1 to its output 1, checked at
-// the device's output 1 after `settle_ms`, for `run_ms`.
-LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error);
+// the device's output 1 after `settle_ms`, for `run_ms`. `between`, when given, is called about
+// every 250 ms of the run with the milliseconds run so far; returning false ends the run there.
+LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
+                   const std::function<bool(int64_t run_ms)>& between = {});
 
 }  // namespace asio_tool

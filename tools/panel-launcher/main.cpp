@@ -17,6 +17,7 @@
 #include "panel/program/application.h"
 #include "panel/instance/instance_channel.h"
 #include "platform/win32/user_process.h"
+#include "tools/common/machine_folder.h"
 #include "tools/panel-launcher/panel_machine.h"
 
 namespace {
@@ -51,8 +52,9 @@ struct LauncherOptions {
 
 bool IsAction(const std::string& word) { return word == "quit" || pellor::launcher::PanelMachine::IsAction(word); }
 
-// Takes the machine options out of the arguments; nothing when one is malformed.
-std::optional<LauncherOptions> ParseOptions(int argc, char* argv[]) {
+// Takes the machine options out of the arguments; nothing, with the reason in *error, when one
+// is malformed.
+std::optional<LauncherOptions> ParseOptions(int argc, char* argv[], std::string* error) {
     LauncherOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -61,13 +63,27 @@ std::optional<LauncherOptions> ParseOptions(int argc, char* argv[]) {
         } else if (arg == "--no-device") {
             options.machine.plugged = false;
         } else if (arg == "--machine-folder") {
-            if (i + 1 >= argc) return std::nullopt;
+            if (i + 1 >= argc || argv[i + 1][0] == 0) {
+                *error = "--machine-folder needs a folder";
+                return std::nullopt;
+            }
             options.machine.folder = argv[++i];
         } else if (arg == "--at") {
-            if (i + 2 >= argc) return std::nullopt;
+            if (i + 2 >= argc) {
+                *error = "--at needs SECONDS and an ACTION";
+                return std::nullopt;
+            }
             char* end = nullptr;
             const double seconds = std::strtod(argv[i + 1], &end);
-            if (end == argv[i + 1] || *end != 0 || seconds < 0 || !IsAction(argv[i + 2])) return std::nullopt;
+            if (end == argv[i + 1] || *end != 0 || !(seconds >= 0)) {
+                *error = std::string("--at ") + argv[i + 1] + ": SECONDS must be a number, 0 or more";
+                return std::nullopt;
+            }
+            if (!IsAction(argv[i + 2])) {
+                *error = std::string("--at: ") + argv[i + 2] + " is not an action; actions are " +
+                         pellor::launcher::PanelMachine::kActions + ", quit";
+                return std::nullopt;
+            }
             options.timed.push_back({seconds, argv[i + 2]});
             i += 2;
         } else {
@@ -140,9 +156,10 @@ juce::JUCEApplicationBase* CreateApplication() { return new pellor::panel::Pello
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const auto options = ParseOptions(argc, argv);
+    std::string error;
+    const auto options = ParseOptions(argc, argv, &error);
     if (!options) {
-        std::fprintf(stderr, "Pellorp3Pan: bad machine option\n%s", kUsage);
+        std::fprintf(stderr, "Pellorp3Pan: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
     if (options->help) {
@@ -163,6 +180,13 @@ int main(int argc, char* argv[]) {
     }
     // Nothing runs that "/shutdown" could end.
     if (pellor::panel::ParseSwitch(commandLine) == pellor::panel::Switch::shutdown) return 0;
+
+    // The folder's registry belongs to one running machine (a second start forwarded above).
+    tools::MachineFolderLock folder_lock;
+    if (!options->machine.folder.empty() && !folder_lock.acquire(options->machine.folder, &error)) {
+        std::fprintf(stderr, "Pellorp3Pan: %s\n", error.c_str());
+        return 1;
+    }
 
     pellor::launcher::PanelMachine host(options->machine);
     std::atomic<bool> stopping{false};

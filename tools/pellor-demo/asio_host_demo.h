@@ -3,8 +3,13 @@
 // a loopback cable against the latencies the driver reports.
 #pragma once
 
+#include <vector>
+
+#include "tools/pellor-demo/demo_output.h"
+
 namespace machine {
 class Machine;
 }
 
-void RunAsioHost(machine::Machine& pc);
+// Returns the figures of each buffer size it ran.
+std::vector<demo::AsioHostFigures> RunAsioHost(machine::Machine& pc);

@@ -4,14 +4,22 @@
 // only as Windows programs do; the demo itself reads the log, the device tree and the registry
 // as a system tool would.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "tools/pellor-demo/demo_output.h"
 #include "platform/audioengine/play_and_record.h"
+#include "platform/audioengine/tone_measure.h"
+#include "platform/audioengine/wav_files.h"
 #include "platform/device/ramp.h"
 #include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
@@ -20,6 +28,8 @@
 #include "shared/mixer_state.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"
+#include "tools/common/machine_folder.h"
+#include "tools/common/stop_signal.h"
 #include "tools/pellor-demo/panel_session.h"
 #include "tools/pellor-demo/asio_host_demo.h"
 
@@ -36,39 +46,64 @@ void PrintLog(size_t* printed) {
             ++traces;
             continue;
         }
-        std::printf("  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
+        std::fprintf(demo::Narrative(), "  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
     }
-    if (traces != 0) std::printf("  (and %zu stream trace lines of the port-class library)\n", traces);
+    if (traces != 0) std::fprintf(demo::Narrative(), "  (and %zu stream trace lines of the port-class library)\n", traces);
 }
 
 void PrintTree() {
-    std::printf("\nDevice tree:\n");
+    std::fprintf(demo::Narrative(), "\nDevice tree:\n");
     for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree()) {
-        std::printf("  %-28s instance %-5s driver %-12s %s\n", node.deviceId.c_str(), node.instanceId.c_str(),
+        std::fprintf(demo::Narrative(), "  %-28s instance %-5s driver %-12s %s\n", node.deviceId.c_str(), node.instanceId.c_str(),
                     node.service.empty() ? "(none)" : node.service.c_str(), node.started ? "started" : "not started");
-        for (const std::string& id : node.hardwareIds) std::printf("      hardware ID %s\n", id.c_str());
+        for (const std::string& id : node.hardwareIds) std::fprintf(demo::Narrative(), "      hardware ID %s\n", id.c_str());
     }
 }
 
-void PrintSettings(DEVICE_OBJECT* pdo) {
+// Prints the stored settings; returns their bytes (empty when missing).
+std::string PrintSettings(DEVICE_OBJECT* pdo, const char* when) {
     std::string key = nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER);
     std::string data;
-    std::printf("\nSettings value \"MixerPellorp3110\" in %s:\n", key.c_str());
+    std::fprintf(demo::Narrative(), "\nSettings value \"MixerPellorp3110\" in %s, %s:\n", key.c_str(), when);
     if (!nt::RegistryReadValue(key, "MixerPellorp3110", &data, nullptr) || data.size() != sizeof(MixerState)) {
-        std::printf("  (missing)\n");
-        return;
+        std::fprintf(demo::Narrative(), "  (missing)\n");
+        return {};
     }
     MixerState state;
     std::memcpy(&state, data.data(), sizeof state);
-    std::printf("  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u/%u/%u dB\n", data.size(),
+    std::fprintf(demo::Narrative(), "  %zu bytes: %u Hz, %u frames, %u USB buffers, meters %s, attenuation %u/%u/%u/%u dB\n", data.size(),
                 state.sampleRate, state.bufferFrames, state.usbBufferCount, state.metersEnabled ? "on" : "off",
                 state.outputAttenuation[0], state.outputAttenuation[1], state.outputAttenuation[2],
                 state.outputAttenuation[3]);
+    return data;
 }
 
-// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1.
-void LoopThroughAsio(PellorSystem& pc) {
-    std::printf("\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
+// What the host reads from endpoint 0: the device descriptor and the configuration's interfaces
+// and endpoints.
+void PrintDescriptors(PellorSystem& pc) {
+    pellor::device::Descriptors d;
+    pc.withDevice([&](pellor::device::PellorP3& device) { d = device.descriptors(); });
+    std::fprintf(demo::Narrative(), "\nDescriptors the host read:\n");
+    if (d.device.size() >= 18)
+        std::fprintf(demo::Narrative(), "  device: USB %x.%02x, vendor %04X, product %04X, release %x.%02x, %u configuration(s)\n", d.device[3],
+                    d.device[2], d.device[8] | d.device[9] << 8, d.device[10] | d.device[11] << 8, d.device[13], d.device[12],
+                    d.device[17]);
+    static const char* const kTransfer[] = {"control", "isochronous", "bulk", "interrupt"};
+    for (size_t at = 0; at + 2 <= d.configuration.size() && d.configuration[at] >= 2; at += d.configuration[at]) {
+        const uint8_t* desc = &d.configuration[at];
+        if (desc[1] == 4 && desc[0] >= 9)
+            std::fprintf(demo::Narrative(), "  interface %u setting %u: class %02X subclass %02X, %u endpoint(s)\n", desc[2], desc[3], desc[5],
+                        desc[6], desc[4]);
+        else if (desc[1] == 5 && desc[0] >= 7)
+            std::fprintf(demo::Narrative(), "    endpoint 0x%02X %s %s, %u bytes, interval %u\n", desc[2], desc[2] & 0x80 ? "IN" : "OUT",
+                        kTransfer[desc[3] & 3], desc[4] | (desc[5] & 0x07) << 8, desc[6]);
+    }
+}
+
+// An ASIO-style host: input 1 routed onto its capture channel, copied to its output 1. Returns
+// its figures.
+nlohmann::json LoopThroughAsio(PellorSystem& pc) {
+    std::fprintf(demo::Narrative(), "\nAn ASIO-style host loops input 1 (a counting ramp, routed onto its capture channel) to output 1\n");
     // The ramp's frame n is converted at device frame `start` + n; the output shows when it
     // comes back.
     int64_t start = 0;
@@ -89,11 +124,12 @@ void LoopThroughAsio(PellorSystem& pc) {
     });
     tools::AsioLoopHost host;
     if (!host.start()) {
-        std::printf("  the host could not start\n");
-        return;
+        std::fprintf(demo::Narrative(), "  the host could not start\n");
+        return {{"started", false}};
     }
     pc.runFor(machine::Seconds(1));
-    std::printf("  %llu periods, %llu frames looped, heartbeat %u, meters in %u out %u\n",
+    std::fprintf(demo::Narrative(), "  %llu periods, %llu frames looped in 1 s; heartbeat %u periods left; meters (peak of the last period, "
+                "0..127 of full scale) input 1 %u, output 1 %u\n",
                 static_cast<unsigned long long>(host.stats().periods),
                 static_cast<unsigned long long>(host.stats().framesLooped), host.status()->asioHeartbeat,
                 host.status()->inputMeters[0], host.status()->outputMeters[0]);
@@ -103,80 +139,215 @@ void LoopThroughAsio(PellorSystem& pc) {
         device.setOutputTap(nullptr);
         rate = device.sampleRateHz();
     });
-    std::printf("  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
+    std::fprintf(demo::Narrative(), "  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
                 latency * 1000.0 / rate);
+    return {{"started", true}, {"periods", host.stats().periods}, {"framesLooped", host.stats().framesLooped},
+            {"roundTrip", {{"frames", latency.load()}, {"ms", latency * 1000.0 / rate}}}};
 }
 
-// An application plays through "Speakers 1" via the audio engine while another records the
-// device's inputs through "Line In 1" into a WAV file.
-void PlayAndRecordThroughEndpoints(const std::string& play_file, const std::string& record_file) {
+// An application plays through "Speakers 1" via the audio engine while another records
+// "Line In 1" into a WAV file. A cable from output jack 1 to input jack 1 carries what plays into
+// what records, as on a desk; the recording is then measured into *figures. False on any failure.
+bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_file, const std::string& record_file,
+                                   nlohmann::json* figures) {
     audioengine::PlayAndRecordRequest request;
     request.playFile = play_file;
     request.recordFile = record_file;
     request.seconds = 2;
-    std::printf("\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s\n",
-                play_file.empty() ? "a 1 kHz tone" : play_file.c_str(), request.renderEndpoint.c_str(),
+    std::fprintf(demo::Narrative(), "\nThrough the audio engine: %s to \"%s\" while recording \"%s\" into %s, a cable from output 1 to input 1\n",
+                play_file.empty() ? "a 1 kHz tone at -12.04 dBFS" : play_file.c_str(), request.renderEndpoint.c_str(),
                 request.captureEndpoint.c_str(), record_file.c_str());
+    pellor::device::StreamCounters before;
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        device.plugCable(0, 0);
+        before = device.counters();
+    });
     audioengine::PlayAndRecordResult result = audioengine::PlayAndRecord(request);
-    std::printf("  endpoints found:\n");
+    pellor::device::StreamCounters after;
+    std::array<int16_t, 4> volume_db{};
+    bool muted = false;
+    pc.withDevice([&](pellor::device::PellorP3& device) {
+        device.unplugCable();
+        after = device.counters();
+        for (uint32_t c = 0; c < volume_db.size(); ++c) volume_db[c] = device.outputLevels().volumeDb(c);
+        muted = device.outputLevels().muted();
+    });
+    std::fprintf(demo::Narrative(), "  endpoints found:\n");
     for (const audioengine::Endpoint& e : result.endpoints)
-        std::printf("    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
+        std::fprintf(demo::Narrative(), "    %-10s %-8s %s\n", e.name.c_str(), e.direction == audioengine::Direction::Render ? "render" : "capture",
                     audioengine::CategoryName(e.category).c_str());
     if (!result.error.empty()) {
-        std::printf("  failed: %s\n", result.error.c_str());
-        return;
+        std::fprintf(stderr, "pellor-demo: playing and recording failed: %s\n", result.error.c_str());
+        return false;
     }
     auto print_formats = [](const char* what, const audioengine::StreamReport& report) {
         for (const audioengine::StreamFormat& f : report.formats)
-            std::printf("  %s format: %u Hz, %u channels, %u-bit samples in %u-bit containers\n", what, f.rateHz,
+            std::fprintf(demo::Narrative(), "  %s format: %u Hz, %u channels, %u-bit samples in %u-bit containers\n", what, f.rateHz,
                         f.channels, f.validBits, f.containerBits);
     };
     print_formats("playback", result.playback);
     print_formats("recording", result.recording);
-    std::printf("  recorded %llu frames\n", static_cast<unsigned long long>(result.framesRecorded));
+    std::fprintf(demo::Narrative(), "  device output levels: %s, volume %d/%d/%d/%d dB\n", muted ? "muted" : "not muted", volume_db[0], volume_db[1],
+                volume_db[2], volume_db[3]);
+    std::fprintf(demo::Narrative(), "  device FIFOs meanwhile: ADC overruns %llu, DAC underruns %llu, DAC overruns %llu\n",
+                static_cast<unsigned long long>(after.adc_overruns.events - before.adc_overruns.events),
+                static_cast<unsigned long long>(after.dac_underruns.events - before.dac_underruns.events),
+                static_cast<unsigned long long>(after.dac_overruns.events - before.dac_overruns.events));
+    audioengine::ToneMeasure tone;
+    std::string error;
+    if (!audioengine::MeasureToneInFile(record_file, 0, &tone, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return false;
+    }
+    const uint32_t rate = result.recording.formats.empty() ? 0 : result.recording.formats.back().rateHz;
+    std::fprintf(demo::Narrative(), "  recorded %llu frames (%.2f s); channel 1: peak %.2f dBFS, RMS %.2f dBFS, %.2f Hz\n",
+                static_cast<unsigned long long>(result.framesRecorded), rate != 0 ? static_cast<double>(tone.frames) / rate : 0.0,
+                tone.peakDbfs, tone.rmsDbfs, tone.frequencyHz);
+    const uint64_t xruns = after.adc_overruns.events - before.adc_overruns.events + after.dac_underruns.events -
+                           before.dac_underruns.events + after.dac_overruns.events - before.dac_overruns.events;
+    *figures = {{"file", record_file}, {"frames", result.framesRecorded}, {"sampleRate", rate},
+                {"channel1", {{"peakDbfs", tone.peakDbfs}, {"rmsDbfs", tone.rmsDbfs}, {"frequencyHz", tone.frequencyHz}}},
+                {"deviceXruns", xruns}};
+    if (xruns != 0)
+        std::fprintf(demo::Narrative(), "  the device's FIFOs ran over or under %llu time(s): the recording has dropouts (a late machine in real time)\n",
+                    static_cast<unsigned long long>(xruns));
+    if (!(tone.peakDbfs > -90)) {
+        std::fprintf(stderr, "pellor-demo: the recording of \"%s\" is silent\n", request.captureEndpoint.c_str());
+        return false;
+    }
+    if (play_file.empty() && std::abs(tone.frequencyHz - request.toneHz) > request.toneHz / 1000) {
+        std::fprintf(stderr, "pellor-demo: the recording carries %.2f Hz, not the %.0f Hz tone played\n", tone.frequencyHz,
+                     request.toneHz);
+        return false;
+    }
+    return true;
 }
 
-int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file) {
+int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file, bool json) {
+    tools::MachineFolderLock lock;
+    std::string error;
+    if (!lock.acquire(options.folder, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return 1;
+    }
     size_t printed = 0;
-    std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
+    std::fprintf(demo::Narrative(), "Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
     PellorSystem pc(options);
 
-    std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
+    std::fprintf(demo::Narrative(), "\nPlugging the Pellor p3 in; the driver log:\n");
     pc.plug();
     PrintLog(&printed);
     DEVICE_OBJECT* pdo = pc.machine().devicePdo();
     if (pdo == nullptr || pdo->AttachedDevice == nullptr) {
-        std::printf("The core driver did not start.\n");
+        std::fprintf(stderr, "pellor-demo: the core driver did not start\n");
         return 1;
     }
     PrintTree();
+    PrintDescriptors(pc);
+    const std::string stored = PrintSettings(pdo, "as found");
+    MixerState found{};
+    if (!demo::ReadMixerState(&found)) {
+        std::fprintf(stderr, "pellor-demo: the panel cannot read the core's settings\n");
+        return 1;
+    }
+    // Ctrl-C ends the show at the next step; the settings are still set back and the device
+    // unplugged.
     demo::TalkAsThePanel();
-    PrintSettings(pdo);
-    LoopThroughAsio(pc);
-    RunAsioHost(pc.machine());
-    PlayAndRecordThroughEndpoints(play_file, record_file);
+    nlohmann::json figures = {{"seed", options.seed}, {"realtime", options.realtime}, {"folder", options.folder}};
+    if (!tools::StopRequested()) figures["asioLoopHost"] = LoopThroughAsio(pc);
+    if (!tools::StopRequested())
+        for (const demo::AsioHostFigures& f : RunAsioHost(pc.machine())) {
+            const double ms = 1000.0 / f.rateHz;
+            figures["asioHost"].push_back({{"period", f.period}, {"reported", {{"frames", f.reportedFrames}, {"ms", f.reportedFrames * ms}}},
+                                           {"measured", {{"frames", f.measuredFrames}, {"ms", static_cast<double>(f.measuredFrames) * ms}}},
+                                           {"loop", {{"periods", f.loopPeriods}, {"rampSamples", f.loopRampSamples}, {"breaks", f.loopBreaks}}}});
+        }
+    nlohmann::json recording;
+    const bool recorded = tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file, &recording);
+    figures["recording"] = recording;
+    const bool interrupted = tools::StopRequested();
+    if (interrupted) std::fprintf(demo::Narrative(), "\nInterrupted: the rest of the show is left out.\n");
+    // The hosts above routed input 1 and changed the period: what was found goes back.
+    std::fprintf(demo::Narrative(), "\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
+    const std::string left = PrintSettings(pdo, "as left");
+    const bool unchanged = left == stored;
+    std::fprintf(demo::Narrative(), "  %s\n", unchanged ? "unchanged" : "CHANGED by the demo");
 
-    std::printf("\nUnplugging; the driver log:\n");
+    std::fprintf(demo::Narrative(), "\nUnplugging; the driver log:\n");
     pc.unplug();
     PrintLog(&printed);
-    std::printf("\nThe driver unloaded with no pool left behind; shutting down.\n");
-    return 0;
+    std::fprintf(demo::Narrative(), "\nThe driver unloaded with no pool left behind; shutting down.\n");
+    if (!unchanged) std::fprintf(stderr, "pellor-demo: the stored settings changed during the run\n");
+    figures["settingsUnchanged"] = unchanged;
+    figures["interrupted"] = interrupted;
+    if (json) std::printf("%s\n", figures.dump(2).c_str());
+    if (interrupted) return 130;  // as a shell reports a program ended by Ctrl-C
+    return recorded && unchanged ? 0 : 1;
+}
+
+// Checks what the run will need before the machine boots: a WAV file libsndfile reads, and a
+// recording path that can be written.
+bool CheckFiles(const std::string& play_file, const std::string& record_file, std::string* error) {
+    if (!play_file.empty()) {
+        audioengine::WavFileSource source(play_file);
+        if (!source.error().empty()) {
+            *error = "--play: " + source.error();
+            return false;
+        }
+        if (source.frames() == 0) {
+            *error = "--play: " + play_file + " holds no audio";
+            return false;
+        }
+    }
+    std::ofstream probe(record_file, std::ios::binary | std::ios::app);
+    if (!probe) {
+        *error = "--record: cannot write " + record_file + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // in order with the errors on standard error
     CLI::App app{"Boots the simulated machine, plugs the Pellor p3 in and shows the core driver at work."};
     SystemOptions options;
-    options.folder = (std::filesystem::temp_directory_path() / "pellor-demo-machine").string();
-    app.add_option("--seed", options.seed, "seed of the simulated machine's choices");
+    options.folder = tools::DefaultMachineFolder("pellor-demo");
+    app.add_option("--seed", options.seed, "seed of the simulated machine's choices (replays a run)");
     app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");
-    app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs");
+    app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs (default " +
+                                                   options.folder + "; one running machine at a time)");
     std::string play_file;
-    std::string record_file = (std::filesystem::temp_directory_path() / "pellor-demo-recording.wav").string();
+    std::string record_file;
     app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")->check(CLI::ExistingFile);
-    app.add_option("--record", record_file, "where to write what \"Line In 1\" records");
+    bool json = false;
+    app.add_flag("--json", json, "print the figures as JSON on standard output; the show goes to standard error");
+    app.add_option("--record", record_file, "where to write what \"Line In 1\" records (default: recording.wav in the folder)");
     CLI11_PARSE(app, argc, argv);
-    return RunDemo(options, play_file, record_file);
+    if (options.folder.empty()) {
+        std::fprintf(stderr, "pellor-demo: --folder must name a folder\n");
+        return 2;
+    }
+    if (record_file.empty()) record_file = options.folder + "/recording.wav";
+    std::error_code failure;
+    std::filesystem::create_directories(options.folder, failure);
+    if (failure) {
+        std::fprintf(stderr, "pellor-demo: cannot make the machine folder %s: %s\n", options.folder.c_str(), failure.message().c_str());
+        return 2;
+    }
+    std::string error;
+    if (!CheckFiles(play_file, record_file, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return 2;
+    }
+    tools::CatchStopSignals();
+    if (json) demo::TellOnStandardError();
+    try {
+        return RunDemo(options, play_file, record_file, json);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pellor-demo: %s\n", e.what());
+        return 1;
+    }
 }

@@ -22,6 +22,7 @@ public:
     }
 
     uint64_t count() const { return count_; }
+    uint32_t bucket(size_t i) const { return buckets_[i]; }  // wake-ups [i, i+1) us late; the last: 100 ms or more
     int64_t maxNs() const { return max_ns_; }
     // The upper edge of the bucket holding the given fraction (0..1) of the wake-ups, in ns.
     int64_t percentileNs(double fraction) const {

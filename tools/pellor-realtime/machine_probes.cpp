@@ -49,11 +49,10 @@ MemorySnapshot TakeMemorySnapshot(machine::Machine& pc) {
     return snapshot;
 }
 
-bool PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end) {
+void PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end) {
     std::printf("  resident size: %.1f MiB -> %.1f MiB\n", start.residentBytes / 1048576.0, end.residentBytes / 1048576.0);
     std::map<std::string, PoolByTag> drivers = start.poolByDriver;
     drivers.insert(end.poolByDriver.begin(), end.poolByDriver.end());
-    bool grew = false;
     for (const auto& [driver, ignored] : drivers) {
         auto pool = [&](const MemorySnapshot& s) { return s.poolByDriver.count(driver) ? s.poolByDriver.at(driver) : PoolByTag{}; };
         const PoolByTag before = pool(start), after = pool(end);
@@ -64,13 +63,23 @@ bool PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end) {
             const PoolUse b = before.count(tag) ? before.at(tag) : PoolUse{};
             const PoolUse a = after.count(tag) ? after.at(tag) : PoolUse{};
             const bool tag_grew = a.blocks > b.blocks || a.bytes > b.bytes;
-            grew = grew || tag_grew;
             std::printf("    %-4s %5llu blocks %10llu bytes -> %5llu blocks %10llu bytes%s\n", tag.c_str(),
                         static_cast<unsigned long long>(b.blocks), static_cast<unsigned long long>(b.bytes),
                         static_cast<unsigned long long>(a.blocks), static_cast<unsigned long long>(a.bytes), tag_grew ? "  GREW" : "");
         }
     }
-    return grew;
+}
+
+bool PoolGrew(const MemorySnapshot& start, const MemorySnapshot& end) {
+    for (const auto& [driver, after] : end.poolByDriver) {
+        const auto before = start.poolByDriver.find(driver);
+        for (const auto& [tag, a] : after) {
+            PoolUse b;
+            if (before != start.poolByDriver.end() && before->second.count(tag)) b = before->second.at(tag);
+            if (a.blocks > b.blocks || a.bytes > b.bytes) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace realtime

@@ -33,7 +33,9 @@ struct MemorySnapshot {
 
 // The core driver (on the Pellor p3's device object) and the endpoint driver (on the core's child).
 MemorySnapshot TakeMemorySnapshot(machine::Machine& pc);
-// Prints both snapshots side by side; returns whether any driver's pool grew in blocks or bytes.
-bool PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end);
+// Prints both snapshots side by side, marking each tag whose pool grew.
+void PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end);
+// Whether any driver's pool grew in blocks or bytes.
+bool PoolGrew(const MemorySnapshot& start, const MemorySnapshot& end);
 
 }  // namespace realtime

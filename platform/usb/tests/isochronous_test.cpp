@@ -1,5 +1,7 @@
 // Isochronous transfers through the host controller: timing, data, resubmission, cancellation,
 // device faults and removal.
+#include <optional>
+
 #include "platform/device/output_recorder.h"
 #include "platform/device/ramp.h"
 #include "platform/usb/tests/iso_stream.h"
@@ -106,6 +108,84 @@ TEST_F(IsochronousTest, PlaybackPacketsReachTheDeviceOutputs) {
     EXPECT_TRUE(right.ok()) << right.firstError();
     EXPECT_GE(left.checked(), 9000u);
     finish(*stream);
+}
+
+// The device's clock does not wait for the controller's thread. A wake-up 10 ms late plays out
+// the eleven frames that ended meanwhile before any completion: the four frames queued are
+// carried, the seven after them and the frame in progress at the late completions (where the
+// resubmitted transfers cannot start any more) are not. The missed packets are lost at the
+// device, as its FIFO counters say: the capture ramp skips exactly the frames the ADC counts as
+// overrun, and the outputs play silence for exactly the frames the DAC counts as underrun.
+TEST_F(IsochronousTest, ALateWakeUpLosesThePacketsNoTransferCarried) {
+    constexpr ULONG kQueued = 4;
+    constexpr ULONG kLateFrames = 10;
+    device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    uint64_t captured_skips = 0;  // ramp frames missing between captured frames
+    std::optional<uint32_t> last_ramp_frame;
+    auto in = capture(kQueued);
+    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
+        for (ULONG i = 0; i < r.NumberOfPackets; ++i)
+            for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12) {
+                const int32_t sample = pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0];
+                if (sample == 0) continue;  // converted before the ramp began
+                const uint32_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
+                if (last_ramp_frame) captured_skips += (frame - *last_ramp_frame - 1) & pellor::device::kRampFrameMask;
+                last_ramp_frame = frame;
+            }
+    };
+    uint64_t next_frame = 0;
+    auto out = playback(kQueued);
+    out->fill = [&](std::vector<uint8_t>& buffer) {
+        for (size_t at = 0; at < buffer.size(); at += 12, ++next_frame) {
+            pellor::device::Frame frame;
+            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next_frame, ch);
+            pellor::device::packFrame(frame, &buffer[at]);
+        }
+    };
+    uint64_t silent_after_sound = 0;  // output frames of silence once the stream played
+    bool sounded = false;
+    device.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
+        for (const pellor::device::Frame& f : frames) {
+            sounded = sounded || f[0] != 0;
+            silent_after_sound += sounded && f[0] == 0;
+        }
+    });
+    in->start();
+    out->start();
+    sim.runFor(machine::Milliseconds(20));
+    ASSERT_EQ(device.counters().adc_overruns.events, 0u);
+    ASSERT_EQ(device.counters().dac_underruns.events, 0u);
+    const size_t before = out->done.size();
+
+    controller.oversleepNextWakeForTest(kLateFrames * kFrameNs);
+    sim.runFor(machine::Milliseconds(30));
+
+    // The queued transfers completed together at the late wake-up, every packet carried.
+    for (IsoStream* stream : {in.get(), out.get()}) {
+        SCOPED_TRACE(stream == in.get() ? "capture" : "playback");
+        const std::vector<Completion>& done = stream->done;
+        ASSERT_GT(done.size(), before + kQueued);
+        size_t gaps = 0;
+        for (size_t i = 1; i < done.size(); ++i) {
+            EXPECT_EQ(done[i].errorCount, 0u) << i;
+            const ULONG missed = done[i].startFrame - done[i - 1].startFrame - 1;
+            if (missed == 0) continue;
+            ++gaps;
+            EXPECT_EQ(missed, kLateFrames + 2 - kQueued);
+            for (size_t late = i - kQueued; late < i; ++late) EXPECT_EQ(done[late].timeNs, done[i - 1].timeNs);
+        }
+        EXPECT_EQ(gaps, 1u);
+    }
+    const pellor::device::StreamCounters counters = device.counters();
+    EXPECT_EQ(counters.adc_overruns.events, 1u);
+    EXPECT_EQ(counters.adc_overruns.frames, captured_skips);
+    // 8 missed frames of 48 samples, less what the 52-frame FIFO kept.
+    EXPECT_GE(captured_skips, (kLateFrames + 2 - kQueued) * 48u - pellor::device::Adc::kFifoFrames);
+    EXPECT_EQ(counters.dac_underruns.events, 1u);
+    EXPECT_EQ(counters.dac_underruns.frames, silent_after_sound);
+    EXPECT_GE(silent_after_sound, (kLateFrames + 2 - kQueued) * 48u - kQueued * 48u);
+    finish(*in);
+    finish(*out);
 }
 
 TEST_F(IsochronousTest, CancelledTransfersComeBackWithTheirUnrunPacketsNotAccessed) {
