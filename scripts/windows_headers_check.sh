@@ -32,9 +32,10 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 for d in USBCoreDrv WaveRTDrv shared; do ln -s "$PWD/$d" "$root/$d"; done
-# The one platform header with a Windows form of its own is compiled as it stands.
+# The one platform header with a Windows form of its own is compiled as it stands, with the
+# exception protection its GCC form calls (protected_call.h, protected_call_x64.S).
 mkdir -p "$root/platform/nt"
-ln -s "$PWD/platform/nt/windows_seam.h" "$root/platform/nt/windows_seam.h"
+for f in windows_seam.h protected_call.h protected_call_x64.S; do ln -s "$PWD/platform/nt/$f" "$root/platform/nt/$f"; done
 
 # mingw-w64's wdm.h defines InterlockedBitTestAndSet/Reset, and in C++ so does the intrin.h it
 # includes first, with another signature: the two clash. Marking intrin.h's as defined keeps
@@ -56,5 +57,16 @@ for driver in "${drivers[@]}"; do
     fi
   done < <(find "$driver" -name '*.cpp' -not -path '*/tests/*' | sort)
 done
+# The seam's assembly, assembled for the x64 Windows target (its unwind directives exist only
+# there).
+seam_object=$root/protected_call_x64.o
+if errors=$("$cxx" -c "$root/platform/nt/protected_call_x64.S" -o "$seam_object" 2>&1); then
+  echo "ok    platform/nt/protected_call_x64.S"
+  passed=$((passed + 1))
+else
+  echo "FAIL  platform/nt/protected_call_x64.S"
+  [ $verbose -eq 0 ] || sed 's/^/      /' <<<"$errors"
+  failed=$((failed + 1))
+fi
 echo "windows-headers: $passed passed, $failed failed"
 [ $failed -eq 0 ]
