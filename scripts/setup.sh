@@ -9,6 +9,7 @@ packages=(
   juce-modules-source xvfb xauth fonts-dejavu-core
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   clang libclang-rt-dev
+  wine wine64
 )
 
 missing=()

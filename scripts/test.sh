@@ -14,6 +14,10 @@ scripts/check-windows-build.sh
 echo "== Windows headers check"
 scripts/windows_headers_check.sh
 
+# Seconds: the x64 Windows build's structured exception protection, run under Wine.
+echo "== Windows exception protection on Wine"
+scripts/check-windows-seh.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1
