@@ -90,7 +90,7 @@ private:
     void releaseBuffers();
     void switchAllChannels(uint32_t run);
     void reapBufferThread();
-    void queueSlackPeriod();
+    void realignIfBehind();
     void processAvailable();
     void processPeriod();
     void reportScheduleChange();

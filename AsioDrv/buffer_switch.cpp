@@ -58,6 +58,12 @@ ASIOError AsioDirectSound::start() {
             devices->setPeriodEvent(periodEvent);
         }
     }
+    // The rings start empty before the channels are switched on: the core numbers the client's
+    // periods from the first it delivers, so neither ring is touched at the first wake-up.
+    for (int32_t i = 0; i < inputCount_; ++i)
+        if (inputRings_[i] != nullptr) ringReset(inputRings_[i]);
+    for (int32_t i = 0; i < outputCount_; ++i)
+        if (outputRings_[i] != nullptr) ringReset(outputRings_[i]);
     halfBufferBytes_ = 4 * bufferFrames_;
     // Enough periods to cover one millisecond, the core's transfer rhythm.
     const double frames_per_ms = sampleRate_ / 1000.0;
@@ -151,16 +157,6 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
             if (first) {
                 first = false;
                 WriteHeartbeat();
-                for (int32_t i = 0; i < inputCount_; ++i)
-                    if (inputRings_[i] != nullptr) ringReset(inputRings_[i]);
-                for (int32_t i = 0; i < outputCount_; ++i)
-                    if (outputRings_[i] != nullptr) ringReset(outputRings_[i]);
-                queueSlackPeriod();
-                for (int32_t p = 0; p < prerollPeriods_; ++p) {
-                    processPeriod();
-                    for (int32_t i = 0; i < inputCount_; ++i)
-                        if (inputRings_[i] != nullptr) ringReset(inputRings_[i]);
-                }
             }
             if (buffersCreated_ != 0) size_check();
             reportScheduleChange();
@@ -174,17 +170,6 @@ void AsioDirectSound::bufferSwitchThreadEntry() {
         if (waited == WAIT_FAILED) break;  // the event is gone: nothing will wake this thread again
     }
     if (task != nullptr) AvRevertMmThreadCharacteristics(task);
-}
-
-// One period of silence ahead of the pre-roll, which stays in each playback ring as slack: the
-// core's mixes and this thread's wake-ups both follow 1 ms transfers, and where a period is not
-// a whole number of them (44100 Hz, or 64 frames at 48000 Hz) a mix can come before the push it
-// needs. Without the slack that mix takes a short period once and plays a gap. The host's halves
-// are still zero at the first wake-up.
-void AsioDirectSound::queueSlackPeriod() {
-    const auto frames = static_cast<uint32_t>(std::min(periodFrames, bufferFrames_));
-    for (int32_t i = 0; i < outputCount_; ++i)
-        if (outputRings_[i] != nullptr && outputHostBuffers_[i] != nullptr) ringWrite(outputRings_[i], outputHostBuffers_[i], frames);
 }
 
 void AsioDirectSound::processAvailable() {
@@ -203,6 +188,28 @@ void AsioDirectSound::processAvailable() {
     }
     const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / periodFrames)) : 0;
     for (int32_t p = 0; p < periods; ++p) processPeriod();
+    if (inputCount_ > 0 && periods == prerollPeriods_) realignIfBehind();
+}
+
+// The core delivers a period and takes one at fixed points of its schedule. A host thread that
+// fell behind (a callback that took longer than a period) finds a whole period more in the
+// capture rings than a wake-up ever brings: the periods it cannot catch up are passed over on
+// both sides, input dropped and silence queued for output, so the input and output stay the
+// reported round trip apart, and the host is asked to resync.
+void AsioDirectSound::realignIfBehind() {
+    const pellor::SharedRing* first = inputRings_[0];
+    const pellor::SharedRing* last = inputRings_[inputCount_ - 1];
+    const uint32_t left = std::min(first != nullptr ? ringFill(first) : 0, last != nullptr ? ringFill(last) : 0);
+    const auto frames = static_cast<uint32_t>(std::min(periodFrames, bufferFrames_));
+    if (frames == 0 || left < frames) return;
+    for (uint32_t behind = left / frames; behind > 0; --behind) {
+        for (int32_t i = 0; i < inputCount_; ++i)
+            if (inputRings_[i] != nullptr) ringSkip(inputRings_[i], frames);
+        for (int32_t i = 0; i < outputCount_; ++i)
+            if (outputRings_[i] != nullptr) ringWriteSilence(outputRings_[i], frames);
+        samplePosition_ += bufferFrames_;
+    }
+    messageHost(kAsioResyncRequest, 0);
 }
 
 void AsioDirectSound::processPeriod() {

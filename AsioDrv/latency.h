@@ -21,11 +21,12 @@ struct AsioLatencies {
     int32_t output = 0;  // frames
 };
 
-// The device's converter delays in frames, from its data sheet: digital input to output jack,
-// input jack to digital output.
-inline constexpr uint32_t kDeviceDacDelayFrames = 20;
-inline constexpr uint32_t kDeviceAdcDelayFrames = 12;
-
+// The figures of the schedule the core keeps for this client (shared/asio_schedule.h, where
+// each term is written down): input = the ADC (12 frames) + the period being filled + the
+// transfer the last frame waits in; output = the rest of the round trip, which is the DAC and
+// the ADC (32 frames) + the DAC's start level + the playback frames queued ahead of the first
+// mixed period + the periods the core holds the output back by + the 2 periods of the host's
+// double buffer.
 AsioLatencies computeLatencies(const LatencySchedule& schedule);
 
 }  // namespace asiodrv

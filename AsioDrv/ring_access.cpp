@@ -53,6 +53,24 @@ uint32_t ringRead(pellor::SharedRing* ring, int32_t* destination, uint32_t frame
     return n;
 }
 
+uint32_t ringSkip(pellor::SharedRing* ring, uint32_t frames) {
+    const uint32_t n = std::min(frames, ringFill(ring));
+    Publish(ring->readIndex, (ring->readIndex + n) & ring->indexMask);
+    return n;
+}
+
+uint32_t ringWriteSilence(pellor::SharedRing* ring, uint32_t frames) {
+    const uint32_t n = std::min(frames, ring->capacity - ringFill(ring));
+    const uint32_t write = ring->writeIndex;
+    const uint32_t p = write & ring->slotMask;
+    const uint32_t first = std::min(n, ring->capacity - p);
+    constexpr uint32_t bytes = 4;
+    std::memset(Data(ring) + static_cast<size_t>(p) * bytes, 0, static_cast<size_t>(first) * bytes);
+    std::memset(Data(ring), 0, static_cast<size_t>(n - first) * bytes);
+    Publish(ring->writeIndex, (write + n) & ring->indexMask);
+    return n;
+}
+
 void ringReset(pellor::SharedRing* ring) {
     Publish(ring->writeIndex, 0);
     Publish(ring->readIndex, 0);

@@ -24,6 +24,10 @@ uint32_t ringFill(const pellor::SharedRing* ring);
 uint32_t ringWrite(pellor::SharedRing* ring, const int32_t* source, uint32_t frames);
 // Copies up to `frames` queued frames out; returns the frames read.
 uint32_t ringRead(pellor::SharedRing* ring, int32_t* destination, uint32_t frames);
+// Passes over up to `frames` queued frames; returns how many.
+uint32_t ringSkip(pellor::SharedRing* ring, uint32_t frames);
+// Queues up to `frames` frames of silence (as many as there is room for); returns how many.
+uint32_t ringWriteSilence(pellor::SharedRing* ring, uint32_t frames);
 // Both indices to 0.
 void ringReset(pellor::SharedRing* ring);
 

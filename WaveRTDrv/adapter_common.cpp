@@ -1,6 +1,9 @@
 #include "WaveRTDrv/adapter_common.h"
 
+#include <iterator>
+
 #include "WaveRTDrv/device_context.h"
+#include "WaveRTDrv/interface_release.h"
 #include "WaveRTDrv/wavert_miniport.h"
 
 namespace wavert {
@@ -24,20 +27,21 @@ bool SameName(const WCHAR* a, const WCHAR* b) {
 }
 }  // namespace
 
-AdapterCommon::AdapterCommon() { KeInitializeEvent(&cacheLock_, SynchronizationEvent, TRUE); }
+AdapterCommon::AdapterCommon() : CUnknown(nullptr) { KeInitializeEvent(&cacheLock_, SynchronizationEvent, TRUE); }
 
 AdapterCommon::~AdapterCommon() {
     Cleanup();
-    SafeRelease(etwHelper_);
-    if (wdfDevice_ != nullptr) WdfObjectDelete(wdfDevice_);
+    ReleaseInterface(etwHelper_);
 }
 
 NTSTATUS AdapterCommon::Create(AdapterCommon** adapter) {
     *adapter = new (NonPagedPoolNx, kAdapterTag) AdapterCommon();
-    return *adapter != nullptr ? STATUS_SUCCESS : STATUS_INSUFFICIENT_RESOURCES;
+    if (*adapter == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    (*adapter)->AddRef();
+    return STATUS_SUCCESS;
 }
 
-NTSTATUS AdapterCommon::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS AdapterCommon::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = nullptr;
     if (iid == IID_IUnknown || iid == IID_IAdapterCommon) found = static_cast<IAdapterCommon*>(this);
     if (iid == IID_IAdapterPowerManagement) found = static_cast<IAdapterPowerManagement*>(this);
@@ -49,9 +53,7 @@ NTSTATUS AdapterCommon::QueryInterface(REFIID iid, PVOID* object) {
 
 NTSTATUS AdapterCommon::Init(DEVICE_OBJECT* device) {
     device_ = device;
-    NTSTATUS status = PcGetPhysicalDeviceObject(device, &pdo_);
-    if (!NT_SUCCESS(status)) return status;
-    return WdfDeviceMiniportCreate(WdfGetDriver(device->DriverObject), nullptr, device, nullptr, nullptr, &wdfDevice_);
+    return PcGetPhysicalDeviceObject(device, &pdo_);
 }
 
 void AdapterCommon::WriteEtwEvent(EPcMiniportEngineEvent type, ULONGLONG d1, ULONGLONG d2, ULONGLONG d3, ULONGLONG d4) {
@@ -62,7 +64,7 @@ void AdapterCommon::takeEtwHelper(IUnknown* wave_port) {
     IPortClsEtwHelper* helper = nullptr;
     if (wave_port == nullptr) return;
     if (!NT_SUCCESS(wave_port->QueryInterface(IID_IPortClsEtwHelper, reinterpret_cast<PVOID*>(&helper)))) return;
-    SafeRelease(etwHelper_);
+    ReleaseInterface(etwHelper_);
     etwHelper_ = helper;
 }
 
@@ -91,7 +93,7 @@ void AdapterCommon::EndpointFormatChange() {
     for (CacheEntry* e = cache_; e != nullptr; e = e->next) {
         if (e->events == nullptr) continue;
         for (ULONG pin = 0; pin < 2; ++pin)
-            e->events->GenerateEventList(&KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE, TRUE, pin, FALSE,
+            e->events->GenerateEventList(const_cast<GUID*>(&KSEVENTSETID_PinCapsChange), KSEVENT_PINCAPS_FORMATCHANGE, TRUE, pin, FALSE,
                                          KSFILTER_NODE);
     }
 }
@@ -100,10 +102,10 @@ void AdapterCommon::Cleanup() {
     CacheLock lock(&cacheLock_);
     while (CacheEntry* e = cache_) {
         cache_ = e->next;
-        SafeRelease(e->port);
-        SafeRelease(e->miniport);
-        SafeRelease(e->power);
-        SafeRelease(e->events);
+        ReleaseInterface(e->port);
+        ReleaseInterface(e->miniport);
+        ReleaseInterface(e->power);
+        ReleaseInterface(e->events);
         ExFreePoolWithTag(e, kCacheTag);
     }
 }
@@ -159,10 +161,10 @@ void AdapterCommon::removeFromCache(const WCHAR* name) {
         CacheEntry* e = *link;
         if (!SameName(e->name, name)) continue;
         *link = e->next;
-        SafeRelease(e->port);
-        SafeRelease(e->miniport);
-        SafeRelease(e->power);
-        SafeRelease(e->events);
+        ReleaseInterface(e->port);
+        ReleaseInterface(e->miniport);
+        ReleaseInterface(e->power);
+        ReleaseInterface(e->events);
         ExFreePoolWithTag(e, kCacheTag);
         return;
     }

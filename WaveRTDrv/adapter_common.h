@@ -5,7 +5,6 @@
 
 #include "WaveRTDrv/adapter_interface.h"
 #include "WaveRTDrv/endpoint_pair.h"
-#include "platform/portcls/wdf_miniport.h"
 
 namespace wavert {
 
@@ -14,7 +13,7 @@ public:
     DECLARE_STD_UNKNOWN()
 
     static NTSTATUS Create(AdapterCommon** adapter);
-    // Records the device, finds its PDO, starts an empty cache and the framework device.
+    // Records the device and finds its PDO; the cache starts empty.
     NTSTATUS Init(DEVICE_OBJECT* device);
 
     // IAdapterCommon
@@ -59,7 +58,6 @@ private:
 
     DEVICE_OBJECT* device_ = nullptr;
     DEVICE_OBJECT* pdo_ = nullptr;
-    WDFDEVICE wdfDevice_ = nullptr;
     CacheEntry* cache_ = nullptr;
     KEVENT cacheLock_;  // a mutex: installation and cleanup hold it while waiting on the machine
     IPortClsEtwHelper* etwHelper_ = nullptr;

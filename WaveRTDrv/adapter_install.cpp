@@ -2,8 +2,10 @@
 // published under its own name, joined by the pair's physical connection.
 #include "WaveRTDrv/adapter_common.h"
 #include "WaveRTDrv/device_context.h"
+#include "WaveRTDrv/interface_release.h"
 #include "platform/nt/device_interface.h"
 #include "platform/nt/rtl_string.h"
+#include "platform/nt/windows_seam.h"
 
 namespace wavert {
 
@@ -18,8 +20,8 @@ NTSTATUS AdapterCommon::InstallEndpointPairs(EndpointPair* pair, IRP* start_irp)
     for (ULONG i = 0; i < 3; ++i) {
         ULONG slot = 2 - i;
         CoreLinkOf(device_)->childIndex = slot;  // CurrentEndpointSlot, read by the miniports
-        RtlStringCchPrintfW(g_topologyName, kNameCharacters, render ? u"TopologySpeaker%d" : u"TopologyMic%d", slot + 1);
-        RtlStringCchPrintfW(g_waveName, kNameCharacters, render ? u"WaveSpeaker%d" : u"WaveMic%d", slot + 1);
+        RtlStringCchPrintfW(g_topologyName, kNameCharacters, render ? WIDE("TopologySpeaker%d") : WIDE("TopologyMic%d"), slot + 1);
+        RtlStringCchPrintfW(g_waveName, kNameCharacters, render ? WIDE("WaveSpeaker%d") : WIDE("WaveMic%d"), slot + 1);
         pair->topologyName = g_topologyName;
         pair->waveName = g_waveName;
         NTSTATUS status = installPair(pair, slot, render ? start_irp : nullptr);
@@ -104,9 +106,9 @@ NTSTATUS AdapterCommon::installSubdevice(const WCHAR* name, REFCLSID port_class,
     status = factory(&miniport, port_class, nullptr, NonPagedPoolNx, static_cast<IAdapterCommon*>(this),
                      CoreLinkOf(device_), pair);
     if (NT_SUCCESS(status)) status = port->Init(device_, start_irp, miniport, static_cast<IAdapterCommon*>(this), nullptr);
-    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device_, name, port);
+    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device_, const_cast<WCHAR*>(name), port);
     if (!NT_SUCCESS(status)) {
-        SafeRelease(miniport);
+        ReleaseInterface(miniport);
         port->Release();
         return status;
     }

@@ -11,7 +11,6 @@
 #include "WaveRTDrv/device_context.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/device_interface.h"
-#include "platform/portcls/wdf_miniport.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
 
@@ -26,7 +25,6 @@ constexpr ULONG kMaxSubdevices = 12;    // six endpoint pairs of two filters
 UNICODE_STRING g_registryPath;
 UNICODE_STRING g_controlLink;  // the last add-device's control interface
 PDRIVER_UNLOAD g_portClassUnload;
-WDFDRIVER g_wdfDriver;
 // Guards every device's AdapterCommon slot: the hooks take a counted reference under it, the
 // Plug and Play hook empties the slot under it.
 KSPIN_LOCK g_adapterSlotLock;
@@ -65,13 +63,13 @@ NTSTATUS CompleteRequest(IRP* irp, NTSTATUS status) {
     return status;
 }
 
-bool EqualsIgnoringCase(const std::u16string& a, const std::u16string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
+// Whether `name` (a counted string) is `text` (terminated), ignoring the case of ASCII letters.
+bool EqualsIgnoringCase(const UNICODE_STRING& name, const WCHAR* text) {
+    auto lower = [](WCHAR c) { return c >= 'A' && c <= 'Z' ? static_cast<WCHAR>(c + 32) : c; };
+    const USHORT length = name.Length / sizeof(WCHAR);
+    for (USHORT i = 0; i < length; ++i)
+        if (text[i] == 0 || lower(name.Buffer[i]) != lower(text[i])) return false;
+    return text[length] == 0;
 }
 
 NTSTATUS StartDevice(DEVICE_OBJECT* device, IRP* irp, IResourceList*) {
@@ -106,8 +104,7 @@ NTSTATUS AddDevice(DRIVER_OBJECT* driver, DEVICE_OBJECT* pdo) {
 // A file opened on the control interface: the create named its reference string.
 bool IsControlFile(const FILE_OBJECT* file) {
     if (file == nullptr) return false;
-    std::u16string name(file->FileName.Buffer, file->FileName.Length / sizeof(WCHAR));
-    return EqualsIgnoringCase(name, std::u16string(u"\\") + kControlReference);
+    return EqualsIgnoringCase(file->FileName, kControlFileName);
 }
 
 // Create, cleanup and close of the control interface end here: the port-class library never
@@ -163,8 +160,6 @@ void DriverUnload(DRIVER_OBJECT* driver) {
     g_registryPath = UNICODE_STRING{};
     RtlFreeUnicodeString(&g_controlLink);
     if (g_portClassUnload != nullptr) g_portClassUnload(driver);
-    if (g_wdfDriver != nullptr) WdfDriverMiniportUnload(g_wdfDriver);
-    g_wdfDriver = nullptr;
 }
 
 }  // namespace
@@ -182,15 +177,8 @@ NTSTATUS DriverEntry(DRIVER_OBJECT* driver, UNICODE_STRING* registry_path) {
         g_registryPath.Length = bytes;
         g_registryPath.MaximumLength = static_cast<USHORT>(bytes + sizeof(WCHAR));
     }
-    WDF_DRIVER_CONFIG config;
-    WDF_DRIVER_CONFIG_INIT(&config, nullptr);
-    config.DriverInitFlags = WdfDriverInitNoDispatchOverride;
-    config.DriverPoolTag = 'uAyS';  // "SyAu"
-    NTSTATUS status = WdfDriverCreate(driver, registry_path, nullptr, &config, &g_wdfDriver);
-    if (NT_SUCCESS(status)) status = PcInitializeAdapterDriver(driver, registry_path, AddDevice);
+    NTSTATUS status = PcInitializeAdapterDriver(driver, registry_path, AddDevice);
     if (!NT_SUCCESS(status)) {
-        if (g_wdfDriver != nullptr) WdfDriverMiniportUnload(g_wdfDriver);
-        g_wdfDriver = nullptr;
         if (g_registryPath.Buffer != nullptr) ExFreePoolWithTag(g_registryPath.Buffer, kRegistryTag);
         g_registryPath = UNICODE_STRING{};
         return status;

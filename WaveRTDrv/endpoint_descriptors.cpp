@@ -9,36 +9,36 @@ namespace {
 // {185FEDFA-9905-11D1-95A9-00C04FB925D3}: the name of the capture streaming pin.
 constexpr GUID kCaptureStreamingPinName = {0x185FEDFA, 0x9905, 0x11D1, {0x95, 0xA9, 0x00, 0xC0, 0x4F, 0xB9, 0x25, 0xD3}};
 
-const KSDATARANGE kAnalogBridgeRange = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO,
-                                        KSDATAFORMAT_SUBTYPE_ANALOG, KSDATAFORMAT_SPECIFIER_NONE};
-const KSDATARANGE* const kBridgeRanges[] = {&kAnalogBridgeRange};
+// Ranges are writable objects because pin descriptors point at them so (KSPIN_DESCRIPTOR); nothing
+// writes them.
+KSDATARANGE kAnalogBridgeRange = {sizeof(KSDATARANGE), 0, 0, 0, STATICGUIDOF(KSDATAFORMAT_TYPE_AUDIO),
+                                  STATICGUIDOF(KSDATAFORMAT_SUBTYPE_ANALOG), STATICGUIDOF(KSDATAFORMAT_SPECIFIER_NONE)};
+KSDATARANGE* const kBridgeRanges[] = {&kAnalogBridgeRange};
 
 constexpr KSDATARANGE_AUDIO PcmRange(ULONG channels, ULONG bits_min, ULONG bits_max, ULONG rate_min, ULONG rate_max) {
-    return {{sizeof(KSDATARANGE_AUDIO), KSDATARANGE_ATTRIBUTES, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
-             KSDATAFORMAT_SPECIFIER_WAVEFORMATEX},
+    return {{sizeof(KSDATARANGE_AUDIO), KSDATARANGE_ATTRIBUTES, 0, 0, STATICGUIDOF(KSDATAFORMAT_TYPE_AUDIO),
+             STATICGUIDOF(KSDATAFORMAT_SUBTYPE_PCM), STATICGUIDOF(KSDATAFORMAT_SPECIFIER_WAVEFORMATEX)},
             channels, bits_min, bits_max, rate_min, rate_max};
 }
 // The render range carries no limits: render formats rest on the intersection and the format check.
-const KSDATARANGE_AUDIO kRenderPcmRange = PcmRange(0, 0, 0, 0, 0);
-const KSDATARANGE_AUDIO kCapturePcmRange = PcmRange(2, 16, 24, 44100, 192000);
+KSDATARANGE_AUDIO kRenderPcmRange = PcmRange(0, 0, 0, 0, 0);
+KSDATARANGE_AUDIO kCapturePcmRange = PcmRange(2, 16, 24, 44100, 192000);
 
 struct ModeAttributeList {
     KSMULTIPLE_ITEM header;
     KSATTRIBUTE attribute;
 };
-const ModeAttributeList kModeAttributes = {{sizeof(ModeAttributeList), 1},
+ModeAttributeList kModeAttributes = {{sizeof(ModeAttributeList), 1},
                                            {sizeof(KSATTRIBUTE), 0, KSATTRIBUTEID_AUDIOSIGNALPROCESSING_MODE}};
 
-const KSDATARANGE* const kRenderStreamRanges[] = {&kRenderPcmRange.DataRange,
-                                                  reinterpret_cast<const KSDATARANGE*>(&kModeAttributes)};
-const KSDATARANGE* const kCaptureStreamRanges[] = {&kCapturePcmRange.DataRange,
-                                                   reinterpret_cast<const KSDATARANGE*>(&kModeAttributes)};
+KSDATARANGE* const kRenderStreamRanges[] = {&kRenderPcmRange.DataRange, reinterpret_cast<KSDATARANGE*>(&kModeAttributes)};
+KSDATARANGE* const kCaptureStreamRanges[] = {&kCapturePcmRange.DataRange, reinterpret_cast<KSDATARANGE*>(&kModeAttributes)};
 
 constexpr PCPIN_DESCRIPTOR BridgePin(KSPIN_DATAFLOW flow, const GUID* category) {
-    return {0, 0, 0, nullptr, {0, nullptr, 0, nullptr, 1, kBridgeRanges, flow, KSPIN_COMMUNICATION_NONE, category, nullptr}};
+    return {0, 0, 0, nullptr, {0, nullptr, 0, nullptr, 1, kBridgeRanges, flow, KSPIN_COMMUNICATION_NONE, category, nullptr, {}}};
 }
-constexpr PCPIN_DESCRIPTOR StreamingPin(KSPIN_DATAFLOW flow, const KSDATARANGE* const* ranges, const GUID* name) {
-    return {1, 1, 0, nullptr, {0, nullptr, 0, nullptr, 2, ranges, flow, KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, name}};
+constexpr PCPIN_DESCRIPTOR StreamingPin(KSPIN_DATAFLOW flow, KSDATARANGE* const* ranges, const GUID* name) {
+    return {1, 1, 0, nullptr, {0, nullptr, 0, nullptr, 2, ranges, flow, KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, name, {}}};
 }
 
 // Topology templates; the outside pin's category and name are set per endpoint by the miniport.

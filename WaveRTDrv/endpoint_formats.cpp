@@ -7,12 +7,12 @@ namespace {
 constexpr KSDATAFORMAT_WAVEFORMATEXTENSIBLE StereoPcm(WORD container_bits, WORD valid_bits, DWORD rate_hz) {
     WORD block_align = static_cast<WORD>(2 * container_bits / 8);
     KSDATAFORMAT_WAVEFORMATEXTENSIBLE f{};
-    f.DataFormat = {sizeof(KSDATAFORMAT_WAVEFORMATEXTENSIBLE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO,
-                    KSDATAFORMAT_SUBTYPE_PCM, KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
+    f.DataFormat = {sizeof(KSDATAFORMAT_WAVEFORMATEXTENSIBLE), 0, 0, 0, STATICGUIDOF(KSDATAFORMAT_TYPE_AUDIO),
+                    STATICGUIDOF(KSDATAFORMAT_SUBTYPE_PCM), STATICGUIDOF(KSDATAFORMAT_SPECIFIER_WAVEFORMATEX)};
     f.WaveFormatExt.Format = {WAVE_FORMAT_EXTENSIBLE, 2, rate_hz, rate_hz * block_align, block_align, container_bits, 22};
     f.WaveFormatExt.Samples.wValidBitsPerSample = valid_bits;
     f.WaveFormatExt.dwChannelMask = KSAUDIO_SPEAKER_STEREO;
-    f.WaveFormatExt.SubFormat = KSDATAFORMAT_SUBTYPE_PCM;
+    f.WaveFormatExt.SubFormat = GUID{STATICGUIDOF(KSDATAFORMAT_SUBTYPE_PCM)};
     return f;
 }
 

@@ -1,6 +1,7 @@
 // The transfer between the cyclic buffer and the ClientRing: the four copy routines, the
 // TransferStep that moves one block, the core's PeriodRoutine, and the position and packet
 // queries built on them. Everything here runs with the stream lock held and allocates nothing.
+#include <algorithm>
 #include <cstring>
 
 #include "WaveRTDrv/ring_index.h"

@@ -3,6 +3,7 @@
 #include "WaveRTDrv/adapter_interface.h"
 #include "WaveRTDrv/endpoint_descriptors.h"
 #include "WaveRTDrv/endpoint_pair.h"
+#include "WaveRTDrv/interface_release.h"
 #include "shared/core_link.h"
 
 namespace wavert {
@@ -16,15 +17,15 @@ class TopologyMiniport : public IMiniportTopology, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
 
-    TopologyMiniport(const EndpointPair* pair, const pellor::CoreLinkInterface* link)
-        : pair_(pair), link_(link), description_(*pair->topologyTemplate) {
+    TopologyMiniport(IUnknown* outer, const EndpointPair* pair, const pellor::CoreLinkInterface* link)
+        : CUnknown(outer), pair_(pair), link_(link), description_(*pair->topologyTemplate) {
         pins_[0] = pair->topologyTemplate->Pins[0];
         pins_[1] = pair->topologyTemplate->Pins[1];
         description_.Pins = pins_;
     }
     ~TopologyMiniport() override {
-        SafeRelease(portEvents_);
-        SafeRelease(adapter_);
+        ReleaseInterface(portEvents_);
+        ReleaseInterface(adapter_);
     }
 
     NTSTATUS GetDescription(PCFILTER_DESCRIPTOR** description) override;
@@ -43,7 +44,7 @@ private:
     IPortEvents* portEvents_ = nullptr;
 };
 
-NTSTATUS TopologyMiniport::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS TopologyMiniport::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     bool known = iid == IID_IUnknown || iid == IID_IMiniport || iid == IID_IMiniportTopology;
     *object = known ? static_cast<IMiniportTopology*>(this) : nullptr;
     if (!known) return STATUS_NOT_SUPPORTED;
@@ -74,11 +75,12 @@ NTSTATUS TopologyMiniport::Init(IUnknown* adapter, IResourceList*, IPortTopology
 
 }  // namespace
 
-NTSTATUS CreateTopologyMiniport(IUnknown** miniport, REFCLSID, IUnknown*, POOL_TYPE pool, IUnknown*,
+NTSTATUS CreateTopologyMiniport(IUnknown** miniport, REFCLSID, IUnknown* outer, POOL_TYPE pool, IUnknown*,
                                 void* device_context, const EndpointPair* pair) {
     ULONG tag = pair->kind == DEVICE_KIND_RENDER ? kRenderTag : kCaptureTag;
-    auto* object = new (pool, tag) TopologyMiniport(pair, static_cast<const pellor::CoreLinkInterface*>(device_context));
+    auto* object = new (pool, tag) TopologyMiniport(outer, pair, static_cast<const pellor::CoreLinkInterface*>(device_context));
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    object->AddRef();
     *miniport = static_cast<IMiniportTopology*>(object);
     return STATUS_SUCCESS;
 }

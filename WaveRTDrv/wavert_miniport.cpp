@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "WaveRTDrv/interface_release.h"
 #include "WaveRTDrv/wavert_properties.h"
 #include "WaveRTDrv/wavert_stream.h"
 #include "shared/core_link.h"
@@ -19,8 +20,9 @@ WaveRtMiniport* MiniportOf(IUnknown* major_target) {
     return static_cast<WaveRtMiniport*>(static_cast<IMiniportWaveRT*>(static_cast<IMiniport*>(major_target)));
 }
 
-WaveRtMiniport::WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkInterface* link)
-    : pair_(pair),
+WaveRtMiniport::WaveRtMiniport(IUnknown* outer, const EndpointPair* pair, const pellor::CoreLinkInterface* link)
+    : CUnknown(outer),
+      pair_(pair),
       endpointIndex_(link->childIndex),
       description_(*pair->waveDescription),
       pinFormats_(pair->pinFormats),
@@ -36,12 +38,12 @@ WaveRtMiniport::WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkI
 WaveRtMiniport::~WaveRtMiniport() {
     if (streamSlots_ != nullptr) ExFreePoolWithTag(streamSlots_, kMiniportTag);
     if (drmPort_ != nullptr && mixedContentId_ != 0) drmPort_->DestroyContent(mixedContentId_);
-    SafeRelease(drmPort_);
-    SafeRelease(portEvents_);
-    SafeRelease(adapter_);
+    ReleaseInterface(drmPort_);
+    ReleaseInterface(portEvents_);
+    ReleaseInterface(adapter_);
 }
 
-NTSTATUS WaveRtMiniport::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS WaveRtMiniport::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = nullptr;
     if (iid == IID_IUnknown || iid == IID_IMiniport || iid == IID_IMiniportWaveRT) found = static_cast<IMiniportWaveRT*>(this);
     if (iid == IID_IMiniportAudioSignalProcessing) found = static_cast<IMiniportAudioSignalProcessing*>(this);
@@ -202,10 +204,11 @@ NTSTATUS WaveRtMiniport::updateDrmMix() {
     return status;
 }
 
-NTSTATUS CreateWaveRtMiniport(IUnknown** miniport, REFCLSID, IUnknown*, POOL_TYPE pool, IUnknown*, void* device_context,
+NTSTATUS CreateWaveRtMiniport(IUnknown** miniport, REFCLSID, IUnknown* outer, POOL_TYPE pool, IUnknown*, void* device_context,
                               const EndpointPair* pair) {
-    auto* object = new (pool, kMiniportTag) WaveRtMiniport(pair, static_cast<const pellor::CoreLinkInterface*>(device_context));
+    auto* object = new (pool, kMiniportTag) WaveRtMiniport(outer, pair, static_cast<const pellor::CoreLinkInterface*>(device_context));
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    object->AddRef();
     *miniport = static_cast<IMiniportWaveRT*>(object);
     return STATUS_SUCCESS;
 }

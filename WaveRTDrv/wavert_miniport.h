@@ -35,7 +35,7 @@ class WaveRtMiniport : public IMiniportWaveRT, public IMiniportAudioSignalProces
 public:
     DECLARE_STD_UNKNOWN()
 
-    WaveRtMiniport(const EndpointPair* pair, const pellor::CoreLinkInterface* link);
+    WaveRtMiniport(IUnknown* outer, const EndpointPair* pair, const pellor::CoreLinkInterface* link);
     ~WaveRtMiniport() override;
 
     // IMiniport

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "WaveRTDrv/interface_release.h"
 #include "WaveRTDrv/ring_index.h"
 #include "WaveRTDrv/wavert_miniport.h"
 
@@ -41,6 +42,7 @@ NTSTATUS WaveRtStream::Create(WaveRtMiniport* miniport, IPortWaveRTStream* port_
                               KSDATAFORMAT* format, const GUID& mode, IMiniportWaveRTStream** stream) {
     auto* created = new (NonPagedPoolNx, kStreamTag) WaveRtStream();
     if (created == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    created->AddRef();
     NTSTATUS status = created->init(miniport, port_stream, pin, capture, format, mode);
     if (!NT_SUCCESS(status)) {
         created->Release();
@@ -50,12 +52,14 @@ NTSTATUS WaveRtStream::Create(WaveRtMiniport* miniport, IPortWaveRTStream* port_
     return STATUS_SUCCESS;
 }
 
-NTSTATUS WaveRtStream::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS WaveRtStream::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = nullptr;
     if (iid == IID_IUnknown || iid == IID_IMiniportWaveRTStream || iid == IID_IMiniportWaveRTStreamNotification)
         found = static_cast<IMiniportWaveRTStreamNotification*>(this);
     if (iid == IID_IMiniportWaveRTInputStream && direction_ == DIR_CAPTURE) found = static_cast<IMiniportWaveRTInputStream*>(this);
+#if !defined(WAVERT_OUTPUT_STREAM_UNDECLARED)
     if (iid == IID_IMiniportWaveRTOutputStream) found = static_cast<IMiniportWaveRTOutputStream*>(this);
+#endif
     if (iid == IID_IDrmAudioStream) found = static_cast<IDrmAudioStream*>(this);
     *object = found;
     if (found == nullptr) return STATUS_NOT_SUPPORTED;
@@ -119,9 +123,9 @@ WaveRtStream::~WaveRtStream() {
     }
     releaseRing();
     if (registered_) miniport_->removeStream(this);
-    SafeRelease(miniport_);
+    ReleaseInterface(miniport_);
     if (format_ != nullptr) ExFreePoolWithTag(format_, kRingTag);
-    SafeRelease(portStream_);
+    ReleaseInterface(portStream_);
 }
 
 void WaveRtStream::unhookPeriodRoutine() {

@@ -8,13 +8,24 @@
 #include "shared/core_codes.h"
 #include "shared/rings.h"
 
+// A build whose port-class headers cannot declare IMiniportWaveRTOutputStream safely (its
+// method order unknown) defines WAVERT_OUTPUT_STREAM_UNDECLARED: streams then offer no packet
+// interface for render, and the audio system runs them in notification or polling mode.
+#if defined(WAVERT_OUTPUT_STREAM_UNDECLARED)
+#define WAVERT_OUTPUT_STREAM_BASE
+#define WAVERT_OUTPUT_STREAM_OVERRIDE
+#else
+#define WAVERT_OUTPUT_STREAM_BASE public IMiniportWaveRTOutputStream,
+#define WAVERT_OUTPUT_STREAM_OVERRIDE override
+#endif
+
 namespace wavert {
 
 class WaveRtMiniport;
 
 class WaveRtStream : public IMiniportWaveRTStreamNotification,
                      public IMiniportWaveRTInputStream,
-                     public IMiniportWaveRTOutputStream,
+                     WAVERT_OUTPUT_STREAM_BASE
                      public IDrmAudioStream,
                      public CUnknown {
 public:
@@ -43,9 +54,9 @@ public:
     // IMiniportWaveRTInputStream
     NTSTATUS GetReadPacket(ULONG* packet_number, DWORD* flags, ULONG64* performance_counter, BOOL* more_data) override;
     // IMiniportWaveRTOutputStream
-    NTSTATUS SetWritePacket(ULONG packet_number, DWORD flags, ULONG end_of_stream_bytes) override;
-    NTSTATUS GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_POSITION* position) override;
-    NTSTATUS GetPacketCount(ULONG* packet_count) override;
+    NTSTATUS SetWritePacket(ULONG packet_number, DWORD flags, ULONG end_of_stream_bytes) WAVERT_OUTPUT_STREAM_OVERRIDE;
+    NTSTATUS GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_POSITION* position) WAVERT_OUTPUT_STREAM_OVERRIDE;
+    NTSTATUS GetPacketCount(ULONG* packet_count) WAVERT_OUTPUT_STREAM_OVERRIDE;
     // IDrmAudioStream
     NTSTATUS SetContentId(ULONG content_id, const DRMRIGHTS* rights) override;
 
@@ -63,7 +74,7 @@ private:
     };
     using TransferRoutine = void (WaveRtStream::*)(ULONG offset, ULONG bytes);
 
-    WaveRtStream() = default;
+    WaveRtStream() : CUnknown(nullptr) {}
     ~WaveRtStream() override;
     NTSTATUS init(WaveRtMiniport* miniport, IPortWaveRTStream* port_stream, ULONG pin, BOOLEAN capture,
                   KSDATAFORMAT* format, const GUID& mode);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_folder.h"
-#include "panel/app/panel_settings.h"
+#include "panel/face/panel_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_folder.h"
-#include "panel/app/preset_file.h"
+#include "panel/face/preset_file.h"
 
 namespace {
 

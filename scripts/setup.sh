@@ -6,10 +6,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libcli11-dev nlohmann-json3-dev
-  juce-modules-source xvfb xauth fonts-dejavu-core
+  juce-modules-source xvfb xauth fonts-dejavu-core openbox libxtst-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev wine wine64 x11-apps netpbm
   clang libclang-rt-dev
-  wine wine64
 )
 
 missing=()

@@ -7,12 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/include_cycles.sh
 scripts/setup.sh
 
-echo "== user-mode code against the real Windows headers"
-scripts/check-windows-build.sh
-
-# Seconds: each driver source compiled (syntax only) against the real Windows kernel headers.
-echo "== Windows headers check"
-scripts/windows_headers_check.sh
+# The kernel drivers as real Windows images against the real kernel, KS and port-class headers,
+# each image checked (native, DriverEntry, no exports, imports from the system's modules only,
+# no static constructors, no C++ runtime), and the INF copied beside them.
+echo "== Windows kernel images"
+scripts/build-windows.sh
 
 # Seconds: the x64 Windows build's structured exception protection, run under Wine.
 echo "== Windows exception protection on Wine"
@@ -29,9 +28,11 @@ run_suite() {
     ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs"
 }
 
-# The ASIO driver as a Windows DLL against the real Win32 headers, with its two exports.
-echo "== windows ASIO driver"
-scripts/build-windows-asio.sh
+# The Windows user-mode images cross-built (imports, the driver's two exports), then run on Wine.
+echo "== windows user-mode images"
+scripts/build-windows-user.sh
+echo "== windows user-mode images on Wine"
+scripts/wine-user-checks.sh
 
 # The clock-drift soak runs one simulated hour per case in the plain pass, a minute under the
 # sanitizers.

@@ -1,20 +1,27 @@
 #include "system/pellor_system.h"
 
+#include <map>
+#include <stdexcept>
 
 #include "USBCoreDrv/pnp/driver.h"
 #include "WaveRTDrv/driver.h"
 #include "platform/pc/machine.h"
 #include "platform/nt/debug.h"
 #include "platform/nt/verifier.h"
+#include "system/pellor_inf.h"
 
 namespace pellor {
 
 PellorSystem::PellorSystem(SystemOptions options) {
     if (options.onViolation) nt::SetVerifierHandler(options.onViolation);
     machine_ = std::make_unique<machine::Machine>(
-        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .ports = options.devices});
-    machine_->installDriver(kCoreHardwareId, "Pellorp3DRV", core::DriverEntry);
-    if (options.endpointDriver) machine_->installDriver(kEndpointHardwareId, "Pellorp3WdmRt", wavert::DriverEntry);
+        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .processors = options.processors, .ports = options.devices});
+    std::map<std::string, PDRIVER_INITIALIZE> binaries{{"Pellorp3DRV", core::DriverEntry}};
+    if (options.endpointDriver) binaries.emplace("Pellorp3WdmRt", wavert::DriverEntry);
+    std::string error;
+    auto inf = machine::InfFile::Parse(kInstallationFile, &error);
+    if (!inf || !machine_->installFromInf(*inf, binaries, &error))
+        throw std::runtime_error("Pellorp3.inf: " + error);
 }
 
 PellorSystem::~PellorSystem() {

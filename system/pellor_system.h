@@ -1,6 +1,7 @@
 // The one composition of the product on the machine, used by every test, tool and benchmark:
-// a simulated PC whose driver table installs the core driver for the Pellor p3's hardware ID
-// and the endpoint driver for the child the core creates, with one Pellor p3 per USB port.
+// a simulated PC installed from the drivers' installation file (install/Pellorp3.inf): the core
+// driver for the Pellor p3's hardware ID and the endpoint driver for the child the core
+// creates, with the endpoints' names, and one Pellor p3 per USB port.
 // User programs reach the drivers through the Win32 calls (platform/win32) in a
 // win32::UserProcess; this header names no kernel type, so it sits beside <windows.h>.
 #pragma once
@@ -34,6 +35,7 @@ struct SystemOptions {
     bool endpointDriver = true;  // install the endpoint driver for the core's child
     // Called for each rule the kernel's verifier sees broken; null: the run stops.
     std::function<void(const std::string&)> onViolation;
+    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class PellorSystem {

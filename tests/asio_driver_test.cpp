@@ -1,14 +1,12 @@
 // The driver object as hosts drive it on the machine: what createBuffers refuses and what it
 // changes in the core, what a failing init leaves in the error text, a second host while the
-// first streams, and reported latencies against the round trip a loopback cable measures.
+// first streams (its reported latencies are in asio_latency_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "devaccess/core_device_set.h"
 #include "tests/asio_host_fixture.h"
-#include "tools/asio-host/measurements.h"
 
 namespace {
 
@@ -131,68 +129,6 @@ TEST_F(AsioDriver, TheLibraryUnloadsWhileItsPipeServerWaits) {
         host->close();  // Release, DllCanUnloadNow, unload
     }
     SUCCEED();
-}
-
-struct Schedule {
-    uint32_t rate;
-    int32_t period;
-    uint32_t usbBuffers;
-};
-
-class AsioLatency : public AsioHostTest, public ::testing::WithParamInterface<Schedule> {
-protected:
-    // A host at `period` frames measures the round trip through a cable from output 1 to input 2.
-    asio_tool::RoundTrip measure(int32_t period) {
-        asio_tool::HostOptions options;
-        options.bufferFrames = period;
-        auto host = OpenHost(options);
-        std::string error;
-        const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine(), *host, &error);
-        EXPECT_GE(trip.measured, 0) << error;
-        EXPECT_TRUE(trip.consistent) << "every click came back after the same time";
-        host->close();
-        return trip;
-    }
-};
-
-// Hosts shift every recording by input + output latency: it must be the round trip a cable
-// measures, to the frame.
-TEST_P(AsioLatency, ReportedLatenciesAddUpToTheMeasuredRoundTrip) {
-    const Schedule s = GetParam();
-    ASSERT_TRUE(asio_tool::setCoreSchedule(s.rate, s.usbBuffers));
-    const asio_tool::RoundTrip trip = measure(s.period);
-    const int64_t reported = trip.reportedInput + trip.reportedOutput;
-    std::printf("[ latency ] %u Hz, period %4d, %u USB buffers: input %d + output %d = %lld; measured %lld; difference %lld\n",
-                s.rate, s.period, s.usbBuffers, trip.reportedInput, trip.reportedOutput, static_cast<long long>(reported),
-                static_cast<long long>(trip.measured), static_cast<long long>(trip.measured - reported));
-    // Where a millisecond holds a fraction of a frame (44100 Hz) the transfers in flight and
-    // the one collecting a frame hold 44 or 45: the figures are rounded, within two frames.
-    EXPECT_NEAR(static_cast<double>(trip.measured), static_cast<double>(reported), s.rate % 1000 == 0 ? 0.0 : 2.0);
-}
-
-std::string ScheduleName(const ::testing::TestParamInfo<Schedule>& info) {
-    return std::to_string(info.param.rate) + "Hz_" + std::to_string(info.param.period) + "frames_" +
-           std::to_string(info.param.usbBuffers) + "buffers";
-}
-
-INSTANTIATE_TEST_SUITE_P(Schedules, AsioLatency,
-                         ::testing::Values(Schedule{48000, 32, 2}, Schedule{48000, 32, 4}, Schedule{48000, 64, 2},
-                                           Schedule{48000, 64, 4}, Schedule{48000, 256, 2}, Schedule{48000, 256, 4},
-                                           Schedule{48000, 2048, 2}, Schedule{48000, 2048, 4}, Schedule{44100, 32, 2},
-                                           Schedule{44100, 32, 4}, Schedule{96000, 64, 3}),
-                         ScheduleName);
-
-// Restarting the streams (a new rate, a new period) starts the schedule over: the round trip
-// comes back the same, and the figures reported still add up to it.
-TEST_F(AsioLatency, ARestartLeavesTheRoundTripWhereItWas) {
-    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 4));
-    const asio_tool::RoundTrip before = measure(64);
-    ASSERT_TRUE(asio_tool::setCoreSchedule(44100, 4));
-    measure(256);
-    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 4));
-    const asio_tool::RoundTrip after = measure(64);
-    EXPECT_EQ(after.measured, before.measured);
-    EXPECT_EQ(after.reportedInput + after.reportedOutput, after.measured);
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ bool RoutesIntoEndpointRings(const StreamEngine* engine, ULONG client, ULONG mas
     return false;
 }
 
+// The first period the ASIO client receives after it (re)started fixes the mix its output is
+// held back to; every later one only counts. `asio_capture` is the client's capture mask as this
+// period's delivery reads it, so the period the epoch names is the first its rings get.
+void CountAsioPeriod(StreamEngine* engine, ULONG asio_capture) {
+    const ULONG period = engine->capturePeriodsDelivered++;
+    if (asio_capture == 0 && ChannelMaskOf(engine, pellor::CLIENT_ASIO, pellor::DIR_PLAYBACK) == 0) return;
+    const ULONG requests = LoadShared(engine->asioStartRequests);
+    if (requests == engine->asioStartsSeen) return;
+    engine->asioStartsSeen = requests;
+    StoreShared(engine->asioFirstMix, period + engine->asioPeriodsAhead);
+}
+
 }  // namespace
 
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
@@ -96,9 +108,11 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     InputPass pass;
     pass.meter = metered;
     ClientRingPeriod endpoint_rings(pellor::DIR_CAPTURE, frames);
+    const ULONG asio_capture = ChannelMaskOf(engine, pellor::CLIENT_ASIO, pellor::DIR_CAPTURE);
+    CountAsioPeriod(engine, asio_capture);
 
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
-        ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
+        ULONG mask = client == pellor::CLIENT_ASIO ? asio_capture : ChannelMaskOf(engine, client, pellor::DIR_CAPTURE);
         if (mask == 0) continue;
         if (pass.clients != 0 && RoutesIntoEndpointRings(engine, client, mask)) RunInputPass(engine, period, &pass);
         ChannelSpans* spans = pass.spans[pass.clients++].channel;

@@ -50,12 +50,15 @@ constexpr UCHAR kIdleAlternate = 0;
     return status;
 }
 
-// Clears the period flags the completion routines act on, each under its direction's lock.
+// Clears the period flags the completion routines act on, each under its direction's lock. A
+// pending mix is left alone while the streams run: dropping it would send a transfer of silence
+// and shift every later playback period against the capture ones (the ASIO round trip with them).
 void ClearPeriodFlags(StreamEngine* engine) {
     KIRQL irql;
     KeAcquireSpinLock(&engine->captureLock, &irql);
     engine->capturePeriodReady = FALSE;
     KeReleaseSpinLock(&engine->captureLock, irql);
+    if (engine->streaming) return;
     KeAcquireSpinLock(&engine->playbackLock, &irql);
     engine->playbackPeriodNeeded = FALSE;
     KeReleaseSpinLock(&engine->playbackLock, irql);
@@ -178,24 +181,36 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
         if (!LoadShared(engine->captureAlive) || !LoadShared(engine->playbackAlive)) StopStreaming(engine);
 
         bool any_before = AnyChannelOn(engine);
-        if (client == pellor::CLIENT_ASIO) engine->status->asioFrameCount = 0;  // ASIO masks are set whole
-        else StoreShared(mask, mask | bit);
-        if (!any_before) {
-            // The outcome is the engine's streaming state, looked at below: a channel of a
-            // stream that did not start is not left on.
-            if (!engine->streaming) {
-                LogIfFailed(SendDeviceRate(engine, engine->sampleRate), "SendDeviceRate");
-                LogIfFailed(StartStreaming(engine), "StartStreaming");
-            }
-            ClearPeriodFlags(engine);
+        if (client == pellor::CLIENT_ASIO) {
+            // ASIO masks are set whole, after this; the client's output is held back again from
+            // its first capture period on.
+            engine->status->asioFrameCount = 0;
+            StoreShared(engine->asioFirstMix, kNoAsioMix);
+            StoreShared(engine->asioStartRequests, LoadShared(engine->asioStartRequests) + 1);
+        } else {
+            StoreShared(mask, mask | bit);
+        }
+        // Streams that already run keep their periods: clearing a pending mix here would send a
+        // transfer of silence and shift every later period against the capture ones. The outcome
+        // of a start is the engine's streaming state, looked at below: a channel of a stream that
+        // did not start is not left on.
+        if (!any_before && !engine->streaming) {
+            LogIfFailed(SendDeviceRate(engine, engine->sampleRate), "SendDeviceRate");
+            LogIfFailed(StartStreaming(engine), "StartStreaming");
             if (!engine->streaming && client != pellor::CLIENT_ASIO) StoreShared(mask, mask & ~bit);
         }
     } else {
         StoreShared(mask, mask & ~bit);
         if (!AnyChannelOn(engine)) {
             ResetRouteBuses(engine);
-            ResetPeriodPositions(engine);
-            ClearPeriodFlags(engine);
+            // While the streams run, their periods stay where they are (silenced, so no client's
+            // last audio plays again); stopped, they start over.
+            if (engine->streaming) {
+                SilencePlaybackPeriods(engine);
+            } else {
+                ResetPeriodPositions(engine);
+                ClearPeriodFlags(engine);
+            }
         }
         ZeroMeters(engine);
     }

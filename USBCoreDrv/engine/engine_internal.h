@@ -102,6 +102,9 @@ void ResetClientRing(pellor::ClientRing* ring);
 // Clears the capture fill and playback position and zeroes both period rings, each under its
 // direction's lock.
 void ResetPeriodPositions(StreamEngine* engine);
+// Zeroes the samples of the playback periods queued and being sent, under the playback lock,
+// leaving their positions.
+void SilencePlaybackPeriods(StreamEngine* engine);
 void ZeroMeters(StreamEngine* engine);
 
 }  // namespace core

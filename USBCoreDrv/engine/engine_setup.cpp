@@ -9,6 +9,7 @@
 #include "USBCoreDrv/engine/routing.h"
 #include "USBCoreDrv/engine/sample_blocks.h"
 #include "platform/nt/pool.h"
+#include "shared/asio_schedule.h"
 
 namespace core {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr ULONG kMicroframesPerSecond = 8000;
 constexpr ULONG kNominalPrefillSteps = 800;
+constexpr ULONG kCaptureSquareMicroframesMin = 48;
 
 void FreePeriodRing(PeriodRing* ring) {
     if (ring->storage != nullptr) ExFreePoolWithTag(ring->storage, kRingTag);
@@ -78,6 +80,13 @@ void ResetPeriodPositions(StreamEngine* engine) {
     }
 }
 
+void SilencePlaybackPeriods(StreamEngine* engine) {
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->playbackLock, &irql);
+    if (engine->playbackPeriods.storage != nullptr) std::memset(engine->playbackPeriods.storage, 0, engine->playbackPeriods.storageBytes);
+    KeReleaseSpinLock(&engine->playbackLock, irql);
+}
+
 // The completions publish the meters while control clears them: each byte is one shared store.
 void ZeroMeters(StreamEngine* engine) {
     for (uint8_t& meter : engine->status->outputMeters) StoreShared(meter, uint8_t{0});
@@ -120,6 +129,17 @@ NTSTATUS ConfigureEngine(StreamEngine* engine) {
         if (!PopPacketFrames(engine, &planned)) planned = engine->nominalFrames;
         engine->plannedTransferFrames += planned;
     }
+
+    // Where the capture stream is squared with the DAC: after a whole number of the clock's
+    // patterns (80 microframes at 44100 Hz, where it makes exactly 441 frames) counted from the
+    // DAC's first frame, and late enough that the ADC's backlog from before the stream has gone
+    // (at 192000 Hz a full FIFO drains 2 frames a packet: 26 microframes).
+    const ULONG pattern = pellor::ClockPatternMicroframes(rate);
+    const ULONG span = (kCaptureSquareMicroframesMin + pattern - 1) / pattern * pattern;
+    engine->captureSquareFrames =
+        pellor::DacStartLevelFrames(rate) + static_cast<ULONG>(uint64_t{span} * rate / kMicroframesPerSecond);
+    engine->captureSquarePacket = pellor::DacStartPacket(rate) + span;
+    engine->asioPeriodsAhead = pellor::AsioPeriodsAhead(rate, frames, engine->mixer.usbBufferCount);
     ZeroMeters(engine);
     return STATUS_SUCCESS;
 }

@@ -195,6 +195,11 @@ NTSTATUS PlaybackComplete(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     }
     KIRQL irql;
     KeAcquireSpinLock(&engine->playbackLock, &irql);
+    if (engine->playbackStarting) {
+        engine->playbackStarting = FALSE;
+        StoreShared(engine->playbackFirstFrame, t->urb->UrbIsochronousTransfer.StartFrame);
+        StoreShared(engine->playbackFirstKnown, BOOLEAN{TRUE});
+    }
     PrepareIsoTransfer(engine, t);
     ULONG period_frames = engine->periodFrames;
     if (engine->playbackPeriodNeeded) {
@@ -307,6 +312,19 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     engine->captureFill = 0;
     engine->captureStarting = TRUE;
     engine->playbackPos = 0;
+    // Both streams number their periods from here; the ASIO client, if it runs, starts again
+    // at the next capture period.
+    engine->mixDebt = 0;
+    engine->capturePeriodsDelivered = 0;
+    engine->periodsMixed = 0;
+    engine->capturePackets = 0;
+    engine->captureStreamFrames = 0;
+    engine->captureSquared = FALSE;
+    engine->captureSquareExcess = 0;
+    engine->playbackStarting = TRUE;
+    StoreShared(engine->playbackFirstKnown, BOOLEAN{FALSE});
+    engine->asioStartsSeen = LoadShared(engine->asioStartRequests) - 1;
+    StoreShared(engine->asioFirstMix, kNoAsioMix);
     engine->status->asioHeartbeat = 0;
     ZeroMeters(engine);
 

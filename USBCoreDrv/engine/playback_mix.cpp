@@ -14,14 +14,37 @@ namespace {
 
 // A playback channel's period from the ASIO ring: what it has, up to a period, into `taken`
 // (left as it is when there is nothing); what it gives is taken when the mix ends. `opened`
-// receives the ring as it was read and checked.
+// receives the ring as it was read and checked. Frames the ring owes from periods it fell short
+// of are skipped first: they came too late for their mix, and taking them now would play
+// everything after them late.
 void TakeFromAsioRing(StreamEngine* engine, ULONG channel, ULONG period_frames, ChannelSpans* taken, AsioRing* opened) {
     AsioRing& ring = *opened;
     if (!OpenAsioRing(engine, AsioRingOf(engine, pellor::DIR_PLAYBACK, channel), &ring)) return;
-    RingView ready = AsioReadView(ring, period_frames);
-    engine->asioPendingRead[channel] = ready.total();
-    ring.header->pendingRead = ready.total();
-    *taken = AsioSpans(ring, ready);
+    uint32_t& owed = engine->asioOwed[channel];
+    const uint32_t skipped = AsioReadView(ring, owed).total();
+    owed -= skipped;
+    const AsioRing after_skip = [&] {
+        AsioRing moved = ring;
+        moved.readIndex = (ring.readIndex + skipped) & ring.indexMask;
+        return moved;
+    }();
+    RingView ready = AsioReadView(after_skip, period_frames);
+    owed += period_frames - ready.total();
+    engine->asioPendingRead[channel] = skipped + ready.total();
+    ring.header->pendingRead = skipped + ready.total();
+    *taken = AsioSpans(after_skip, ready);
+}
+
+// Whether this mix reads the ASIO client's playback rings: from the mix its first capture period
+// named on (numbers compared as a difference, so that they may wrap). A new start owes nothing.
+bool MixTakesFromAsio(StreamEngine* engine, ULONG mix) {
+    const ULONG first = LoadShared(engine->asioFirstMix);
+    if (first == kNoAsioMix || static_cast<LONG>(mix - first) < 0) return false;
+    if (first != engine->asioOwedSince) {
+        engine->asioOwedSince = first;
+        for (uint32_t& owed : engine->asioOwed) owed = 0;
+    }
+    return true;
 }
 
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
@@ -69,6 +92,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
     ClientRingPeriod client_rings(pellor::DIR_PLAYBACK, period_frames);
     MirrorSources mirrored;
     ULONG clients = 0;
+    const bool asio_takes = MixTakesFromAsio(engine, engine->periodsMixed++);
     for (ULONG client = 0; client < pellor::kClientCount; ++client) {
         ULONG mask = ChannelMaskOf(engine, client, pellor::DIR_PLAYBACK);
         if (mask == 0) continue;
@@ -80,7 +104,7 @@ void MixPlaybackPeriod(StreamEngine* engine) {
             ChannelSpans& source = k < pellor::kUsbChannels ? own.channel[k] : beyond;
             if (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_SPARE)
                 client_rings.column(ClientRingOf(engine, pellor::DIR_PLAYBACK, k), k, &source);
-            else if (client == pellor::CLIENT_ASIO)
+            else if (client == pellor::CLIENT_ASIO && asio_takes)
                 TakeFromAsioRing(engine, k, period_frames, &source, &asio_taken[k]);
 
             if (k >= MirrorSources::kFirstChannel && (client == pellor::CLIENT_ENDPOINT || client == pellor::CLIENT_ASIO))

@@ -14,6 +14,9 @@ namespace {
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 constexpr ULONG kWireFrameBytes = pellor::kUsbBytesPerFrame;
 
+// Wire frames of silence, for the runs that make up frames the ADC did not send.
+constexpr uint8_t kSilence[kTransferBytes] = {};
+
 // A run of whole wire frames to be widened: one packet's, or the silence that makes up a
 // short first transfer.
 struct WireRun {
@@ -59,6 +62,27 @@ void WidenIntoPeriods(StreamEngine* engine, const WireRun* runs, ULONG count) {
     engine->captureFill = fill;
 }
 
+// Squares the capture stream with the DAC after a packet, `held` frames into the stream: frames
+// short of the squared count are made up with silence (the run returned), frames beyond it are
+// dropped from the packets that follow (returned in *excess), so that the frame the ADC made
+// next takes the squared count's place.
+WireRun SquareCaptureStream(const StreamEngine* engine, ULONG held, ULONG* excess) {
+    if (held >= engine->captureSquareFrames) {
+        *excess += held - engine->captureSquareFrames;
+        return {kSilence, 0};
+    }
+    return {kSilence, std::min<ULONG>(engine->captureSquareFrames - held, kTransferBytes / kWireFrameBytes)};
+}
+
+// Bus frames the playback stream started after the capture stream (0 until its first transfer
+// came back, and for a start that cannot be told apart from a stream that ran on).
+ULONG PlaybackFramesLate(const StreamEngine* engine) {
+    constexpr ULONG kMostFramesLate = 4;
+    if (!LoadShared(engine->playbackFirstKnown)) return 0;
+    const ULONG late = LoadShared(engine->playbackFirstFrame) - engine->captureFirstFrame;
+    return late <= kMostFramesLate ? late : 0;
+}
+
 // A packet's whole frames, within its slot.
 ULONG WholeFrames(const USBD_ISO_PACKET_DESCRIPTOR& packet) {
     return std::min<ULONG>(packet.Length, kCaptureSlotBytes) / kWireFrameBytes;
@@ -83,12 +107,15 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
     // to the next. So the transfer counts as nominal: its packets feed the playback plan nominal
     // counts, its oldest frames beyond that are dropped, and a shortfall is made up with silence
     // ahead of its frames. Other packets feed the plan what they carried, or a nominal count
-    // when they carried nothing.
+    // when they carried nothing. Once, later, the stream is squared with the DAC exactly
+    // (captureSquarePacket in stream_engine.h), past the clock's phase and the ADC's backlog.
     ULONG measured[kPacketsPerTransfer];
-    WireRun runs[kPacketsPerTransfer + 1];
+    WireRun runs[kPacketsPerTransfer + 2];
     ULONG run_count = 0;
-    ULONG stale = 0;
+    ULONG stale = std::exchange(engine->captureSquareExcess, 0);  // frames still to drop for the squaring
     const bool starting = std::exchange(engine->captureStarting, FALSE);
+    if (starting) engine->captureFirstFrame = iso.StartFrame;
+    const ULONG square_packet = engine->captureSquarePacket + kPacketsPerTransfer * PlaybackFramesLate(engine);
     if (starting) {
         ULONG gathered = 0;
         ULONG nominal = 0;
@@ -97,8 +124,7 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
             measured[i] = NominalStep(engine);
             nominal += measured[i];
         }
-        stale = gathered > nominal ? gathered - nominal : 0;
-        static constexpr uint8_t kSilence[kTransferBytes] = {};
+        stale += gathered > nominal ? gathered - nominal : 0;
         const ULONG missing = std::min<ULONG>(nominal > gathered ? nominal - gathered : 0, kTransferBytes / kWireFrameBytes);
         runs[run_count++] = {kSilence, missing};
         t->frames = missing;
@@ -110,7 +136,16 @@ void UnpackCapture(StreamEngine* engine, IsoTransfer* t) {
         stale -= skip;
         runs[run_count++] = {t->buffer + kCaptureSlotBytes * i + skip * kWireFrameBytes, frames - skip};
         t->frames += frames - skip;
+        if (!engine->captureSquared && engine->capturePackets + i == square_packet) {
+            engine->captureSquared = TRUE;
+            const WireRun silence = SquareCaptureStream(engine, engine->captureStreamFrames + t->frames, &stale);
+            if (silence.frames != 0) runs[run_count++] = silence;
+            t->frames += silence.frames;
+        }
     }
+    engine->captureSquareExcess = stale;
+    engine->capturePackets += kPacketsPerTransfer;
+    engine->captureStreamFrames += t->frames;
     PushPacketFrames(engine, measured, kPacketsPerTransfer);
     WidenIntoPeriods(engine, runs, run_count);
     // The received bytes are cleared with the rest of the buffer: one clear of the whole block

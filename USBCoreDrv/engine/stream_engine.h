@@ -67,6 +67,7 @@ struct PeriodRing {
 };
 
 inline constexpr ULONG kMaxPacketFrames = kCaptureSlotBytes / pellor::kUsbBytesPerFrame;  // 26
+inline constexpr ULONG kNoAsioMix = 0xFFFFFFFF;  // asioFirstMix before the ASIO client's first period
 
 // Who touches the engine, and what guards each field:
 //  - control paths (user-mode commands, child messages, start, stop, removal, resume) at
@@ -150,6 +151,41 @@ struct StreamEngine {
     PeriodRing playbackPeriods;    // playbackLock
     ULONG playbackPos;             // playbackLock: frames sent from the playback period being read
     BOOLEAN playbackPeriodNeeded;  // playbackLock
+
+    // The periods of both streams, numbered from the stream's start and never shifted while it
+    // runs, so that a capture period and a mix a fixed count later always lie the same frames
+    // apart (shared/asio_schedule.h).
+    ULONG capturePeriodsDelivered;  // captureLock
+    ULONG periodsMixed;             // playbackLock
+    // The capture stream is squared with the DAC once, after the packet `captureSquarePacket`
+    // (microframes since the stream's first packet): the frames it holds then are made
+    // `captureSquareFrames`, so that the frame the ADC converted the DAC's start level before
+    // the DAC's first frame is frame 0 whatever the clock's phase or the ADC's backlog was when
+    // the stream began.
+    ULONG captureSquarePacket;   // set by ConfigureEngine
+    ULONG captureSquareFrames;   // set by ConfigureEngine
+    ULONG capturePackets;        // captureLock: packets unpacked since the stream started
+    ULONG captureStreamFrames;   // captureLock: frames put into the capture stream since then
+    BOOLEAN captureSquared;      // captureLock
+    ULONG captureSquareExcess;   // captureLock: frames beyond the squared count still to drop
+    // The bus frames the streams' first transfers ran in: the DAC starts in the playback one,
+    // which the core sends after the capture one and may fall a frame later.
+    ULONG captureFirstFrame;     // captureLock
+    ULONG playbackFirstFrame;    // playback writes, capture reads (LoadShared/StoreShared), once known
+    BOOLEAN playbackFirstKnown;  // the same
+    BOOLEAN playbackStarting;    // playbackLock: the stream's first completion is still to come
+    // The ASIO client's output is held back to the mix `asioPeriodsAhead` after the first capture
+    // period it receives. Control asks for a new start by counting asioStartRequests up; the
+    // capture completion that delivers the next period to the client sees it and publishes the
+    // first mix that reads the client's playback rings (ULONG max: none yet).
+    ULONG asioPeriodsAhead;     // set by ConfigureEngine
+    ULONG asioStartRequests;    // control writes, capture reads (LoadShared/StoreShared)
+    ULONG asioStartsSeen;       // captureLock
+    ULONG asioFirstMix;         // capture and control write, playback reads (LoadShared/StoreShared)
+    // Frames each ASIO playback ring fell short of a period since the first mix: skipped from
+    // what the driver queues next, so a late period costs its frames but moves nothing after it.
+    uint32_t asioOwed[pellor::kChannelsPerClient];  // playbackLock
+    ULONG asioOwedSince;                             // playbackLock: the first mix they count from
 };
 
 // The lock-free fields above: a release store publishes what was written before it, an

@@ -55,7 +55,8 @@ NTSTATUS BuildScatterGatherList(DMA_ADAPTER*, DEVICE_OBJECT*, MDL*, PVOID, ULONG
 NTSTATUS BuildMdlFromScatterGatherList(DMA_ADAPTER*, SCATTER_GATHER_LIST*, MDL*, MDL**) { return 0; }
 
 // Filled by member name: the operations added in later versions of the table stay null.
-DMA_OPERATIONS MakeOperations() {
+// Evaluated by the compiler: a kernel image runs no static constructors.
+constexpr DMA_OPERATIONS MakeOperations() {
     DMA_OPERATIONS operations{};
     operations.Size = sizeof operations;
     operations.PutDmaAdapter = PutDmaAdapter;
@@ -76,8 +77,8 @@ DMA_OPERATIONS MakeOperations() {
     return operations;
 }
 
-DMA_OPERATIONS g_operations = MakeOperations();
-DMA_ADAPTER g_adapter = {1, 16, &g_operations};
+constinit DMA_OPERATIONS g_operations = MakeOperations();
+constinit DMA_ADAPTER g_adapter = {1, 16, &g_operations};
 
 }  // namespace
 

@@ -371,6 +371,7 @@ protected:
         }
         engine->channelMask[CLIENT_ENDPOINT][direction] = 0x3F;
         engine->channelMask[CLIENT_ASIO][direction] = 0x3F;
+        engine->asioFirstMix = engine->periodsMixed;  // the ASIO client starts afresh: its first mix owes nothing
     }
 
     // Capture: the writer at `index`, the reader leaving `frames` of room; playback: the reader
@@ -444,6 +445,31 @@ TEST_F(RingWrapTest, ACapturedPeriodGoesToEveryRingAsOneSampleAfterAnother) {
             EXPECT_EQ(status.inputMeters[k], level) << "meter " << k << ", " << where;
         }
     }
+}
+
+// The ASIO client's output is held back to the mix its first capture period named: earlier
+// mixes leave its rings alone. A ring that falls short of a period owes the missing frames, and
+// the next mix skips them before it takes its period, so every frame after a late one still
+// plays in the mix it was queued for.
+TEST_F(RingWrapTest, AsioPlaybackWaitsForItsFirstMixAndSkipsWhatItOwes) {
+    place(DIR_PLAYBACK, 0, 20);
+    engine->channelMask[CLIENT_ENDPOINT][DIR_PLAYBACK] = 0;
+    engine->asioFirstMix = engine->periodsMixed + 1;
+    MixPlaybackPeriod(engine);
+    for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) EXPECT_EQ(asio[ch]->readIndex, 37 * ch) << "before its first mix";
+    auto* period = reinterpret_cast<const int32_t*>(engine->playbackPeriods.storage);
+    EXPECT_EQ(std::vector<int32_t>(period, period + kFrames * 4), std::vector<int32_t>(kFrames * 4, 0));
+
+    MixPlaybackPeriod(engine);  // the first: 20 frames of 64, 44 owed
+    for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) ASSERT_EQ(asio[ch]->readIndex, 37 * ch + 20);
+    for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) asio[ch]->writeIndex = (37 * ch + 20 + 44 + kFrames) % (2 * kCapacity);  // the late frames came
+    engine->playbackPeriods.ring.readIndex = engine->playbackPeriods.ring.writeIndex = 0;
+    MixPlaybackPeriod(engine);
+    period = reinterpret_cast<const int32_t*>(engine->playbackPeriods.storage);
+    for (uint32_t k = 0; k < 4; ++k)
+        for (uint32_t f = 0; f < kFrames; ++f)
+            ASSERT_EQ(period[4 * f + k], AsioAt(k, 37 * k + 20 + 44 + f)) << "channel " << k << ", frame " << f;
+    for (uint32_t ch = 0; ch < kChannelsPerClient; ++ch) EXPECT_EQ(asio[ch]->readIndex, (37 * ch + 20 + 44 + kFrames) % (2 * kCapacity));
 }
 
 TEST_F(RingWrapTest, APlaybackPeriodIsEveryClientsSumAsOneSampleAfterAnother) {

@@ -13,7 +13,6 @@
 
 #include "USBCoreDrv/tests/machine_fixture.h"
 #include "WaveRTDrv/driver.h"
-#include "WaveRTDrv/endpoint_names.h"
 #include "WaveRTDrv/tests/ramp_follower.h"
 #include "platform/audioengine/generators.h"
 #include "platform/audioengine/play_and_record.h"
@@ -24,6 +23,7 @@
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
 #include "shared/core_link.h"
+#include "system/pellor_inf.h"
 
 namespace wavert::test {
 namespace {
@@ -53,10 +53,17 @@ public:
 
 class EndpointAudioTest : public core::MachineFixture {
 protected:
-    explicit EndpointAudioTest(bool register_names = true, uint64_t seed = core::TestSeed(1))
+    // Installed from the installation file, which names the endpoints; or, without it, from the
+    // driver table alone.
+    explicit EndpointAudioTest(bool from_installation_file = true, uint64_t seed = core::TestSeed(1))
         : core::MachineFixture(seed) {
-        machine().installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", DriverEntry);
-        if (register_names) RegisterEndpointNames();
+        if (from_installation_file) {
+            std::string error;
+            auto inf = machine::InfFile::Parse(pellor::kInstallationFile, &error);
+            EXPECT_TRUE(inf && machine().installFromInf(*inf, {{"Pellorp3WdmRt", DriverEntry}}, &error)) << error;
+        } else {
+            machine().installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", DriverEntry);
+        }
         machine().device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
         machine().device().setInputGenerator(1, pellor::device::InputGenerator::ramp());
         machine().device().setOutputTap([this](std::span<const pellor::device::Frame> frames) {
@@ -148,7 +155,7 @@ protected:
     UnnamedEndpointTest() : EndpointAudioTest(false) {}
 };
 
-TEST_F(UnnamedEndpointTest, WithoutRegisteredNamesEndpointsAreNamedAfterTheirCategory) {
+TEST_F(UnnamedEndpointTest, WithoutTheInstallationFilesNamesEndpointsAreNamedAfterTheirCategory) {
     ASSERT_EQ(endpoints_.size(), 6u);
     EXPECT_EQ(endpoints_[0].name, "Speaker");
     EXPECT_EQ(endpoints_[3].name, "Line connector");

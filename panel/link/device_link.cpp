@@ -2,6 +2,7 @@
 
 #include <dbt.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace pellor::panel {
@@ -91,9 +92,7 @@ void PanelDeviceLink::stopDeviceLink() {
     if (listener != nullptr) DestroyWindow(listener);
     listener = nullptr;
     if (panelDevices == nullptr) return;
-    SharedStatus* view = nullptr;
-    uint64_t key = 0;
-    panelDevices->mapStatus(0, &view, &key);
+    detachStatus();
     panelDevices->closeAll();
     panelDevices.reset();
 }
@@ -104,7 +103,10 @@ void PanelDeviceLink::handleDeviceEvent(int code) {
     if (panelDevices->deviceCount() == 0) {
         if (deviceEventCallback != nullptr) {
             deviceEventCallback(deviceEventContext, panelDevices.get(), code);
-            if (code == DEVICE_REMOVED) panelDevices->closeAll();
+            if (code == DEVICE_REMOVED) {
+                detachStatus();
+                panelDevices->closeAll();
+            }
         }
         panelDevices.reset();
         return;
@@ -112,9 +114,51 @@ void PanelDeviceLink::handleDeviceEvent(int code) {
     panelDevices->select(0);
     if (deviceEventCallback == nullptr) return;
     if (code == DEVICE_STARTUP) code = DEVICE_ARRIVED;
+    if (code == DEVICE_ARRIVED) attachStatus();
     deviceEventCallback(deviceEventContext, panelDevices.get(), code);
     // The empty set stays, so the next arrival enumerates again.
-    if (code == DEVICE_REMOVED) panelDevices->closeAll();
+    if (code == DEVICE_REMOVED) {
+        detachStatus();
+        panelDevices->closeAll();
+    }
+}
+
+void PanelDeviceLink::attachStatus() {
+    if (status != nullptr) return;
+    if (!panelDevices->mapStatus(1, &status, &statusKey) || status == nullptr) {
+        status = nullptr;
+        return;
+    }
+    // The core fills the meter bytes only while asked to (relaxed: a flag, nothing published).
+    std::atomic_ref<uint32_t>(status->metersEnabled).store(1, std::memory_order_relaxed);
+}
+
+void PanelDeviceLink::detachStatus() {
+    if (status == nullptr) return;
+    if (panelDevices != nullptr) panelDevices->mapStatus(0, &status, &statusKey);
+    status = nullptr;
+    statusKey = 0;
+}
+
+// The core writes these fields at any time; each is read on its own (relaxed).
+uint32_t PanelDeviceLink::currentSampleRate() const {
+    if (status == nullptr) return 0;
+    return std::atomic_ref<uint32_t>(status->sampleRate).load(std::memory_order_relaxed);
+}
+
+bool PanelDeviceLink::routingActive() const {
+    if (status == nullptr) return false;
+    return std::atomic_ref<uint32_t>(status->routingActive).load(std::memory_order_relaxed) != 0;
+}
+
+const volatile uint8_t* PanelDeviceLink::inputMeterSource(int channel) const {
+    if (status == nullptr || channel < 0 || channel >= 4) return nullptr;
+    return &status->inputMeters[channel];
+}
+
+const volatile uint8_t* PanelDeviceLink::outputMeterSource(int channel) const {
+    if (status == nullptr || channel < 0 || channel >= 4) return nullptr;
+    return &status->outputMeters[channel];
 }
 
 bool PanelDeviceLink::readState() { return panelDevices->getMixerState(&panelState) != 0; }

@@ -1,6 +1,7 @@
 // The panel's only path to the core driver: one open device set and one scratch mixer state,
-// device arrival and removal followed through a hidden listener window, and small
-// read-modify-write operations on the core's mixer state. Every getter reads the device and
+// device arrival and removal followed through a hidden listener window, small
+// read-modify-write operations on the core's mixer state, and the core's status block (rate,
+// routing flag, meter bytes), mapped while a device is open. Every getter reads the device and
 // every setter reads the whole record, changes one field and writes it back; nothing of the
 // device is kept between calls.
 //
@@ -15,6 +16,7 @@
 
 #include "devaccess/core_device_set.h"
 #include "shared/mixer_state.h"
+#include "shared/shared_status.h"
 
 namespace pellor::panel {
 
@@ -44,8 +46,18 @@ public:
     void stopDeviceLink();
     CoreDeviceSet* currentDevices() const { return panelDevices.get(); }
 
-    // The reaction to one notice (also called by the listener window).
+    // The reaction to one notice (also called by the listener window). The status block is
+    // mapped before an arrival is reported and released after a removal was.
     void handleDeviceEvent(int code);
+
+    // The status block's figures, read without a call to the driver. Without a mapped block:
+    // false, 0, false, null.
+    bool statusAttached() const { return status != nullptr; }
+    uint32_t currentSampleRate() const;  // Hz
+    bool routingActive() const;          // a route or mirror is set
+    // The level byte of USB input or output `channel` (0-3), valid while the block is mapped.
+    const volatile uint8_t* inputMeterSource(int channel) const;
+    const volatile uint8_t* outputMeterSource(int channel) const;
 
     // Mixer-state operations. Without a device they do nothing and return the value noted.
     bool setSampleRate(uint32_t rate);                   // true when the device now runs at `rate`; false
@@ -66,6 +78,9 @@ private:
     static LRESULT ListenerProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     bool readState();  // getMixerState into panelState
     void writeState();
+    // Maps the status block and turns the core's meters on; releases it.
+    void attachStatus();
+    void detachStatus();
 
     std::unique_ptr<CoreDeviceSet> panelDevices;  // created on the first event, gone when no device
     MixerState panelState{};                      // scratch image shared by every operation
@@ -73,6 +88,8 @@ private:
     void* deviceEventContext = nullptr;
     HWND listener = nullptr;
     HDEVNOTIFY notification = nullptr;
+    SharedStatus* status = nullptr;  // the core's status block mapped into this process
+    uint64_t statusKey = 0;
 };
 
 // Dispatches every window message queued for the calling thread; returns how many.

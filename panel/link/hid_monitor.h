@@ -5,7 +5,13 @@
 
 #include <windows.h>
 
+#ifdef _WIN32
+extern "C" {  // the system's HID headers declare no linkage of their own
 #include <hidsdi.h>
+}
+#else
+#include <hidsdi.h>
+#endif
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "panel/app/skin_layout.h"
+#include "panel/face/skin_layout.h"
 #include "panel/resources/artwork.h"
 #include "panel/resources/panel_style.h"
 
@@ -10,30 +10,41 @@ juce::Rectangle<float> Area(const skin::ControlRect& r) {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width), static_cast<float>(r.height)};
 }
 
+// The height of `db` on a meter's scale.
+float MeterY(const skin::ControlRect& meter, int db) {
+    return static_cast<float>(meter.y + meter.height) - meter.height * skin::MeterFractionForDb(static_cast<float>(db));
+}
+
 void DrawHeader(juce::Graphics& g) {
     DrawCaption(g, "PELLOR", {28, 22, 200, 34}, 30, juce::Justification::centredLeft, juce::Colours::white);
     DrawCaption(g, "p3", {158, 22, 60, 34}, 30, juce::Justification::centredLeft, colours::kAccent);
     DrawCaption(g, "USB 2.0 AUDIO INTERFACE - 4 IN / 4 OUT", {30, 58, 300, 14}, 9.5f,
                 juce::Justification::centredLeft, colours::kCaptionDim);
     // A power LED at the right of the header.
+    const auto led = Area(skin::kPowerLed);
     g.setColour(colours::kLedGreen.withAlpha(0.3f));
-    g.fillEllipse(451, 31, 14, 14);
+    g.fillEllipse(led);
     g.setColour(colours::kLedGreen);
-    g.fillEllipse(454, 34, 8, 8);
+    g.fillEllipse(led.reduced(3.0f));
     DrawCaption(g, "POWER", {420, 48, 76, 12}, 8, juce::Justification::centred, colours::kCaptionDim);
 }
 
-// A sunken meter well with a dB scale on the side given by `scaleLeft`.
+// A sunken meter well with ticks at the printed dB levels on the side given by `scaleLeft`.
 void DrawMeter(juce::Graphics& g, const skin::ControlRect& meter, bool scaleLeft) {
     const auto area = Area(meter);
     DrawRecess(g, area.expanded(2.0f), 2.0f);
     DrawMeterSegments(g, area.reduced(1.0f, 2.0f), false);
     g.setColour(colours::kCaptionDim);
     const float tickX = scaleLeft ? area.getX() - 7 : area.getRight() + 3;
-    for (int i = 0; i <= 8; ++i) {
-        const float y = area.getY() + 2 + (area.getHeight() - 4) * i / 8.0f;
-        g.fillRect(tickX, y - 0.5f, 4.0f, 1.0f);
-    }
+    for (const int db : skin::kMeterScaleDb)
+        g.fillRect(tickX, MeterY(meter, db) - 0.5f, 4.0f, 1.0f);
+}
+
+// The dB figures of a meter scale, centred on `centreX`.
+void DrawMeterFigures(juce::Graphics& g, const skin::ControlRect& meter, float centreX) {
+    for (const int db : skin::kMeterScaleDb)
+        DrawCaption(g, juce::String(db), {centreX - 10, MeterY(meter, db) - 4, 20, 8}, 7.0f,
+                    juce::Justification::centred, colours::kCaption, false);
 }
 
 void DrawFaderSlots(juce::Graphics& g) {
@@ -45,13 +56,18 @@ void DrawFaderSlots(juce::Graphics& g) {
                         faderWidth / 2}) {
         DrawRecess(g, {x - 2.5f, group.getY() + knobHalf - 4, 5.0f, group.getHeight() - 2 * knobHalf + 8}, 2.5f);
     }
-    // Link-zone scale: a tick every 3 dB from 0 (top) to -45 (bottom), longer every 9 dB.
+    // Link-zone scale from 0 (top) to -45 (bottom): a tick every 3 dB, the figure every 9 dB.
     const float top = group.getY() + knobHalf, bottom = group.getBottom() - knobHalf;
     g.setColour(colours::kCaptionDim);
     for (int step = 0; step <= 15; ++step) {
         const float y = top + (bottom - top) * step / 15.0f;
-        const float half = step % 3 == 0 ? 4.0f : 2.0f;
-        g.fillRect(group.getCentreX() - half, y - 0.5f, half * 2, 1.0f);
+        if (step % 3 == 0) {
+            DrawCaption(g, juce::String(-3 * step), {group.getCentreX() - 8, y - 4, 16, 8}, 6.5f,
+                        juce::Justification::centred, colours::kCaption, false);
+            g.setColour(colours::kCaptionDim);
+        } else {
+            g.fillRect(group.getCentreX() - 2.0f, y - 0.5f, 4.0f, 1.0f);
+        }
     }
 }
 
@@ -85,6 +101,10 @@ void DrawDesign(juce::Graphics& g, bool on) {
     DrawMeter(g, skin::kInputMeterRight, false);
     DrawMeter(g, skin::kOutputMeterLeft, true);
     DrawMeter(g, skin::kOutputMeterRight, false);
+    // Figures between the input meters and to the left of the output meters.
+    DrawMeterFigures(g, skin::kInputMeterLeft, (skin::kInputMeterLeft.x + skin::kInputMeterLeft.width +
+                                                skin::kInputMeterRight.x) / 2.0f);
+    DrawMeterFigures(g, skin::kOutputMeterLeft, skin::kOutputMeterLeft.x - 17.0f);
     DrawFaderSlots(g);
 
     DrawCaption(g, "SAMPLE RATE", {28, 390, 95, 16}, 10);

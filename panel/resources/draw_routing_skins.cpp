@@ -64,10 +64,9 @@ juce::Image RouteMeshSkin(int width, int height, bool on) {
     DrawSection(g, {89, top, 56, bottom - top});
     DrawSection(g, {186, top, 134, bottom - top});
     DrawSection(g, {360, top, 134, bottom - top});
-    const char* headers[] = {"INPUTS", "WDM PLAY", "WDM REC", "ASIO PLAY", "ASIO REC"};
-    for (size_t i = 0; i < routemesh::kColumns.size(); ++i) {
-        const auto& column = routemesh::kColumns[i];
-        DrawCaption(g, headers[i], {column.x - 22.0f, 56, routemesh::kButtonWidth + 44.0f, 14}, 10);
+    for (const auto& column : routemesh::kColumns) {
+        DrawCaption(g, juce::String(column.header.data(), column.header.size()),
+                    {column.x - 22.0f, 56, routemesh::kButtonWidth + 44.0f, 14}, 10);
         for (int n = 0; n < column.count; ++n)
             DrawPatchButton(g, {static_cast<float>(column.x), static_cast<float>(routemesh::RowY(n)),
                                 static_cast<float>(routemesh::kButtonWidth), static_cast<float>(routemesh::kButtonHeight)},

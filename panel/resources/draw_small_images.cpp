@@ -1,4 +1,4 @@
-#include "panel/app/skin_layout.h"
+#include "panel/face/skin_layout.h"
 #include "panel/resources/artwork.h"
 #include "panel/resources/panel_style.h"
 

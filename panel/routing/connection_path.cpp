@@ -40,6 +40,12 @@ bool ZARVRMConnectionPath::hits(juce::Rectangle<float> box, juce::Point<float> s
     return box.contains(nearest);
 }
 
+float ZARVRMConnectionPath::distanceTo(juce::Point<float> at, juce::Point<float> scale) const {
+    juce::Point<float> nearest;
+    curve(scale).getNearestPoint(at, nearest);
+    return nearest.getDistanceFrom(at);
+}
+
 void ZARVRMConnectionPath::pickUp() {
     colour = kPickedUpColour;
     startTimer(kPickedUpMs);

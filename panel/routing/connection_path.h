@@ -28,6 +28,8 @@ public:
     juce::Path curve(juce::Point<float> scale) const;
     // Whether the curve passes through `box` (editor coordinates).
     bool hits(juce::Rectangle<float> box, juce::Point<float> scale) const;
+    // Distance in pixels from `at` to the nearest point of the curve.
+    float distanceTo(juce::Point<float> at, juce::Point<float> scale) const;
 
     // Shows the path in the picked-up colour for 200 ms.
     void pickUp();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 #include "panel/routing/loopback_layout.h"
 
 namespace pellor::panel {
@@ -40,6 +40,8 @@ RouteMeshLoopbackDialog::RouteMeshLoopbackDialog(juce::uint32 accentColour)
       litSmall(LoadPanelImage(images::kLoopbackSmallOn)),
       litLarge(LoadPanelImage(images::kLoopbackLargeOn)) {
     setSecond[1].colour = accentColour;
+    firstButton.setTooltip("Record the playback of channels 1/2 on recording channels 3/4");
+    secondButton.setTooltip("Record the playback of virtual channels 3/4 on recording channels 3/4");
     for (auto* button : {&firstButton, &secondButton}) {
         button->addListener(this);
         addAndMakeVisible(*button);

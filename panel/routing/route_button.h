@@ -2,7 +2,7 @@
 // can be sent) or a destination (a recording channel that can receive).
 #pragma once
 
-#include "panel/app/image_button.h"
+#include "panel/face/image_button.h"
 
 namespace pellor::panel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "panel/app/panel_images.h"
+#include "panel/face/panel_images.h"
 #include "panel/routing/routemesh_layout.h"
 
 namespace pellor::panel {
@@ -23,11 +23,16 @@ RouteMeshDialog::RouteMeshDialog()
             auto button = std::make_unique<ZARVRMButton>(juce::String(column.label.data(), column.label.size()) + juce::String(n),
                                                          column.client, n - 1, column.isDestination);
             button->setDesignBounds(column.x, routemesh::RowY(n - 1), routemesh::kButtonWidth, routemesh::kButtonHeight);
+            const auto caption = juce::String(column.header.data(), column.header.size()) + " " + juce::String(n);
+            button->setTooltip(caption + (column.isDestination
+                                              ? ": drag a source here; double-click a cable to remove it"
+                                              : ": drag onto a recording channel; press again to move its cable"));
             buttons.push_back(std::move(button));
         }
     }
     for (const auto& layout : routemesh::kToggles) {
         auto toggle = std::make_unique<ZARVImageButton>(juce::String(layout.name.data(), layout.name.size()));
+        toggle->setTooltip(juce::String(layout.caption.data(), layout.caption.size()));
         toggle->setDesignBounds(layout.x, layout.y, routemesh::kToggleWidth, routemesh::kToggleHeight);
         toggle->setClickingTogglesState(true);
         toggles.push_back(std::move(toggle));
@@ -39,6 +44,7 @@ RouteMeshDialog::RouteMeshDialog()
     };
     for (auto& button : buttons) wire(*button);
     for (auto& toggle : toggles) wire(*toggle);
+    setWantsKeyboardFocus(true);  // undo and redo
     setSize(routemesh::kDesignWidth / 2, routemesh::kDesignHeight / 2);
 }
 
@@ -122,8 +128,10 @@ void RouteMeshDialog::connect(ZARVRMButton& a, ZARVRMButton& b, juce::Point<floa
 }
 
 void RouteMeshDialog::commitRouting() {
+    const MixerState before = state;
     rebuildRecord();
     repaint();
+    remember(before);
     sendActionMessage(kUpdateMessage);
 }
 

@@ -20,6 +20,7 @@ inline constexpr int kRowPitch = 46;
 
 struct ButtonColumn {
     std::string_view label;  // button n is named label + n
+    std::string_view header;  // the column's caption in the artwork
     int client;
     bool isDestination;
     int count;
@@ -27,11 +28,11 @@ struct ButtonColumn {
 };
 
 inline constexpr std::array kColumns{
-    ButtonColumn{"PhysicIn", 3, false, 4, 99},
-    ButtonColumn{"WDMout", 0, false, 6, 196},
-    ButtonColumn{"WDMin", 0, true, 6, 274},
-    ButtonColumn{"ASIOout", 2, false, 6, 370},
-    ButtonColumn{"ASIOin", 2, true, 6, 448},
+    ButtonColumn{"PhysicIn", "INPUTS", 3, false, 4, 99},
+    ButtonColumn{"WDMout", "WDM PLAY", 0, false, 6, 196},
+    ButtonColumn{"WDMin", "WDM REC", 0, true, 6, 274},
+    ButtonColumn{"ASIOout", "ASIO PLAY", 2, false, 6, 370},
+    ButtonColumn{"ASIOin", "ASIO REC", 2, true, 6, 448},
 };
 
 struct ToggleLayout {

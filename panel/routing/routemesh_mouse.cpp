@@ -1,13 +1,14 @@
-// Mouse gestures of the RouteMESH editor. A drag starts on a button (or on a connection, which
-// it picks up), draws a rubber band, and connects when the pointer, released, enters a button
-// of the other kind. A double click on a connection removes it.
+// Mouse gestures of the RouteMESH editor. A drag starts on a button, draws a rubber band, and
+// connects when the pointer, released, enters a button of the other kind. A press on a
+// connected source picks up that source's own cable, whose far end the drag then moves; a cable
+// is never picked up from anywhere else, so a press next to a cable cannot move it. A double
+// click removes the cable nearest the pointer.
 #include "panel/routing/routemesh_dialog.h"
 
 namespace pellor::panel {
 
 namespace {
-constexpr float kPressBoxSize = 10.0f;        // pixels around the pointer that pick up a connection
-constexpr float kDoubleClickBoxSize = 20.0f;  // pixels around the pointer that remove one
+constexpr float kDoubleClickBoxSize = 20.0f;  // pixels around the pointer within which a cable is removed
 }  // namespace
 
 void RouteMeshDialog::clearDrag() { drag = {}; }
@@ -19,10 +20,24 @@ void RouteMeshDialog::abandonDrag() {
     if (cableLifted) commitRouting();
 }
 
-ZARVRMConnectionPath* RouteMeshDialog::pathHit(juce::Point<float> at, float boxSize) const {
+ZARVRMConnectionPath* RouteMeshDialog::nearestPath(juce::Point<float> at, float boxSize) const {
     const auto box = juce::Rectangle<float>(boxSize, boxSize).withCentre(at);
+    ZARVRMConnectionPath* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const auto& path : paths) {
+        if (!path->hits(box, scale())) continue;
+        const float distance = path->distanceTo(at, scale());
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = path.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+ZARVRMConnectionPath* RouteMeshDialog::pathFrom(const ZARVRMButton& source) const {
     for (const auto& path : paths)
-        if (path->hits(box, scale())) return path.get();
+        if (path->source == &source) return path.get();
     return nullptr;
 }
 
@@ -36,12 +51,13 @@ void RouteMeshDialog::mouseDown(const juce::MouseEvent& e) {
     if (!isEnabled()) return;
     abandonDrag();
     auto* pressed = dynamic_cast<ZARVRMButton*>(e.eventComponent);
-    // A connected source cannot start a second connection; a press on it picks up its own.
-    if (pressed != nullptr && !(pressed->connected && !pressed->isDestination)) drag.origin = pressed;
-    if (auto* path = pathHit(e.getEventRelativeTo(this).position, kPressBoxSize)) {
+    if (pressed == nullptr) return;
+    drag.origin = pressed;
+    // A connected source cannot start a second connection: the press picks up its own.
+    if (pressed->isDestination || !pressed->connected) return;
+    if (auto* path = pathFrom(*pressed)) {
         path->pickUp();
         drag.pickedUp = path;
-        drag.origin = path->source;
     }
 }
 
@@ -89,7 +105,7 @@ void RouteMeshDialog::mouseEnter(const juce::MouseEvent& e) {
 
 void RouteMeshDialog::mouseDoubleClick(const juce::MouseEvent& e) {
     if (!isEnabled()) return;
-    auto* path = pathHit(e.getEventRelativeTo(this).position, kDoubleClickBoxSize);
+    auto* path = nearestPath(e.getEventRelativeTo(this).position, kDoubleClickBoxSize);
     if (path == nullptr) return;
     path->detach();
     if (drag.pickedUp == path) clearDrag();

@@ -29,11 +29,14 @@ protected:
 
     void start() { link.startDeviceLink(&DeviceLink::Record, this); }
     static void Record(void* context, CoreDeviceSet* devices, int code) {
-        static_cast<DeviceLink*>(context)->events.push_back({code, devices != nullptr ? devices->deviceCount() : -1});
+        auto* self = static_cast<DeviceLink*>(context);
+        self->events.push_back({code, devices != nullptr ? devices->deviceCount() : -1});
+        self->statusAtEvent.push_back(self->link.statusAttached());
     }
 
     PanelDeviceLink link;
     std::vector<Event> events;
+    std::vector<bool> statusAtEvent;  // whether the status block was mapped during each event
 };
 
 class DeviceLinkUnplugged : public DeviceLink {
@@ -59,6 +62,62 @@ TEST_F(DeviceLinkUnplugged, StartWithoutDeviceReportsStartupOnceThenTheArrival) 
     EXPECT_EQ(events[1], (Event{DEVICE_ARRIVED, 1}));
     ASSERT_NE(link.currentDevices(), nullptr);
     EXPECT_EQ(link.getSampleRate(), 48000);
+}
+
+// The status block is mapped before an arrival is reported, so the panel can bind its meters
+// then, and released only after a removal was reported, so they are unbound first. Its
+// figures are the device's: the rate, the routing flag and the meter bytes.
+TEST_F(DeviceLinkUnplugged, TheStatusBlockIsMappedFromTheArrivalToAfterTheRemoval) {
+    const auto expectNoStatus = [&](const char* when) {
+        EXPECT_FALSE(link.statusAttached()) << when;
+        EXPECT_EQ(link.currentSampleRate(), 0u) << when;
+        EXPECT_FALSE(link.routingActive()) << when;
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_EQ(link.inputMeterSource(channel), nullptr) << when;
+            EXPECT_EQ(link.outputMeterSource(channel), nullptr) << when;
+        }
+    };
+    start();
+    settle();
+    expectNoStatus("without a device");
+
+    host->device().setInputGenerator(0, device::InputGenerator::sine(997.0, 1.0));
+    host->act("plug");
+    settle();
+    ASSERT_EQ(statusAtEvent, (std::vector<bool>{false, true}));
+    ASSERT_TRUE(link.statusAttached());
+    EXPECT_EQ(link.currentSampleRate(), 48000u);
+    ASSERT_TRUE(link.setSampleRate(96000));
+    EXPECT_EQ(link.currentSampleRate(), 96000u);
+
+    EXPECT_FALSE(link.routingActive());
+    MixerState routing{};
+    routing.routes[3][0] = {1, 0, 2, 0, 1, 0, 0};  // input 1 -> ASIO recording 2
+    routing.routes[2][1].captureRouted = 1;
+    link.writeRouting(routing);
+    settle();
+    EXPECT_TRUE(link.routingActive());
+    link.writeRouting(MixerState{});
+    settle();
+    EXPECT_FALSE(link.routingActive());
+
+    for (int channel = 0; channel < 4; ++channel) {
+        ASSERT_NE(link.inputMeterSource(channel), nullptr);
+        ASSERT_NE(link.outputMeterSource(channel), nullptr);
+    }
+    EXPECT_EQ(link.inputMeterSource(4), nullptr);
+    EXPECT_EQ(link.outputMeterSource(-1), nullptr);
+    settle(machine::Milliseconds(100));
+    EXPECT_GE(*link.inputMeterSource(0), 120) << "the meters are not turned on";
+    EXPECT_LT(*link.inputMeterSource(1), 120);
+
+    host->act("unplug");
+    settle();
+    EXPECT_EQ(statusAtEvent, (std::vector<bool>{false, true, true}));
+    expectNoStatus("unplugged");
+    host->act("plug");
+    settle();
+    EXPECT_TRUE(link.statusAttached());
 }
 
 TEST_F(DeviceLink, RemovalIsReportedBeforeTheHandlesCloseAndTheNextArrivalEnumeratesAgain) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/app/instance_channel.h"
+#include "panel/instance/instance_channel.h"
 
 namespace pellor::panel {
 namespace {

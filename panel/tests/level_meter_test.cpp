@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "panel/app/level_meter.h"
+#include "panel/face/level_meter.h"
+#include "panel/tests/test_support.h"
 
 namespace pellor::panel {
 namespace {
@@ -72,6 +73,58 @@ TEST_F(Meter, PaintsTheLitStripFromTheBottomUp) {
     EXPECT_EQ(shot.getPixelAt(1, 60), juce::Colours::black);
     EXPECT_EQ(shot.getPixelAt(1, 61), juce::Colours::red);
     EXPECT_EQ(shot.getPixelAt(1, 127), juce::Colours::red);
+}
+
+// The highest level stays marked for 25 ticks (1.5 s) after the strip fell from it, then falls
+// as the strip does; a higher level takes it at once.
+TEST_F(Meter, PeakHoldsFor25TicksThenFalls) {
+    tick(60);
+    const int top = meter.getPeakPosition();
+    ASSERT_EQ(top, meter.getPosition());
+    for (int i = 0; i < LevelMeter2::kPeakHoldTicks; ++i) {
+        tick(0);
+        ASSERT_EQ(meter.getPeakPosition(), top) << "tick " << i;
+    }
+    EXPECT_LT(meter.getPosition(), top);
+    EXPECT_EQ(tick(0) >= 0 ? meter.getPeakPosition() : -1, top - 2);
+    tick(123);
+    EXPECT_EQ(meter.getPeakPosition(), 126);
+    while (meter.getPeakPosition() > 0) tick(0);
+    EXPECT_EQ(meter.getPosition(), 0);
+}
+
+// A level at the top of the scale lights the clip light; it stays lit however low the level
+// falls, until the meter is clicked; a new source starts with it out. A byte above 127 is no
+// signal and lights nothing.
+TEST_F(Meter, ClipLightLatchesUntilTheMeterIsClicked) {
+    juce::Image strip(juce::Image::RGB, 8, 160, true);
+    meter.setMeterImages(strip, strip);
+    const auto clipPixel = [&] {
+        juce::Image shot(juce::Image::RGB, 8, 160, true);
+        juce::Graphics g(shot);
+        meter.paintEntireComponent(g, false);
+        return shot.getPixelAt(4, 1);
+    };
+    for (const uint8_t byte : {0, 122, 200, 255}) tick(byte);
+    EXPECT_FALSE(meter.isClipLit());
+    EXPECT_EQ(clipPixel(), juce::Colour(LevelMeter2::kClipOffColour));
+
+    tick(123);
+    for (int i = 0; i < 100; ++i) tick(0);
+    EXPECT_TRUE(meter.isClipLit());
+    EXPECT_EQ(clipPixel(), juce::Colour(LevelMeter2::kClipLitColour));
+    {
+        testing::RealMouse mouse(meter);
+        mouse.press({4.0f, 80.0f});
+        mouse.release({4.0f, 80.0f});
+    }
+    EXPECT_FALSE(meter.isClipLit());
+    EXPECT_EQ(clipPixel(), juce::Colour(LevelMeter2::kClipOffColour));
+
+    tick(127);
+    ASSERT_TRUE(meter.isClipLit());
+    meter.setSource(&level);
+    EXPECT_FALSE(meter.isClipLit());
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <random>
 #include <vector>
 
-#include "panel/app/panel_settings.h"
-#include "panel/app/preset_commands.h"
-#include "panel/app/preset_file.h"
-#include "panel/app/settings_text.h"
+#include "panel/face/panel_settings.h"
+#include "panel/face/preset_commands.h"
+#include "panel/face/preset_file.h"
+#include "panel/face/settings_text.h"
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/tests/fake_dialogs.h"
 #include "panel/tests/test_support.h"
@@ -112,6 +112,58 @@ TEST_F(PresetCommands, SaveAfterResetWrites792ZeroBytesAndRemembersTheFolder) {
     EXPECT_EQ(settingsFile.getValue(settings::kLastPresetFolder), folder.getFile().getFullPathName());
     EXPECT_EQ(dialogs.titles[0], RoutingPresetCommands::kSaveTitle);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The save chooser returns the name as typed; the load chooser lists only preset files. A
+// name typed without the extension gets it, so the preset is found again; a name that has it
+// is kept, and an existing file of the completed name is replaced only when the user agrees.
+TEST_F(PresetCommands, ATypedNameGetsTheExtensionAndTheSavedPresetLoadsBack) {
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {{"live1", "live1.Pellorp3RouteMesh"},
+                          {"live.v2", "live.v2.Pellorp3RouteMesh"},
+                          {"gig.Pellorp3RouteMesh", "gig.Pellorp3RouteMesh"},
+                          {"gig2.pellorp3routemesh", "gig2.pellorp3routemesh"}};
+    unsigned seed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const MixerState routing = RandomRouting(++seed);
+        editor.loadFromState(routing);
+        dialogs.answer = folder.getFile().getChildFile(c.typed);
+        makeCommands(editor).savePreset();
+        const auto saved = folder.getFile().getChildFile(c.saved);
+        EXPECT_EQ(saved.getSize(), 792);
+        if (juce::String(c.typed) != c.saved) {
+            EXPECT_FALSE(dialogs.answer.exists());
+        }
+
+        RouteMeshDialog other;
+        dialogs.answer = saved;  // what the load chooser lists
+        makeCommands(other).loadPreset();
+        EXPECT_TRUE(RoutingEquals(other.record(), routing));
+    }
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+
+    // "live1" again: the completed name exists, so the user is asked first.
+    const auto existing = folder.getFile().getChildFile("live1.Pellorp3RouteMesh");
+    juce::MemoryBlock before;
+    ASSERT_TRUE(existing.loadFileAsData(before));
+    editor.clear();
+    dialogs.answer = folder.getFile().getChildFile("live1");
+    dialogs.answerOk = false;
+    makeCommands(editor).savePreset();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains("live1.Pellorp3RouteMesh"));
+    juce::MemoryBlock kept;
+    ASSERT_TRUE(existing.loadFileAsData(kept));
+    EXPECT_EQ(kept, before);
+    dialogs.answerOk = true;
+    makeCommands(editor).savePreset();
+    juce::MemoryBlock replaced;
+    ASSERT_TRUE(existing.loadFileAsData(replaced));
+    EXPECT_EQ(replaced, juce::MemoryBlock(792, true));
 }
 
 TEST_F(PresetCommands, FirstChooserStartsInThePanelFolderThenInTheLastOne) {

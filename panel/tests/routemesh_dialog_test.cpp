@@ -3,7 +3,10 @@
 // released pointer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/routing/routemesh_layout.h"
@@ -107,13 +110,16 @@ TEST_F(RouteMesh, InvalidTargetsEndTheDragWithoutAConnection) {
     EXPECT_EQ(editor.record().routes[3][1].playbackRouted, 0u);
 }
 
+// Pressed anywhere, a connected source picks up its own cable: the drag moves that cable's far
+// end and never makes a second connection from the source.
 TEST_F(RouteMesh, ConnectedSourceCannotStartASecondConnection) {
     connect("PhysicIn1", "ASIOin2");
     auto& source = button("PhysicIn1");
     drag(source, {2.0f, 2.0f}, button("WDMin1"));  // pressed away from its cable
     ASSERT_EQ(editor.connections().size(), 1u);
-    EXPECT_EQ(route(3, 0).targetClient, 2u);
-    EXPECT_EQ(route(0, 0).captureRouted, 0u);
+    EXPECT_EQ(route(3, 0).targetClient, 0u);
+    EXPECT_EQ(route(0, 0).captureRouted, 1u);
+    EXPECT_EQ(route(2, 1).captureRouted, 0u);
 }
 
 TEST_F(RouteMesh, PressingOnACableMovesIt) {
@@ -205,6 +211,158 @@ TEST_F(RouteMesh, CableDroppedWhereItCannotConnectLeavesTheRecordAtOnce) {
         EXPECT_EQ(route(2, 1).captureRouted, 0u) << target;
         EXPECT_EQ(updates(), before + 1) << target;
     }
+}
+
+// A cable passing over a button is not picked up by a press on that button: the press starts
+// from the button, whatever part of it is pressed, and the cable keeps its route. The
+// PhysicIn1 -> ASIOin1 cable runs through the lower part of WDMout1.
+TEST_F(RouteMesh, APressOnASourceStartsFromItAndLeavesACableOverItAlone) {
+    const juce::Point<float> grips[] = {{18.0f, 25.0f}, {18.0f, 15.0f}, {3.0f, 27.0f}};  // lower part, centre, corner
+    for (const auto grip : grips) {
+        SCOPED_TRACE(grip.toString());
+        editor.clear();
+        testing::RealMouse mouse(editor);
+        mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button("ASIOin1")));
+        auto& wdmPlay = button("WDMout1");
+        const auto pressAt = wdmPlay.getPosition().toFloat() + grip;
+        ASSERT_TRUE(editor.connections()[0]->hits(juce::Rectangle<float>(10, 10).withCentre(pressAt), {1, 1}) ||
+                    grip.y < 20)
+            << "the cable should pass under the lower grip";
+        mouse.drag(pressAt, mouse.centreOf(button("WDMin2")));
+
+        ASSERT_EQ(editor.connections().size(), 2u);
+        EXPECT_EQ(route(3, 0).playbackRouted, 1u);  // INPUTS 1 -> ASIO REC 1 kept
+        EXPECT_EQ(route(3, 0).targetClient, 2u);
+        EXPECT_EQ(route(3, 0).targetChannel, 0u);
+        EXPECT_EQ(route(2, 0).captureRouted, 1u);
+        EXPECT_EQ(route(0, 0).playbackRouted, 1u);  // WDM PLAY 1 -> WDM REC 2 made
+        EXPECT_EQ(route(0, 0).targetClient, 0u);
+        EXPECT_EQ(route(0, 0).targetChannel, 1u);
+        EXPECT_EQ(route(0, 1).captureRouted, 1u);
+        EXPECT_TRUE(wdmPlay.connected);
+    }
+}
+
+// A press on the background, even right on a cable, picks nothing up: a drag from there
+// neither moves nor removes the cable.
+TEST_F(RouteMesh, ACableIsNotPickedUpFromItsMiddle) {
+    testing::RealMouse mouse(editor);
+    mouse.drag(mouse.centreOf(button("ASIOout1")), mouse.centreOf(button("ASIOin4")));
+    const auto curve = editor.connections()[0]->curve({1.0f, 1.0f});
+    auto middle = curve.getPointAlongPath(curve.getLength() / 3);
+    for (float d = curve.getLength() / 3; editor.getComponentAt(middle.toInt()) != &editor; d += 1.0f)
+        middle = curve.getPointAlongPath(d);
+    mouse.drag(middle, mouse.centreOf(button("WDMin3")));
+    mouse.drag(middle, {10.0f, 10.0f});
+    ASSERT_EQ(editor.connections().size(), 1u);
+    EXPECT_EQ(route(2, 0).targetChannel, 3u);
+    EXPECT_EQ(route(2, 3).captureRouted, 1u);
+    EXPECT_EQ(route(0, 2).captureRouted, 0u);
+}
+
+// Two cables close together: a double click removes the one nearest the pointer, whichever
+// was drawn first, and only that one.
+TEST_F(RouteMesh, DoubleClickRemovesTheCableNearestThePointer) {
+    struct Cable {
+        const char* from;
+        const char* to;
+    };
+    const Cable near{"WDMout2", "ASIOin2"}, other{"WDMout1", "ASIOin2"};
+    for (const bool nearFirst : {false, true}) {
+        SCOPED_TRACE(nearFirst ? "clicked cable drawn first" : "clicked cable drawn last");
+        editor.clear();
+        testing::RealMouse mouse(editor);
+        for (const Cable& c : nearFirst ? std::array{near, other} : std::array{other, near})
+            mouse.drag(mouse.centreOf(button(c.from)), mouse.centreOf(button(c.to)));
+        ASSERT_EQ(editor.connections().size(), 2u);
+        const auto* clicked = editor.connections()[nearFirst ? 0 : 1];
+        const auto* kept = editor.connections()[nearFirst ? 1 : 0];
+
+        // A point on the clicked cable, over the background, 3 to 9 pixels from the other.
+        const auto curve = clicked->curve({1.0f, 1.0f});
+        std::optional<juce::Point<float>> at;
+        for (float d = 0; d < curve.getLength() && !at; d += 0.5f) {
+            const auto p = curve.getPointAlongPath(d);
+            const float gap = kept->distanceTo(p, {1.0f, 1.0f});
+            if (gap > 3.0f && gap < 9.0f && editor.getComponentAt(p.toInt()) == &editor) at = p;
+        }
+        ASSERT_TRUE(at.has_value()) << "the two cables never run close together";
+        mouse.doubleClick(*at);
+
+        ASSERT_EQ(editor.connections().size(), 1u);
+        EXPECT_EQ(editor.connections()[0]->source, &button(other.from));
+        EXPECT_EQ(route(0, 1).playbackRouted, 0u);
+        EXPECT_EQ(route(0, 0).playbackRouted, 1u);
+        EXPECT_EQ(route(2, 1).captureRouted, 1u);
+        EXPECT_FALSE(button(near.from).connected);
+    }
+}
+
+// Every change drawn with the mouse is undone by Ctrl+Z and redone by Ctrl+Y or Ctrl+Shift+Z,
+// each step announcing the routing it restores; a new change after an undo ends the redo.
+TEST_F(RouteMesh, CtrlZUndoesEachChangeAndCtrlYRedoesIt) {
+    testing::RealMouse mouse(editor);
+    std::vector<MixerState> seen{editor.record()};
+    const auto keep = [&] { seen.push_back(editor.record()); };
+    mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button("ASIOin2")));
+    keep();
+    mouse.drag(mouse.centreOf(button("WDMout3")), mouse.centreOf(button("WDMin1")));
+    keep();
+    mouse.drag(mouse.centreOf(button("PhysicIn1")), mouse.centreOf(button("WDMin4")));  // moves the first cable
+    keep();
+    mouse.press(mouse.centreOf(*editor.findToggle("muteWDM")));
+    mouse.release(mouse.centreOf(*editor.findToggle("muteWDM")));
+    keep();
+    const auto curve = editor.connections()[0]->curve({1.0f, 1.0f});
+    auto onCable = curve.getPointAlongPath(curve.getLength() / 2);
+    for (float d = curve.getLength() / 2; editor.getComponentAt(onCable.toInt()) != &editor; d += 1.0f)
+        onCable = curve.getPointAlongPath(d);
+    mouse.doubleClick(onCable);
+    keep();
+    ASSERT_EQ(editor.connections().size(), 1u);
+
+    const juce::KeyPress undo('z', juce::ModifierKeys::commandModifier, 0);
+    const juce::KeyPress redo('y', juce::ModifierKeys::commandModifier, 0);
+    const juce::KeyPress redoShifted('z', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0);
+    const auto expectShown = [&](size_t index, const char* when) {
+        EXPECT_EQ(0, std::memcmp(&editor.record(), &seen[index], sizeof(MixerState))) << when << " " << index;
+    };
+    editor.grabKeyboardFocus();
+    const auto announced = updates();
+    for (size_t i = seen.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(mouse.key(undo));
+        expectShown(i - 1, "undone to");
+    }
+    EXPECT_EQ(updates(), announced + seen.size() - 1);
+    EXPECT_TRUE(editor.connections().empty());
+    EXPECT_FALSE(editor.canUndo());
+    mouse.key(undo);  // nothing left: nothing changes
+    expectShown(0, "still");
+
+    for (size_t i = 1; i < seen.size(); ++i) {
+        ASSERT_TRUE(mouse.key(i % 2 ? redo : redoShifted));
+        expectShown(i, "redone to");
+    }
+    EXPECT_FALSE(editor.canRedo());
+
+    mouse.key(undo);
+    mouse.key(undo);
+    ASSERT_TRUE(editor.canRedo());
+    mouse.drag(mouse.centreOf(button("ASIOout1")), mouse.centreOf(button("ASIOin6")));
+    EXPECT_FALSE(editor.canRedo());
+    mouse.key(undo);
+    expectShown(seen.size() - 3, "after a new change, undone to");
+}
+
+// Every button and toggle of the editor says what it is and what it does.
+TEST_F(RouteMesh, EveryControlHasATooltip) {
+    for (auto* child : editor.getChildren()) {
+        auto* control = dynamic_cast<juce::Button*>(child);
+        ASSERT_NE(control, nullptr) << child->getName();
+        EXPECT_FALSE(control->getTooltip().isEmpty()) << control->getName();
+    }
+    EXPECT_TRUE(button("WDMout1").getTooltip().startsWith("WDM PLAY 1"));
+    EXPECT_TRUE(button("ASIOin2").getTooltip().startsWith("ASIO REC 2"));
 }
 
 MixerState TwoRoutes() {

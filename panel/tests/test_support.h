@@ -22,13 +22,14 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<float> posi
 // under a released pointer. Positions are in the component's coordinates.
 class RealMouse {
 public:
-    explicit RealMouse(juce::Component& window) : window(window) {
-        window.addToDesktop(0);
+    // A window already on the desktop stays there as it is.
+    explicit RealMouse(juce::Component& window) : window(window), putOnDesktop(!window.isOnDesktop()) {
+        if (putOnDesktop) window.addToDesktop(0);
         window.setVisible(true);
     }
     ~RealMouse() {
         moveTo({-50.0f, -50.0f});  // leave the window so no component keeps the pointer
-        window.removeFromDesktop();
+        if (putOnDesktop) window.removeFromDesktop();
     }
 
     void press(juce::Point<float> at) { send(at, juce::ModifierKeys::leftButtonModifier); }
@@ -41,6 +42,31 @@ public:
         for (int i = 1; i <= steps; ++i) dragTo(from + (to - from) * (static_cast<float>(i) / steps));
         release(to);
     }
+    // Two clicks at `at` within the double-click time.
+    void doubleClick(juce::Point<float> at) {
+        press(at);
+        release(at);
+        quick = true;
+        press(at);
+        release(at);
+        quick = false;
+    }
+    // A key press delivered to the window, as the windowing system delivers it: to the
+    // component with the keyboard focus, or up its parents.
+    bool key(const juce::KeyPress& press) { return window.getPeer()->handleKeyPress(press); }
+    // One notch of the wheel at `at` (positive: away from the user), with `modifiers` held.
+    void wheel(juce::Point<float> at, float deltaY, int modifiers = 0) {
+        holdModifiers(modifiers);
+        time += 10;
+        window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, at, time,
+                                           {0.0f, deltaY, false, false, false});
+        holdModifiers(0);
+    }
+    // Keys held down from now on (juce::ModifierKeys flags), as the keyboard reports them.
+    static void holdModifiers(int flags) {
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags(flags);
+    }
     // The centre of `part` (a component inside the window) in the window's coordinates.
     juce::Point<float> centreOf(const juce::Component& part) const {
         return window.getLocalArea(&part, part.getLocalBounds()).toFloat().getCentre();
@@ -49,7 +75,7 @@ public:
 private:
     void send(juce::Point<float> at, int buttons) {
         // Each event a second after the last, so no two presses make a double click.
-        time += buttons != 0 && !down ? 1000 : 10;
+        time += buttons != 0 && !down && !quick ? 1000 : 10;
         down = buttons != 0;
         window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at,
                                            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags(buttons),
@@ -57,8 +83,10 @@ private:
     }
 
     juce::Component& window;
+    const bool putOnDesktop;
     juce::int64 time = juce::Time::currentTimeMillis();
     bool down = false;
+    bool quick = false;  // the next press follows the last within the double-click time
 };
 
 // Runs the message loop long enough to deliver posted action messages.

@@ -1,15 +1,15 @@
 // The numbers that shape the widgets: cuts, rounding, font fitting, size rules and the link step.
 #include <gtest/gtest.h>
 
-#include "panel/app/about_window.h"
-#include "panel/app/border_bounds_constrainer.h"
-#include "panel/app/db_label_look_and_feel.h"
-#include "panel/app/image_button.h"
-#include "panel/app/level_meter.h"
-#include "panel/app/menu_bar_look_and_feel.h"
-#include "panel/app/skin_layout.h"
-#include "panel/app/slider_look_and_feel.h"
-#include "panel/app/slider_stereo_group.h"
+#include "panel/face/about_window.h"
+#include "panel/face/border_bounds_constrainer.h"
+#include "panel/face/db_label_look_and_feel.h"
+#include "panel/face/image_button.h"
+#include "panel/face/level_meter.h"
+#include "panel/face/menu_bar_look_and_feel.h"
+#include "panel/face/skin_layout.h"
+#include "panel/face/slider_look_and_feel.h"
+#include "panel/face/slider_stereo_group.h"
 #include "panel/tests/test_support.h"
 
 namespace pellor::panel {

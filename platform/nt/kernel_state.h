@@ -25,7 +25,6 @@
 namespace pcl {
 struct AdapterDevice;
 }
-struct WdfDriverObject;
 
 namespace nt {
 
@@ -126,6 +125,7 @@ struct DeviceNode {
     std::string instanceId;
     std::vector<std::string> hardwareIds;
     std::string service;
+    std::string security;             // the installation's security setting for the device (SDDL)
     DRIVER_OBJECT* driver = nullptr;  // the function driver, while its stack exists
     void* hardware = nullptr;          // root devices only
     bool started = false;
@@ -160,8 +160,6 @@ struct PortClassState {
     KEVENT ksLock;
     bool ksLockReady = false;
     std::vector<pcl::AdapterDevice*> adapters;  // every adapter device that exists
-    std::mutex wdfLock;  // guards wdfDrivers; held only around the map, never across a wait
-    std::map<DRIVER_OBJECT*, WdfDriverObject*> wdfDrivers;  // the tiny framework's drivers
 };
 
 }  // namespace nt

@@ -15,6 +15,7 @@
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/root_bus.h"
+#include "platform/nt/security.h"
 #include "platform/nt/verifier.h"
 
 namespace nt {
@@ -86,6 +87,7 @@ DRIVER_OBJECT* LoadDriverFor(DeviceNode* node) {
         return nullptr;
     }
     node->service = service->name;
+    node->security = service->security;
     DRIVER_OBJECT* loaded;
     {
         std::lock_guard lock(State().lock);
@@ -118,6 +120,16 @@ void ReleaseDriver(DRIVER_OBJECT* driver) {
 
 void QueryBusRelations(DeviceNode* node);
 
+// The installation's security setting replaces the descriptor of every device object of the
+// stack (installation checked that it parses).
+void ApplySecuritySetting(DeviceNode* node) {
+    if (node->security.empty()) return;
+    for (DEVICE_OBJECT* d = node->pdo; d != nullptr; d = d->AttachedDevice) {
+        FreeSecurityDescriptor(static_cast<SecurityDescriptor*>(d->SecurityDescriptor));
+        d->SecurityDescriptor = ParseDeviceSddl(node->security.c_str());
+    }
+}
+
 // AddDevice and start; then the children.
 NTSTATUS StartNode(DeviceNode* node) {
     if (!node->stackBuilt) {
@@ -135,6 +147,7 @@ NTSTATUS StartNode(DeviceNode* node) {
         }
         node->driver = driver;
         node->stackBuilt = true;
+        ApplySecuritySetting(node);
         DEVICE_CAPABILITIES caps{};
         caps.Size = sizeof caps;
         caps.Version = 1;

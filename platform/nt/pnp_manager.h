@@ -12,10 +12,13 @@
 
 namespace nt {
 
-// A driver as installation names it: its service name and entry point.
+// A driver as installation names it: its service name and entry point, and the device's
+// security setting its INF gives (SDDL; empty for none), which the manager applies to every
+// device object of the device's stack once AddDevice has built it, as Windows' PnP manager does.
 struct DriverService {
     std::string name;
     PDRIVER_INITIALIZE entry;
+    std::string security;
 };
 // Installation's answer to "which driver serves this hardware ID?", nullopt for none. The
 // manager asks it for each of a new device's hardware IDs in turn, most specific first, and

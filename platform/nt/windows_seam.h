@@ -1,6 +1,6 @@
 // What a driver here cannot write the way Windows declares it, each with its Windows form and
 // ours; the only platform header a driver includes that stands for no Windows header.
-// scripts/windows_headers_check.sh compiles the Windows form.
+// scripts/build-windows.sh compiles the Windows form into the kernel images.
 //
 // - WIDE(s): a WCHAR string literal. WCHAR is wchar_t on Windows (16 bits, L"…"); on this
 //   machine's host wchar_t has 32 bits, so WCHAR is char16_t (u"…").

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,12 @@ public:
     // The system services under the Win32 calls of the machine's user programs.
     win32::MachineServices& services() { return *services_; }
 
+    // Installs the drivers of an installation file (Installation::installFromInf); effective for
+    // devices found from now on.
+    bool installFromInf(const InfFile& inf, const std::map<std::string, PDRIVER_INITIALIZE>& binaries, std::string* error) {
+        return installation_.installFromInf(inf, binaries, error);
+    }
+    const Installation& installation() const { return installation_; }
     // Installs a driver for a hardware ID; effective for devices found from now on.
     void installDriver(const std::string& hardware_id, const std::string& name, PDRIVER_INITIALIZE entry) {
         installation_.install(hardware_id, name, entry);

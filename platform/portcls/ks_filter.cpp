@@ -65,7 +65,7 @@ NTSTATUS Intersect(FilterObject* filter, const PCPIN_DESCRIPTOR& pin, const KsPr
             ULONG written = 0;
             NTSTATUS status = filter->port->Miniport()->DataRangeIntersection(
                 pin_id, reinterpret_cast<KSDATARANGE*>(const_cast<uint8_t*>(bytes)),
-                const_cast<KSDATARANGE*>(ks.DataRanges[i]), request.valueBytes, request.value, &written);
+                ks.DataRanges[i], request.valueBytes, request.value, &written);
             if (status == STATUS_NOT_IMPLEMENTED || status == STATUS_NO_MATCH) continue;
             *reported = written;
             return status;

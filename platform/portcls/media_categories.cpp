@@ -30,15 +30,6 @@ std::string GuidText(const GUID& g) {
     return text;
 }
 
-void RegisterMediaCategoryName(const GUID& name_guid, const std::u16string& friendly_name) {
-    std::string data;
-    for (char16_t c : friendly_name + u'\0') {
-        data.push_back(static_cast<char>(c & 0xFF));
-        data.push_back(static_cast<char>(c >> 8));
-    }
-    nt::RegistryWriteValue(KeyOf(name_guid), "Name", REG_SZ, data);
-}
-
 // Surrogate pairs are not expected in these names; each UTF-16 unit is taken as a code point.
 std::string MediaCategoryName(const GUID& name_guid) {
     std::string data;

@@ -54,11 +54,12 @@ struct KSPIN_DESCRIPTOR {
     ULONG MediumsCount;
     const void* Mediums;
     ULONG DataRangesCount;
-    const KSDATARANGE* const* DataRanges;  // a range with KSDATARANGE_ATTRIBUTES is followed by its list
+    KSDATARANGE* const* DataRanges;  // a range with KSDATARANGE_ATTRIBUTES is followed by its list
     KSPIN_DATAFLOW DataFlow;
     KSPIN_COMMUNICATION Communication;
     const GUID* Category;
     const GUID* Name;
+    LONGLONG Reserved;  // Windows: a union with the constrained ranges, which no driver here has
 };
 struct PCPIN_DESCRIPTOR {
     ULONG MaxGlobalInstanceCount;

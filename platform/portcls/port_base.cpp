@@ -5,7 +5,7 @@
 
 namespace pcl {
 
-PortBase::PortBase() { KeInitializeSpinLock(&eventLock_); }
+PortBase::PortBase() : CUnknown(nullptr) { KeInitializeSpinLock(&eventLock_); }
 
 PortBase::~PortBase() { SafeRelease(miniport_); }
 
@@ -37,7 +37,7 @@ void PortBase::RemoveEvent(KSEVENT_ENTRY* entry) {
     KeReleaseSpinLock(&eventLock_, irql);
 }
 
-void PortBase::GenerateEventList(const GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
+void PortBase::GenerateEventList(GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
                                  ULONG node_id) {
     KIRQL irql;
     KeAcquireSpinLock(&eventLock_, &irql);

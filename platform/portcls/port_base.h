@@ -39,7 +39,7 @@ public:
     }
     // IPortEvents
     void AddEventToEventList(KSEVENT_ENTRY* entry) override;
-    void GenerateEventList(const GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
+    void GenerateEventList(GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
                            ULONG node_id) override;
     // IUnregisterSubdevice, IUnregisterPhysicalConnection
     NTSTATUS UnregisterSubdevice(DEVICE_OBJECT* device, IUnknown* subdevice) override;

@@ -35,7 +35,8 @@ struct IPortEvents : IUnknown {
     // Takes an enabled event entry into the port's list (the port frees it when disabled).
     virtual void AddEventToEventList(KSEVENT_ENTRY* entry) = 0;
     // Signals every listed entry of the set and id whose pin (and node) match.
-    virtual void GenerateEventList(const GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
+    // `set` is not written (Windows declares it so).
+    virtual void GenerateEventList(GUID* set, ULONG event_id, BOOL pin_event, ULONG pin_id, BOOL node_event,
                                    ULONG node_id) = 0;
 };
 

@@ -22,7 +22,7 @@ public:
     }
 };
 
-NTSTATUS CPortTopology::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS CPortTopology::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = BaseInterface(iid);
     if (iid == IID_IUnknown || iid == IID_IPort || iid == IID_IPortTopology) found = static_cast<IPortTopology*>(this);
     *object = found;
@@ -36,6 +36,7 @@ NTSTATUS CPortTopology::QueryInterface(REFIID iid, PVOID* object) {
 NTSTATUS NewPortTopology(IPort** port) {
     auto* object = new (NonPagedPoolNx, kPortTag) CPortTopology();
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    object->AddRef();
     *port = object;
     return STATUS_SUCCESS;
 }

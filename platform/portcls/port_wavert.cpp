@@ -48,7 +48,7 @@ private:
     std::atomic<ULONG> nextContentId_{1};
 };
 
-NTSTATUS CPortWaveRT::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS CPortWaveRT::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = BaseInterface(iid);
     if (iid == IID_IUnknown || iid == IID_IPort || iid == IID_IPortWaveRT) found = static_cast<IPortWaveRT*>(this);
     if (iid == IID_IDrmPort || iid == IID_IDrmPort2) found = static_cast<IDrmPort2*>(this);
@@ -79,6 +79,7 @@ NTSTATUS CPortWaveRT::NewPin(ULONG pin, BOOLEAN capture, KSDATAFORMAT* format, I
 NTSTATUS NewPortWaveRT(IPort** port) {
     auto* object = new (NonPagedPoolNx, kPortTag) CPortWaveRT();
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    object->AddRef();
     *port = object;
     return STATUS_SUCCESS;
 }

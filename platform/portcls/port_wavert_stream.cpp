@@ -15,6 +15,7 @@ constexpr ULONG kPagesTag = 'gPcP';   // "PcPg"
 class CPortWaveRTStream : public IPortWaveRTStream, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
+    CPortWaveRTStream() : CUnknown(nullptr) {}
 
     MDL* AllocatePagesForMdl(PHYSICAL_ADDRESS, SIZE_T bytes) override {
         if (bytes == 0 || bytes > 0xFFFFFFFFu) return nullptr;
@@ -47,7 +48,7 @@ public:
     }
 };
 
-NTSTATUS CPortWaveRTStream::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS CPortWaveRTStream::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     *object = (iid == IID_IUnknown || iid == IID_IPortWaveRTStream) ? static_cast<IPortWaveRTStream*>(this) : nullptr;
     if (*object == nullptr) return STATUS_NOT_SUPPORTED;
     AddRef();
@@ -59,6 +60,7 @@ NTSTATUS CPortWaveRTStream::QueryInterface(REFIID iid, PVOID* object) {
 NTSTATUS NewPortWaveRTStream(IPortWaveRTStream** stream) {
     auto* object = new (NonPagedPoolNx, kStreamTag) CPortWaveRTStream();
     if (object == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+    object->AddRef();
     *stream = object;
     return STATUS_SUCCESS;
 }

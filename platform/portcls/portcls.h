@@ -22,7 +22,7 @@ NTSTATUS PcDispatchIrp(DEVICE_OBJECT* device, IRP* irp);
 NTSTATUS PcNewPort(IPort** port, REFCLSID class_id);
 // Publishes an initialised port as a filter under `name` (the reference string of its
 // KSCATEGORY_AUDIO interface).
-NTSTATUS PcRegisterSubdevice(DEVICE_OBJECT* device, const WCHAR* name, IUnknown* port);
+NTSTATUS PcRegisterSubdevice(DEVICE_OBJECT* device, WCHAR* name, IUnknown* port);  // `name` is not written
 // Records that pin `from_pin` of one port's filter feeds pin `to_pin` of another's.
 NTSTATUS PcRegisterPhysicalConnection(DEVICE_OBJECT* device, IUnknown* from, ULONG from_pin, IUnknown* to,
                                       ULONG to_pin);

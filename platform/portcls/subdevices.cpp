@@ -65,7 +65,7 @@ std::vector<PhysicalConnectionId> PhysicalConnections(DEVICE_OBJECT* device) {
 
 using namespace pcl;
 
-NTSTATUS PcRegisterSubdevice(DEVICE_OBJECT* device, const WCHAR* name, IUnknown* unknown) {
+NTSTATUS PcRegisterSubdevice(DEVICE_OBJECT* device, WCHAR* name, IUnknown* unknown) {
     AdapterDevice* adapter = AdapterOf(device);
     PortBase* port = PortOf(unknown);
     if (adapter == nullptr || port == nullptr || name == nullptr) {

@@ -10,7 +10,7 @@ namespace asio_tool {
 
 struct AsioMachine::Impl {
     explicit Impl(const MachineSetup& setup)
-        : owned(std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{setup.seed, setup.realtime, setup.folder})),
+        : owned(std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{.seed = setup.seed, .realtime = setup.realtime, .folder = setup.folder, .processors = setup.processors})),
           pc(owned->machine()) {}
     explicit Impl(machine::Machine& running) : pc(running) {}
     std::unique_ptr<pellor::PellorSystem> owned;

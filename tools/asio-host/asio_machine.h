@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/machine/scheduler.h"
+
 namespace pellor::device {
 class PellorP3;
 }
@@ -22,6 +24,7 @@ struct MachineSetup {
     bool realtime = false;
     std::string folder;   // keeps the registry between runs; empty: nothing survives
     std::string library;  // the ASIO driver library to register; empty: the one built with this program
+    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
 };
 
 class AsioMachine {

@@ -224,7 +224,7 @@ AsioLong HostSession::onMessage(AsioLong selector, AsioLong value) {
             sizeChanged_.store(true);
             return 0;  // the host adapts through the reset that follows
         case kAsioLatenciesChanged: events_.latencyChanges.fetch_add(1); return 1;
-        case kAsioResyncRequest: return 1;
+        case kAsioResyncRequest: events_.resyncRequests.fetch_add(1); return 1;
         case kAsioSupportsTimeInfo: return options_.timeInfo ? 1 : 0;
         default: return 0;
     }

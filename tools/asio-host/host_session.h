@@ -58,6 +58,7 @@ struct Capabilities {
 struct HostEvents {
     std::atomic<uint64_t> periods{0};
     std::atomic<uint64_t> resetRequests{0};
+    std::atomic<uint64_t> resyncRequests{0};
     std::atomic<uint64_t> resets{0};  // resets the host carried out
     std::atomic<uint64_t> bufferSizeChanges{0};
     std::atomic<uint64_t> latencyChanges{0};

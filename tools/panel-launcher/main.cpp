@@ -14,8 +14,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/application.h"
-#include "panel/app/instance_channel.h"
+#include "panel/program/application.h"
+#include "panel/instance/instance_channel.h"
 #include "platform/win32/user_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 

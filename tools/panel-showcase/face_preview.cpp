@@ -1,7 +1,7 @@
 #include "tools/panel-showcase/face_preview.h"
 
-#include "panel/app/panel_images.h"
-#include "panel/app/skin_layout.h"
+#include "panel/face/panel_images.h"
+#include "panel/face/skin_layout.h"
 
 namespace pellor::showcase {
 

@@ -7,12 +7,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "panel/app/db_label_look_and_feel.h"
-#include "panel/app/image_button.h"
-#include "panel/app/level_meter.h"
-#include "panel/app/menu_bar_look_and_feel.h"
-#include "panel/app/slider_look_and_feel.h"
-#include "panel/app/slider_stereo_group.h"
+#include "panel/face/db_label_look_and_feel.h"
+#include "panel/face/image_button.h"
+#include "panel/face/level_meter.h"
+#include "panel/face/menu_bar_look_and_feel.h"
+#include "panel/face/slider_look_and_feel.h"
+#include "panel/face/slider_stereo_group.h"
 #include "shared/mixer_state.h"
 
 namespace pellor::showcase {

@@ -1,6 +1,6 @@
 #include "tools/panel-showcase/showcase_scenes.h"
 
-#include "panel/app/skin_layout.h"
+#include "panel/face/skin_layout.h"
 #include "panel/routing/loopback_dialog.h"
 #include "panel/routing/routemesh_dialog.h"
 #include "panel/routing/routemesh_layout.h"

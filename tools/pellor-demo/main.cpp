@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
 #include "platform/device/ramp.h"
 #include "platform/pc/machine.h"
@@ -142,7 +141,6 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     std::printf("Booting the machine (%s time, seed %llu, folder %s)\n", options.realtime ? "real" : "simulated",
                 static_cast<unsigned long long>(options.seed), options.folder.c_str());
     PellorSystem pc(options);
-    wavert::RegisterEndpointNames();
 
     std::printf("\nPlugging the Pellor p3 in; the driver log:\n");
     pc.plug();

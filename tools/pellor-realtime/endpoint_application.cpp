@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "WaveRTDrv/endpoint_names.h"
 #include "platform/audioengine/play_and_record.h"
 
 namespace realtime {
@@ -16,7 +15,6 @@ constexpr double kStreamS = 60;
 }  // namespace
 
 EndpointApplication::EndpointApplication(machine::Scheduler& scheduler, double seconds) : scheduler_(scheduler) {
-    wavert::RegisterEndpointNames();  // the names the installation gives the endpoints, by which it finds them
     const machine::TimeNs end = scheduler_.now() + static_cast<machine::TimeNs>(seconds * 1e9);
     thread_ = scheduler_.spawn("endpoint application", [this, end] {
         while (!stop_.load() && scheduler_.now() < end) {

@@ -4,8 +4,10 @@
 
 #include <set>
 
-#include "panel/app/application.h"
+#include "panel/program/application.h"
+#include "panel/tests/live/live_panel_fixture.h"
 #include "panel/tests/live/live_support.h"
+#include "panel/tests/window_system.h"
 #include "panel/tests/test_support.h"
 #include "platform/win32/user_process.h"
 #include "tools/panel-launcher/panel_machine.h"
@@ -13,52 +15,12 @@
 namespace pellor::panel {
 namespace {
 
+using testing::kArrivalMs;
+using testing::LivePanel;
 using testing::PumpFor;
 using testing::PumpUntil;
 using testing::Screenshot;
 
-constexpr int kArrivalMs = 5000;
-
-class LivePanel : public ::testing::Test {
-protected:
-    LivePanel() {
-        host = std::make_unique<launcher::PanelMachine>(launcher::PanelMachineOptions{
-            true, true, 1, {}, [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
-        process = std::make_unique<win32::UserProcess>("Pellorp3Pan");
-        scope = std::make_unique<win32::UserProcess::Scope>(*process);
-    }
-    ~LivePanel() override {
-        window.reset();
-        scope.reset();
-        process.reset();
-        host.reset();
-    }
-
-    void open(bool reset = false) {
-        window = std::make_unique<Pellorp3Application::MainWindow>("Pellor p3 v1.1.0.0", reset, data.getFile());
-        window->setVisible(true);
-    }
-    MainComponent& content() { return window->content(); }
-    bool connected() { return content().getStatusView() != nullptr && content().hasTrayIcon(); }
-    // The input buttons appear once the saved input settings are restored, 2.8 s after arrival;
-    // the device's answer to the query that follows then sets them once more.
-    bool restored() {
-        const bool shown = PumpUntil([&] { return content().getImageButtons()[0]->isVisible(); }, 8000);
-        PumpFor(500);
-        return shown;
-    }
-    MixerState deviceState() {
-        MixerState state{};
-        content().deviceLink().readWholeState(state);
-        return state;
-    }
-
-    testing::TempFolder data;
-    std::unique_ptr<launcher::PanelMachine> host;
-    std::unique_ptr<win32::UserProcess> process;
-    std::unique_ptr<win32::UserProcess::Scope> scope;
-    std::unique_ptr<Pellorp3Application::MainWindow> window;
-};
 
 TEST_F(LivePanel, ConnectedWindowFollowsTheDeviceAndShowsItsMenus) {
     open();
@@ -175,14 +137,46 @@ TEST_F(LivePanel, LatencyRefusedWhileAStreamRunsAndRoutingReadFromTheDevice) {
     host->act("asio-stop");
 }
 
+// The loopback editor as the menu shows it, and a control's tooltip shown by resting the
+// pointer on it.
+TEST_F(LivePanel, LoopbackEditorAndATooltip) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    ASSERT_TRUE(restored());
+    content().runMenuCommand(MainComponent::kLoopback);
+    ASSERT_TRUE(content().getLoopbackWindow().isVisible());
+    PumpFor(300);
+    Screenshot(content().getLoopbackWindow(), "panel_loopback.png");
+    content().getLoopbackWindow().setVisible(false);
+
+    testing::RealMouse mouse(*window);
+    auto& mute = *content().getImageButtons()[5];
+    const auto over = window->getLocalArea(&mute, mute.getLocalBounds()).toFloat().getCentre();
+    mouse.moveTo(over);
+    const auto tipShown = [] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* tip = dynamic_cast<juce::TooltipWindow*>(desktop.getComponent(i)); tip != nullptr && tip->isVisible())
+                return true;
+        return false;
+    };
+    // The framework's tooltip timer follows the real pointer; keep reporting it where it rests.
+    ASSERT_TRUE(PumpUntil([&] {
+        mouse.moveTo(over);
+        return tipShown();
+    }, 4000));
+    Screenshot(*window, "panel_tooltip.png", true);
+}
+
 TEST_F(LivePanel, UnplugHidesTheControlsAndPlugShowsThemAgain) {
     open();
     ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
     host->act("unplug");
-    ASSERT_TRUE(PumpUntil([&] { return !content().hasTrayIcon(); }, kArrivalMs));
-    EXPECT_EQ(content().getStatusView(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !content().isDeviceConnected(); }, kArrivalMs));
+    EXPECT_FALSE(content().deviceLink().statusAttached());
+    EXPECT_TRUE(content().hasTrayIcon());
     EXPECT_FALSE(content().getLeftFader().isShowing());
-    EXPECT_TRUE(content().getSampleRateLabel().getText().isEmpty());
+    EXPECT_EQ(content().getSampleRateLabel().getText(), MainComponent::kNoDeviceText);
     for (auto* meter : content().getMeters()) EXPECT_EQ(meter->getPosition(), 0);
     Screenshot(*window, "panel_disconnected.png");
 
@@ -208,6 +202,84 @@ TEST_F(LivePanel, ResizingKeepsTheSkinAspectAndLimits) {
         EXPECT_LE(skin.getWidth(), 510) << c.width << "x" << c.height;
         EXPECT_NEAR(static_cast<double>(skin.getWidth()) / skin.getHeight(), 382.0 / 411.0, 0.01)
             << c.width << "x" << c.height;
+    }
+}
+
+// However the window is resized (through the frame, as the window system does, or with the
+// corner grip), its artwork keeps its aspect ratio and stays within its limits, and at the
+// smallest size the sample rate and every menu title are still whole. The routing and
+// loopback windows keep their own rules the same way.
+TEST_F(LivePanel, ResizingThroughTheFrameOrTheCornerKeepsTheRules) {
+    open();
+    ASSERT_TRUE(PumpUntil([&] { return connected(); }, kArrivalMs));
+    const int menuBar = content().getMenuBarHeight();
+    const auto expectRules = [&](const juce::String& how) {
+        const auto skin = content().getBounds().withTrimmedTop(menuBar);
+        EXPECT_GE(skin.getWidth(), 255) << how;
+        EXPECT_LE(skin.getWidth(), 510) << how;
+        EXPECT_NEAR(static_cast<double>(skin.getWidth()) / skin.getHeight(), 382.0 / 411.0, 0.01) << how;
+    };
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{253, 250}, Size{200, 292}, Size{900, 300}, Size{300, 900}, Size{450, 520}}) {
+        const auto how = "frame " + juce::String(size.width) + "x" + juce::String(size.height);
+        const auto before = window->getBounds();
+        ASSERT_TRUE(testing::ResizeThroughTheFrame(window->getWindowHandle(), size.width, size.height));
+        PumpUntil([&] { return window->getBounds() != before; }, 1000);
+        PumpFor(100);  // the correction
+        expectRules(how);
+    }
+
+    // The corner grip, dragged with the mouse: larger, then as small as it goes.
+    window->setSize(382, menuBar + 411);
+    PumpFor(100);
+    testing::RealMouse mouse(*window);
+    for (const juce::Point<float> by : {juce::Point<float>(80, 40), juce::Point<float>(-400, -400)}) {
+        const auto before = window->getBounds();
+        const juce::Point<float> corner(static_cast<float>(window->getWidth() - 4),
+                                        static_cast<float>(window->getHeight() - 4));
+        mouse.drag(corner, corner + by);
+        PumpFor(50);
+        EXPECT_NE(window->getBounds(), before) << "the corner grip did not resize the window";
+        expectRules("corner drag by " + by.toString());
+    }
+    EXPECT_EQ(content().getWidth(), 255);
+
+    // At the smallest size the texts are whole: every menu title inside the bar, and the
+    // sample rate (each rate and the disconnected text) within its readout.
+    auto& bar = content().getMenuBar();
+    auto& menuLook = bar.getLookAndFeel();
+    int titles = 0;
+    for (const auto& name : content().getMenuBarNames()) titles += menuLook.getMenuBarItemWidth(bar, 0, name);
+    EXPECT_LE(titles, bar.getWidth());
+    auto& rate = content().getSampleRateLabel();
+    for (const char* text : {"44.1 kHz", "48 kHz", "176.4 kHz", "192 kHz", MainComponent::kNoDeviceText}) {
+        const auto font = rate.getLookAndFeel().getLabelFont(rate);
+        EXPECT_LE(font.getStringWidthFloat(text), static_cast<float>(rate.getWidth())) << text;
+    }
+    Screenshot(*window, "panel_smallest.png");
+
+    // The editor windows, resized through the frame.
+    struct Editor {
+        juce::DialogWindow& window;
+        double aspect;
+        int minWidth, maxWidth;
+    };
+    for (const Editor editor : {Editor{content().getRoutingWindow(), 262.0 / 221.0, 262, 576},
+                                Editor{content().getLoopbackWindow(), 161.0 / 172.0, 161, 322}}) {
+        editor.window.setVisible(true);
+        PumpFor(100);
+        for (const Size size : {Size{200, 292}, Size{100, 100}, Size{900, 400}}) {
+            const auto how = editor.window.getName() + " " + juce::String(size.width) + "x" + juce::String(size.height);
+            ASSERT_TRUE(testing::ResizeThroughTheFrame(editor.window.getWindowHandle(), size.width, size.height));
+            PumpFor(200);
+            const auto area = editor.window.getContentComponent()->getBounds();
+            EXPECT_GE(area.getWidth(), editor.minWidth) << how;
+            EXPECT_LE(area.getWidth(), editor.maxWidth) << how;
+            EXPECT_NEAR(static_cast<double>(area.getWidth()) / area.getHeight(), editor.aspect, 0.02) << how;
+        }
+        editor.window.setVisible(false);
     }
 }
 

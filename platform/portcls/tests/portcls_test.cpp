@@ -26,10 +26,10 @@ TEST_F(PortClassTest, GeneratedEventsSignalOnlyEntriesOfTheirSetIdAndPin) {
     events->AddEventToEventList(&entry0);
     events->AddEventToEventList(&entry1);
 
-    events->GenerateEventList(&KSPROPSETID_Pin, KSEVENT_PINCAPS_FORMATCHANGE, TRUE, 1, FALSE, 0);
-    events->GenerateEventList(&KSEVENTSETID_PinCapsChange, 5, TRUE, 1, FALSE, 0);
+    events->GenerateEventList(const_cast<GUID*>(&KSPROPSETID_Pin), KSEVENT_PINCAPS_FORMATCHANGE, TRUE, 1, FALSE, 0);
+    events->GenerateEventList(const_cast<GUID*>(&KSEVENTSETID_PinCapsChange), 5, TRUE, 1, FALSE, 0);
     EXPECT_EQ(KeReadStateEvent(&on_pin1), 0);
-    events->GenerateEventList(&KSEVENTSETID_PinCapsChange, KSEVENT_PINCAPS_FORMATCHANGE, TRUE, 1, FALSE, KSFILTER_NODE);
+    events->GenerateEventList(const_cast<GUID*>(&KSEVENTSETID_PinCapsChange), KSEVENT_PINCAPS_FORMATCHANGE, TRUE, 1, FALSE, KSFILTER_NODE);
     EXPECT_EQ(KeReadStateEvent(&on_pin0), 0);
     EXPECT_NE(KeReadStateEvent(&on_pin1), 0);
 

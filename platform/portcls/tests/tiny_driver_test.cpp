@@ -34,6 +34,7 @@ KEVENT g_stream_lock;  // a passive-level lock, free: signalled
 class TinyStream : public IMiniportWaveRTStream, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
+    TinyStream() : CUnknown(nullptr) {}
     NTSTATUS SetFormat(KSDATAFORMAT*) override { return STATUS_SUCCESS; }
     NTSTATUS SetState(KSSTATE) override { return STATUS_SUCCESS; }
     NTSTATUS GetPosition(KSAUDIO_POSITION* position) override {
@@ -55,16 +56,16 @@ public:
     NTSTATUS GetClockRegister(KSRTAUDIO_HWREGISTER*) override { return STATUS_NOT_SUPPORTED; }
 };
 
-NTSTATUS TinyStream::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS TinyStream::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     *object = iid == IID_IUnknown || iid == IID_IMiniportWaveRTStream ? static_cast<IMiniportWaveRTStream*>(this) : nullptr;
     if (*object == nullptr) return STATUS_NOT_SUPPORTED;
     AddRef();
     return STATUS_SUCCESS;
 }
 
-constexpr KSDATARANGE kRange = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
-                                KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
-const KSDATARANGE* const kRanges[] = {&kRange};
+KSDATARANGE kRange = {sizeof(KSDATARANGE), 0, 0, 0, KSDATAFORMAT_TYPE_AUDIO, KSDATAFORMAT_SUBTYPE_PCM,
+                      KSDATAFORMAT_SPECIFIER_WAVEFORMATEX};
+KSDATARANGE* const kRanges[] = {&kRange};
 
 // An eight-byte value, sized as kernel streaming asks: the size after a zero-length query, a
 // failure for a short buffer (with a size the port must not pass on).
@@ -92,10 +93,10 @@ const PCAUTOMATION_TABLE kAutomation = {sizeof(PCPROPERTY_ITEM), 2, kProperties,
 class TinyMiniport : public IMiniportWaveRT, public CUnknown {
 public:
     DECLARE_STD_UNKNOWN()
-    TinyMiniport() {
+    TinyMiniport() : CUnknown(nullptr) {
         pin_ = PCPIN_DESCRIPTOR{g_max_global, g_max_filter, 0, nullptr,
                                 KSPIN_DESCRIPTOR{0, nullptr, 0, nullptr, 1, kRanges, KSPIN_DATAFLOW_IN,
-                                                 KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, nullptr}};
+                                                 KSPIN_COMMUNICATION_SINK, &KSCATEGORY_AUDIO, nullptr, {}}};
         description_ = PCFILTER_DESCRIPTOR{};
         description_.AutomationTable = &kAutomation;
         description_.PinSize = sizeof(PCPIN_DESCRIPTOR);
@@ -112,8 +113,10 @@ public:
     NTSTATUS Init(IUnknown*, IResourceList*, IPortWaveRT*) override { return STATUS_SUCCESS; }
     // The fault: no count of its own, a stream for every request.
     NTSTATUS NewStream(IMiniportWaveRTStream** stream, IPortWaveRTStream*, ULONG, BOOLEAN, KSDATAFORMAT*) override {
-        *stream = new (NonPagedPoolNx, 'TynT') TinyStream();
-        if (*stream == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+        auto* made = new (NonPagedPoolNx, 'TynT') TinyStream();
+        if (made == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
+        made->AddRef();
+        *stream = made;
         ++g_streams_made;
         return STATUS_SUCCESS;
     }
@@ -124,7 +127,7 @@ private:
     PCFILTER_DESCRIPTOR description_;
 };
 
-NTSTATUS TinyMiniport::QueryInterface(REFIID iid, PVOID* object) {
+NTSTATUS TinyMiniport::NonDelegatingQueryInterface(REFIID iid, PVOID* object) {
     PVOID found = nullptr;
     if (iid == IID_IUnknown || iid == IID_IMiniport || iid == IID_IMiniportWaveRT) found = static_cast<IMiniportWaveRT*>(this);
     *object = found;
@@ -138,9 +141,10 @@ NTSTATUS StartTiny(DEVICE_OBJECT* device, IRP* irp, IResourceList*) {
     NTSTATUS status = PcNewPort(&port, CLSID_PortWaveRT);
     if (!NT_SUCCESS(status)) return status;
     auto* miniport = new (NonPagedPoolNx, 'TynM') TinyMiniport();
+    if (miniport != nullptr) miniport->AddRef();
     status = miniport != nullptr ? port->Init(device, irp, static_cast<IMiniportWaveRT*>(miniport), nullptr, nullptr)
                                  : STATUS_INSUFFICIENT_RESOURCES;
-    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device, u"Wave", port);
+    if (NT_SUCCESS(status)) status = PcRegisterSubdevice(device, const_cast<WCHAR*>(u"Wave"), port);
     if (miniport != nullptr) miniport->Release();
     port->Release();
     return status;

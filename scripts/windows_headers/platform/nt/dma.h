@@ -1,3 +1,3 @@
-// Stands in for our platform header in the Windows-headers check: the real kernel headers.
+// Stands in for our platform header in the Windows build: the real kernel headers.
 #pragma once
 #include <windows_kernel.h>

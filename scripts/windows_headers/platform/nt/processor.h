@@ -1,4 +1,4 @@
-// Stands in for our platform header in the Windows-headers check: the real kernel headers.
+// Stands in for our platform header in the Windows build: the real kernel headers.
 // mingw-w64 10's wdm.h predates the SSSE3 and SSE4.1 feature numbers; these are their
 // documented values.
 #pragma once

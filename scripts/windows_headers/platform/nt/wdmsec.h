@@ -1,4 +1,4 @@
-// Stands in for our platform header in the Windows-headers check: the real kernel headers.
+// Stands in for our platform header in the Windows build: the real kernel headers.
 #pragma once
 #include <windows_kernel.h>
 #include <wdmsec.h>
