@@ -40,7 +40,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 for d in USBCoreDrv WaveRTDrv shared; do ln -s "$PWD/$d" "$root/$d"; done
 mkdir -p "$root/platform/nt"
-ln -s "$PWD/platform/nt/windows_seam.h" "$root/platform/nt/windows_seam.h"
+# windows_seam.h's GCC form calls ProtectedCall (protected_call.h), which the core image links
+# from protected_call_x64.S.
+for f in windows_seam.h protected_call.h protected_call_x64.S; do ln -s "$PWD/platform/nt/$f" "$root/platform/nt/$f"; done
 
 # Kernel code: no exceptions, no RTTI, no thread-safe statics (their guards are C++ runtime),
 # no stack protector (its cookie is set up by a runtime we do not link), no red zone. The
@@ -96,7 +98,7 @@ link_image() {
 
 echo "== Pellorp3DRV.sys"
 link_image Pellorp3DRV.sys \
-  "$(sources_of USBCoreDrv Pellorp3DRV) $(sources_of shared pellor_shared) scripts/windows_kernel/core_entry.cpp scripts/windows_kernel/core_guids.cpp scripts/windows_kernel/device_secure.cpp" \
+  "$(sources_of USBCoreDrv Pellorp3DRV) $(sources_of shared pellor_shared) platform/nt/protected_call_x64.S scripts/windows_kernel/core_entry.cpp scripts/windows_kernel/core_guids.cpp scripts/windows_kernel/device_secure.cpp" \
   "$mingw/lib/libntoskrnl.a $mingw/lib/libhal.a $mingw/lib/libusbd.a"
 
 echo "== Pellorp3WdmRt.sys"

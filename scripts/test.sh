@@ -18,6 +18,10 @@ step "Windows kernel images" scripts/build-windows.sh
 step "Windows user-mode images" scripts/build-windows-user.sh
 step "Windows user-mode images on Wine" scripts/wine-user-checks.sh
 
+# Seconds: the x64 Windows build's structured exception protection, run under Wine.
+echo "== Windows exception protection on Wine"
+scripts/check-windows-seh.sh
+
 jobs=$(nproc)
 run_suite() {
   local flavour=$1

@@ -6,8 +6,11 @@
 //   machine's host wchar_t has 32 bits, so WCHAR is char16_t (u"…").
 // - MapIntoCurrentProcess: a view of locked pages in the calling process
 //   (MmMapLockedPagesSpecifyCache, UserMode), which raises an exception when the view cannot be
-//   made. Windows: the call inside __try/__except. Ours: inside the machine's exception
-//   protection (user_memory.h), outside which the machine stops. Both return a status.
+//   made. Windows: the call inside structured exception protection, __try/__except with MSVC;
+//   GCC has no __try, so with GCC (x64 only) the call runs through ProtectedCall
+//   (protected_call.h, protected_call_x64.S), the same frame written out with its unwind data.
+//   Ours: inside the machine's exception protection (user_memory.h), outside which the machine
+//   stops. All return a status.
 // - ProcessHasEnded / UnmapViewInProcess: a view is unmapped in the process it was made in, found
 //   through a referenced process object (PsGetCurrentProcess when it was made). Windows: a
 //   process object is signalled once the process has ended; attach to it (KeStackAttachProcess)
@@ -19,23 +22,41 @@
 
 #include <ntifs.h>
 
+#if !defined(_MSC_VER)
+#include "platform/nt/protected_call.h"
+#endif
+
 #define WIDE(s) L##s
 
-// GCC has no __try: its form maps unprotected, so a view that cannot be made (the process out
-// of address space) is a bug check there. Good for checking names and types, not for shipping.
-inline NTSTATUS MapIntoCurrentProcess(PMDL mdl, PVOID* view) {
+// The view is read from the context rather than from the returned status: an exception code
+// may be any value, and only a view that was made is a success.
+struct UserViewRequest {
+    PMDL mdl;
+    PVOID view;
+};
+
+inline NTSTATUS MapUserView(void* context) {
+    auto* request = static_cast<UserViewRequest*>(context);
     const auto priority = static_cast<MM_PAGE_PRIORITY>(NormalPagePriority | MdlMappingNoExecute);
+    request->view = MmMapLockedPagesSpecifyCache(request->mdl, UserMode, MmCached, nullptr, FALSE, priority);
+    return STATUS_SUCCESS;
+}
+
+inline NTSTATUS MapIntoCurrentProcess(PMDL mdl, PVOID* view) {
+    UserViewRequest request{mdl, nullptr};
+    NTSTATUS status;
 #if defined(_MSC_VER)
     __try {
-        *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
+        status = MapUserView(&request);
     } __except (EXCEPTION_EXECUTE_HANDLER) {
-        *view = nullptr;
-        return GetExceptionCode();
+        status = GetExceptionCode();
     }
 #else
-    *view = MmMapLockedPagesSpecifyCache(mdl, UserMode, MmCached, nullptr, FALSE, priority);
+    status = ProtectedCall(&MapUserView, &request);
 #endif
-    return *view != nullptr ? STATUS_SUCCESS : STATUS_INSUFFICIENT_RESOURCES;
+    *view = request.view;
+    if (*view != nullptr) return STATUS_SUCCESS;
+    return NT_SUCCESS(status) ? STATUS_INSUFFICIENT_RESOURCES : status;
 }
 
 inline bool ProcessHasEnded(PEPROCESS process) {
