@@ -19,8 +19,7 @@ step "Windows user-mode images" scripts/build-windows-user.sh
 step "Windows user-mode images on Wine" scripts/wine-user-checks.sh
 
 # Seconds: the x64 Windows build's structured exception protection, run under Wine.
-echo "== Windows exception protection on Wine"
-scripts/check-windows-seh.sh
+step "Windows exception protection on Wine" scripts/check-windows-seh.sh
 
 jobs=$(nproc)
 run_suite() {
