@@ -16,6 +16,12 @@ check() {  # ok? what
 }
 # Distinct colours on the screen: 1 while nothing is drawn on the black root window.
 screen_colours() { xwd -root -silent | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l; }
+# Top-level windows of a program (its executable's name as X knows it) that are shown.
+shown_windows() {
+  for id in $(xwininfo -root -children | grep "(\"$1\" " | awk '{print $1}'); do
+    xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+  done | wc -l
+}
 
 [ -e "$panel" ] || { echo "FAIL no $panel"; exit 1; }
 wine "$panel" >"$log" 2>&1 &
@@ -25,8 +31,10 @@ first=$!
 # would be first.
 timeout 40 wine "$1/windows-asio-host.exe" wait-panel
 check $? "the first start serves its channel"
-[ "$(screen_colours)" -eq 1 ]
-check $? "and shows nothing (it starts hidden in the tray)"
+[ "$(shown_windows pellorp3pan.exe)" -eq 0 ]
+check $? "and shows no window of its own (it starts hidden in the tray)"
+[ "$(shown_windows explorer.exe)" -ge 1 ]
+check $? "its tray icon is in the system's tray"
 timeout 40 wine "$panel"
 check $? "a second start hands its command line to the first and ends"
 shown=1
