@@ -12,13 +12,20 @@ std::array<char, kPipeCommandBytes> MakePipeCommand(std::string_view text) {
     return record;
 }
 
-void sendPipeCommand(std::string_view text) {
-    HANDLE pipe = CreateFile(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (pipe == INVALID_HANDLE_VALUE) return;
+bool sendPipeCommand(std::string_view text) {
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+    for (int tries = 0; pipe == INVALID_HANDLE_VALUE; ++tries) {
+        pipe = CreateFile(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (pipe != INVALID_HANDLE_VALUE) break;
+        // Another client's record is being read: the instance listens again when it is done.
+        if (GetLastError() != ERROR_PIPE_BUSY || tries == kPipeBusyTries || !WaitNamedPipe(kPipeName, kPipeBusyWaitMs))
+            return false;
+    }
     const auto record = MakePipeCommand(text);
     DWORD written = 0;
-    WriteFile(pipe, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+    const bool sent = WriteFile(pipe, record.data(), static_cast<DWORD>(record.size()), &written, nullptr) && written == record.size();
     CloseHandle(pipe);
+    return sent;
 }
 
 }  // namespace pellor::panel

@@ -14,7 +14,11 @@ inline constexpr size_t kPipeCommandBytes = 20;
 // long for the record is cut so that the terminating zero still fits.
 std::array<char, kPipeCommandBytes> MakePipeCommand(std::string_view text);
 
-// Sends one record. Without a host serving the pipe the command is dropped silently.
-void sendPipeCommand(std::string_view text);
+// Sends one record; true when it was written. The host serves one client at a time: a pipe busy
+// with another client's record is waited for, as a pipe client does (WaitNamedPipe, at most
+// kPipeBusyTries waits of kPipeBusyWaitMs). Without a host serving the pipe the command is dropped.
+inline constexpr int kPipeBusyTries = 5;
+inline constexpr unsigned long kPipeBusyWaitMs = 200;
+bool sendPipeCommand(std::string_view text);
 
 }  // namespace pellor::panel

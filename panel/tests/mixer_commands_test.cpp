@@ -147,6 +147,38 @@ struct PipeServer {
     }
 };
 
+// The host reads one client at a time: a command sent while another client holds the pipe waits
+// for it instead of being lost.
+TEST_F(MenuCommands, ACommandWaitsForThePipeWhileAnotherClientHoldsIt) {
+    PipeServer server{2, {}};
+    HANDLE thread = CreateThread(nullptr, 0, &PipeServer::Run, &server, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    settle();
+    HANDLE other = CreateFile(kPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    struct Sending {
+        bool sent = false;
+        static DWORD Run(LPVOID self) {
+            static_cast<Sending*>(self)->sent = sendPipeCommand("sr96000");
+            return 0;
+        }
+    } sending;
+    HANDLE sender = CreateThread(nullptr, 0, &Sending::Run, &sending, 0, nullptr);
+    ASSERT_NE(sender, nullptr);
+    settle(machine::Milliseconds(50));  // the sender finds the pipe busy meanwhile
+    const auto first = MakePipeCommand("lc512");
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(other, first.data(), static_cast<DWORD>(first.size()), &written, nullptr));
+    CloseHandle(other);
+    EXPECT_EQ(WaitForSingleObject(sender, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    CloseHandle(sender);
+    CloseHandle(thread);
+    EXPECT_TRUE(sending.sent);
+    const auto second = MakePipeCommand("sr96000");
+    EXPECT_EQ(server.records, (std::vector<std::string>{std::string(first.data(), first.size()), std::string(second.data(), second.size())}));
+}
+
 TEST_F(MenuCommands, TheRunningHostReceivesOneRecordPerCommand) {
     PipeServer server{2, {}};
     HANDLE thread = CreateThread(nullptr, 0, &PipeServer::Run, &server, 0, nullptr);
