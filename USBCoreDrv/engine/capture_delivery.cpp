@@ -1,5 +1,6 @@
 // Each captured period to the clients whose capture channels run: the endpoint driver's
 // interleaved rings, the ASIO driver's mono rings, and the input meters.
+#include <algorithm>
 #include <cstring>
 
 #include "USBCoreDrv/shared_memory/asio_ring.h"
@@ -33,13 +34,15 @@ void OpenAsioTarget(StreamEngine* engine, ULONG channel, ULONG frames, AsioTarge
 }
 
 // A channel fed from a route bus, or a virtual channel with nothing routed: the ASIO driver's
-// ring then gets silence, the endpoint's ring only advances.
+// ring then gets silence, the endpoint's ring only advances. The channel's column in an
+// endpoint ring is kept in *endpoint_column.
 void DeliverChannel(StreamEngine* engine, ClientRingPeriod* endpoint_rings, ULONG client, ULONG channel, const int32_t* bus,
-                    ULONG frames) {
+                    ULONG frames, ChannelSpans* endpoint_column) {
     ChannelSpans out;
     if (client != pellor::CLIENT_ASIO) {
         endpoint_rings->column(ClientRingOf(engine, pellor::DIR_CAPTURE, channel), channel, &out);
         if (bus != nullptr) CopyIntoSpans(*engine->blocks, out, {bus, 1});
+        *endpoint_column = out;
         return;
     }
     AsioTarget target;
@@ -99,6 +102,40 @@ void CountAsioPeriod(StreamEngine* engine, ULONG asio_capture) {
     StoreShared(engine->asioFirstMix, period + engine->asioPeriodsAhead);
 }
 
+// The endpoint's capture channels that started while the streams ran are owed the frames the
+// core held at their start (stream_engine.h, captureHeldAtStart). A ring all of whose running
+// channels are owed frames of this period gets none of it: its stream begins at the next
+// period, with frames converted after its start.
+void SkipRingsStartedInPeriod(const StreamEngine* engine, ClientRingPeriod* endpoint_rings) {
+    const ULONG running =
+        ChannelMaskOf(engine, pellor::CLIENT_ENDPOINT, pellor::DIR_CAPTURE) | ChannelMaskOf(engine, pellor::CLIENT_SPARE, pellor::DIR_CAPTURE);
+    for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
+        if ((running & (1u << channel)) == 0 || engine->captureHeldAtStart[channel] == 0) continue;
+        const pellor::ClientRing* ring = ClientRingOf(engine, pellor::DIR_CAPTURE, channel);
+        bool all_owed = ring != nullptr;
+        for (ULONG other = 0; other < pellor::kChannelsPerClient && all_owed; ++other)
+            if ((running & (1u << other)) != 0 && ClientRingOf(engine, pellor::DIR_CAPTURE, other) == ring)
+                all_owed = engine->captureHeldAtStart[other] != 0;
+        if (all_owed) endpoint_rings->skip(ring);
+    }
+}
+
+// In a ring that still advances (another of its channels ran before), an owed channel gets
+// silence for the frames owed; a period uses up its frames of the count either way.
+void SilenceHeldFrames(StreamEngine* engine, const ChannelSpans* columns) {
+    const ULONG period_frames = engine->periodFrames;
+    for (ULONG channel = 0; channel < pellor::kChannelsPerClient; ++channel) {
+        ULONG& held = engine->captureHeldAtStart[channel];
+        if (held == 0) continue;
+        const ChannelSpans& column = columns[channel];
+        const uint32_t frames = std::min<uint32_t>(held, column.empty() ? 0 : column.frames);
+        const uint32_t first = std::min(frames, column.firstFrames);
+        SilenceColumn({column.first, column.stride}, first);
+        SilenceColumn({column.second, column.stride}, frames - first);
+        held -= std::min(held, period_frames);
+    }
+}
+
 }  // namespace
 
 void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
@@ -108,6 +145,8 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
     InputPass pass;
     pass.meter = metered;
     ClientRingPeriod endpoint_rings(pellor::DIR_CAPTURE, frames);
+    ChannelSpans endpoint_columns[pellor::kChannelsPerClient];  // each channel's column in its endpoint ring
+    SkipRingsStartedInPeriod(engine, &endpoint_rings);
     const ULONG asio_capture = ChannelMaskOf(engine, pellor::CLIENT_ASIO, pellor::DIR_CAPTURE);
     CountAsioPeriod(engine, asio_capture);
 
@@ -124,6 +163,7 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
             if (bus == nullptr && channel < pellor::kUsbChannels) {
                 if (client != pellor::CLIENT_ASIO) {
                     endpoint_rings.column(ClientRingOf(engine, pellor::DIR_CAPTURE, channel), channel, &spans[channel]);
+                    endpoint_columns[channel] = spans[channel];
                     continue;
                 }
                 AsioTarget& target = pass.asio[pass.asioTargets];
@@ -131,11 +171,12 @@ void DeliverCapturePeriod(StreamEngine* engine, const int32_t* period) {
                 if (target.frames != 0) ++pass.asioTargets;
                 continue;
             }
-            DeliverChannel(engine, &endpoint_rings, client, channel, bus, frames);
+            DeliverChannel(engine, &endpoint_rings, client, channel, bus, frames, &endpoint_columns[channel]);
             if (bus != nullptr) ZeroBusEntry(engine, bus);
         }
     }
     RunInputPass(engine, period, &pass);
+    SilenceHeldFrames(engine, endpoint_columns);
     if (meters) {
         uint8_t meter[pellor::kUsbChannels] = {};
         if (metered) MeterBytes(pass.peaks, meter);

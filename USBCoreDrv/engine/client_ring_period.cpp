@@ -3,8 +3,15 @@
 
 namespace core {
 
+bool ClientRingPeriod::skipped(const pellor::ClientRing* ring) const {
+    for (ULONG i = 0; i < skippedCount_; ++i)
+        if (skipped_[i] == ring) return true;
+    return false;
+}
+
 void ClientRingPeriod::column(pellor::ClientRing* ring, ULONG channel, ChannelSpans* spans) {
     if (ring == nullptr || ring->channels == 0) return;  // 0 channels: refused at attachment
+    if (skipped(ring)) return;
     if (ring != last_) {
         last_ = ring;
         if (direction_ == pellor::DIR_CAPTURE) {

@@ -64,6 +64,27 @@ void ClearPeriodFlags(StreamEngine* engine) {
     KeReleaseSpinLock(&engine->playbackLock, irql);
 }
 
+// Switches on an endpoint capture channel. A channel whose ring no endpoint client runs yet,
+// started while the streams run, is owed the frames the core holds: it gets none converted
+// before its start. The count and the mask change together under the capture lock,
+// so the first period delivered to the channel sees both.
+void StartEndpointCapture(StreamEngine* engine, ULONG client, ULONG channel) {
+    const ULONG bit = 1u << channel;
+    const bool ring_runs =
+        ((ChannelMaskOf(engine, pellor::CLIENT_ENDPOINT, pellor::DIR_CAPTURE) | ChannelMaskOf(engine, pellor::CLIENT_SPARE, pellor::DIR_CAPTURE)) &
+         bit) != 0;
+    ULONG& mask = engine->channelMask[client][pellor::DIR_CAPTURE];
+    KIRQL irql;
+    KeAcquireSpinLock(&engine->captureLock, &irql);
+    if (!ring_runs) {
+        const pellor::ClientRing& periods = engine->capturePeriods.ring;
+        engine->captureHeldAtStart[channel] =
+            engine->streaming ? engine->captureFill + ReadView(periods, periods.capacity).total() * engine->periodFrames : 0;
+    }
+    StoreShared(mask, mask | bit);
+    KeReleaseSpinLock(&engine->captureLock, irql);
+}
+
 }  // namespace
 
 void ResetClientRing(pellor::ClientRing* ring) {
@@ -187,6 +208,8 @@ ULONG SwitchChannel(StreamEngine* engine, ULONG client, ULONG direction, ULONG c
             engine->status->asioFrameCount = 0;
             StoreShared(engine->asioFirstMix, kNoAsioMix);
             StoreShared(engine->asioStartRequests, LoadShared(engine->asioStartRequests) + 1);
+        } else if (direction == pellor::DIR_CAPTURE) {
+            StartEndpointCapture(engine, client, channel);
         } else {
             StoreShared(mask, mask | bit);
         }

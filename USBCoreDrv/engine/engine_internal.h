@@ -32,12 +32,20 @@ class ClientRingPeriod {
 public:
     ClientRingPeriod(ULONG direction, ULONG period_frames) : direction_(direction), periodFrames_(period_frames) {}
     void column(pellor::ClientRing* ring, ULONG channel, ChannelSpans* spans);
+    // The ring gets nothing of this period and does not advance; before the first column.
+    void skip(const pellor::ClientRing* ring) {
+        if (skippedCount_ < pellor::kChannelsPerClient) skipped_[skippedCount_++] = ring;
+    }
 
 private:
+    bool skipped(const pellor::ClientRing* ring) const;
+
     ULONG direction_;
     ULONG periodFrames_;
     pellor::ClientRing* last_ = nullptr;  // the ring `view_` was read from
     RingView view_{};                      // its frames for this period; empty: none
+    const pellor::ClientRing* skipped_[pellor::kChannelsPerClient] = {};
+    ULONG skippedCount_ = 0;
 };
 
 

@@ -310,6 +310,7 @@ NTSTATUS StartUsbStreams(StreamEngine* engine) {
     engine->capturePeriodReady = FALSE;
     engine->playbackPeriodNeeded = FALSE;
     engine->captureFill = 0;
+    std::memset(engine->captureHeldAtStart, 0, sizeof engine->captureHeldAtStart);
     engine->captureStarting = TRUE;
     engine->playbackPos = 0;
     // Both streams number their periods from here; the ASIO client, if it runs, starts again

@@ -148,6 +148,12 @@ struct StreamEngine {
     BOOLEAN captureStarting;       // captureLock: the stream's first capture transfer is still to come
     ULONG captureEventFrames;      // captureLock
     BOOLEAN capturePeriodReady;    // captureLock
+    // Frames of the capture stream, from the next period delivered on, that each of the
+    // endpoint's capture channels is owed: what the core already held (the period being filled,
+    // periods not yet delivered) when the channel started while the streams ran, converted
+    // before its start for whoever ran then. Its ring skips them or gets silence for them
+    // (capture_delivery.cpp).
+    ULONG captureHeldAtStart[pellor::kChannelsPerClient];  // captureLock
     PeriodRing playbackPeriods;    // playbackLock
     ULONG playbackPos;             // playbackLock: frames sent from the playback period being read
     BOOLEAN playbackPeriodNeeded;  // playbackLock

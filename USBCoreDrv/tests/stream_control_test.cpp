@@ -161,6 +161,48 @@ TEST_F(StreamControl, StopStreamingAndResetPeriodsRestartsTheStreams) {
     stopClient();
 }
 
+// The endpoint's second channel of a ring started while its first streams, mid-period: the ring
+// goes on for the first channel without a break, and the second gets nothing the device
+// converted before it started (the period under way then was captured for the first only).
+TEST_F(StreamControl, ACaptureChannelStartedBesideARunningOneGetsNoFrameFromBeforeItsStart) {
+    machine().plug();
+    ASSERT_NE(fdo(), nullptr);
+    constexpr uint32_t kCapacity = 8192;  // the whole run, read afterwards
+    pellor::ClientRing ring;
+    std::vector<int32_t> storage(kCapacity * 2);
+    InitRing(&ring, kCapacity, 8, storage.data(), 2);
+    // The ramps' frame n is converted at device frame `origin` + n.
+    const auto origin = static_cast<int64_t>(machine().device().framesConverted());
+    for (uint32_t input : {0u, 1u}) machine().device().setInputGenerator(input, pellor::device::InputGenerator::ramp());
+    message(MSG_SET_CHANNEL_RING, link::ChannelRange::make(DIR_CAPTURE, 0, 0, 2, reinterpret_cast<uint64_t>(&ring)));
+    message(MSG_START_CHANNELS, link::ChannelRange::make(DIR_CAPTURE, 0, 0, 1));
+    machine().scheduler().runFor(machine::Milliseconds(53));  // into a period (256 frames, 5.3 ms)
+    const auto start = static_cast<int64_t>(machine().device().framesConverted());
+    message(MSG_START_CHANNELS, link::ChannelRange::make(DIR_CAPTURE, 0, 0, 2));
+    machine().scheduler().runFor(machine::Milliseconds(50));
+    message(MSG_STOP_CHANNELS, link::ChannelRange::make(DIR_CAPTURE, 0, 0, 2));
+    message(MSG_SET_CHANNEL_RING, link::ChannelRange::make(DIR_CAPTURE, 0, 0, 2));
+
+    const uint32_t frames = LoadIndex(ring, &ClientRing::writeIndex) & ring.slotMask;
+    ASSERT_GT(frames, 48000u * 90 / 1000);
+    int64_t first[2] = {-1, -1};  // each channel's first ramp frame, then its ring frame
+    for (uint32_t f = 0; f < frames; ++f) {
+        for (uint32_t c = 0; c < 2; ++c) {
+            const int32_t sample = storage[f * 2 + c] >> 8;
+            if (first[c] < 0 && sample == 0) continue;
+            const int64_t ramp = sample & pellor::device::kRampFrameMask;
+            if (first[c] < 0) {
+                first[c] = ramp - f;
+                if (c == 1) {
+                    EXPECT_GE(origin + ramp, start) << "converted " << start - origin - ramp << " frames before its start";
+                }
+            }
+            ASSERT_EQ(ramp, first[c] + f) << "channel " << c << ", ring frame " << f;
+        }
+    }
+    EXPECT_GE(first[1], 0) << "the second channel got no ramp";
+}
+
 // A level request the device stalls is sent again, with every other level, at the next apply.
 TEST_F(StreamControl, LevelsAreSentAgainAfterAFailedLevelRequest) {
     machine().plug();

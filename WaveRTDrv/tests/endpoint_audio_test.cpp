@@ -239,6 +239,53 @@ INSTANTIATE_TEST_SUITE_P(FormatsAndModes, EndpointMatrixTest,
                                     (info.param.mode == StreamMode::Packet ? "Packet" : "Polling");
                          });
 
+// A capture stream started while the core's streams run, because another stream runs or ran
+// until just now, gets no frame the device converted before it started: the core's period under
+// way then was captured for whoever ran, not for this stream. Input 1's ramp tells when each
+// frame was converted; the stream starts mid-period.
+TEST_F(EndpointAudioTest, ACaptureStreamStartedWhileTheStreamsRunGetsNoFrameConvertedBeforeItsStart) {
+    // The first ramp frame of input 1 that arrives.
+    class FirstFrameSink : public AudioSink {
+    public:
+        void capture(std::span<const int32_t> samples) override {
+            for (size_t i = 0; i < samples.size() && first_ < 0; i += 2)
+                if (samples[i] != 0) first_ = (samples[i] >> 8) & pellor::device::kRampFrameMask;
+        }
+        int64_t first_ = -1;
+    };
+    const StreamOptions options{StreamMode::Polling, 32, 10};
+    struct Case {
+        const char* earlier;  // the stream that has the core's streams running
+        bool stillRuns;
+    };
+    for (const Case& c : {Case{"capture Line In 1, stopped", false}, Case{"render Speakers 1, running", true}}) {
+        SCOPED_TRACE(c.earlier);
+        // The ramp's frame n is converted at device frame `origin` + n.
+        const int64_t origin = static_cast<int64_t>(machine().device().framesConverted());
+        machine().device().setInputGenerator(0, pellor::device::InputGenerator::ramp());
+        RampSource played(0);
+        FirstFrameSink discarded;
+        std::unique_ptr<EngineStream> earlier;
+        ASSERT_EQ(c.stillRuns ? EngineStream::OpenRender(endpoint(Direction::Render, "Speakers 1"), options, played, &earlier)
+                              : EngineStream::OpenCapture(endpoint(Direction::Capture, "Line In 1"), options, discarded, &earlier),
+                  STATUS_SUCCESS);
+        run(50);
+        if (!c.stillRuns) earlier->stop();
+        run(3);  // into a period of the core's (256 frames, 5.3 ms)
+        const int64_t start = static_cast<int64_t>(machine().device().framesConverted());
+        FirstFrameSink sink;
+        std::unique_ptr<EngineStream> recording;
+        ASSERT_EQ(EngineStream::OpenCapture(endpoint(Direction::Capture, "Line In 1"), options, sink, &recording), STATUS_SUCCESS);
+        run(100);
+        recording->stop();
+        if (c.stillRuns) earlier->stop();
+        ASSERT_GE(sink.first_, 0) << "no ramp arrived";
+        EXPECT_GE(origin + sink.first_, start) << "the first frame recorded was converted " << start - origin - sink.first_
+                                               << " frames before the stream started";
+        run(50);
+    }
+}
+
 // The panel's rate change: notice 15 to the endpoint driver, the core's rate set, notice 16.
 // Each notice raises the format-change event; the engine restarts at the core's rate, so the
 // second restart runs at 96000 Hz and the ramps are exact again.

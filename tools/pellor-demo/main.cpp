@@ -145,6 +145,10 @@ nlohmann::json LoopThroughAsio(PellorSystem& pc) {
             {"roundTrip", {{"frames", latency.load()}, {"ms", latency * 1000.0 / rate}}}};
 }
 
+// Longer than the most a stopped host's audio stays on its way to the jacks: ten USB buffers
+// of 1 ms and the DAC's FIFO.
+constexpr int64_t kOutputTailMs = 20;
+
 // An application plays through "Speakers 1" via the audio engine while another records
 // "Line In 1" into a WAV file. A cable from output jack 1 to input jack 1 carries what plays into
 // what records, as on a desk; the recording is then measured into *figures. False on any failure.
@@ -162,6 +166,10 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
         device.plugCable(0, 0);
         before = device.counters();
     });
+    // The output still plays what the ASIO hosts sent before they stopped (the transfers the
+    // USB stack holds and the DAC's FIFO, a few milliseconds): that goes down the cable before
+    // the recording starts, as it would on a desk.
+    pc.runFor(machine::Milliseconds(kOutputTailMs));
     audioengine::PlayAndRecordResult result = audioengine::PlayAndRecord(request);
     pellor::device::StreamCounters after;
     std::array<int16_t, 4> volume_db{};
