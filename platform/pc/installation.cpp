@@ -27,7 +27,7 @@ bool Installation::installFromInf(const InfFile& inf, const std::map<std::string
     if (!drivers) return false;
     std::vector<const InfDriver*> chosen;
     for (const auto& [service, entry] : binaries) {
-        const std::string& name = service;  // a structured binding cannot be captured before C++20's clang 16
+        const std::string& name = service;  // clang before 16 cannot capture a structured binding
         auto it = std::find_if(drivers->begin(), drivers->end(), [&](const InfDriver& d) { return d.service == name; });
         if (it == drivers->end()) {
             *error = "the installation file installs no service " + service;
