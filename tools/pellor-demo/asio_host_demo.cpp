@@ -8,7 +8,7 @@
 #include "tools/asio-host/host_session.h"
 #include "tools/asio-host/measurements.h"
 
-std::vector<demo::AsioHostFigures> RunAsioHost(machine::Machine& pc) {
+std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
     std::vector<demo::AsioHostFigures> figures;
     asio_tool::AsioMachine machine(pc);
     win32::UserProcess process("asio host");
