@@ -17,7 +17,7 @@
 #include <map>
 
 #include "devaccess/core_device_set.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/mixer_state.h"
 #include "system/pellor_system.h"
 #include "tools/asio-loop/asio_loop_host.h"

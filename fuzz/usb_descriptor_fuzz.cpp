@@ -119,11 +119,11 @@ struct FuzzMachine {
     // At exit, before the leak check: the machine shuts down whole, so nothing it held is
     // mistaken for a leak.
     ~FuzzMachine() { nt::UnloadDriver(g_filterDriver); }
-    machine::Machine pc{machine::MachineOptions{.seed = 1, .realtime = false, .folder = "", .processors = 0, .ports = 1}};
+    pc::Machine pc{pc::MachineOptions{.seed = 1, .realtime = false, .folder = "", .processors = 0, .ports = 1}};
 };
 
 // A program opens the core and switches every ASIO channel on; then the device streams.
-void StreamBriefly(machine::Machine& pc) {
+void StreamBriefly(pc::Machine& pc) {
     auto paths = nt::EnabledInterfaces(std::bit_cast<GUID>(pellor::kCoreInterfaceGuid));
     if (paths.empty()) return;
     nt::Process app("app");
@@ -145,7 +145,7 @@ void StreamBriefly(machine::Machine& pc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzMachine fuzz_machine;
-    machine::Machine& pc = fuzz_machine.pc;
+    pc::Machine& pc = fuzz_machine.pc;
     const size_t device_bytes = std::min(size, kDeviceDescriptorBytes);
     g_device.assign(data, data + device_bytes);
     g_configuration.assign(data + device_bytes, data + size);

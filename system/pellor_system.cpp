@@ -14,12 +14,12 @@ namespace pellor {
 
 PellorSystem::PellorSystem(SystemOptions options) {
     if (options.onViolation) nt::SetVerifierHandler(options.onViolation);
-    machine_ = std::make_unique<machine::Machine>(
-        machine::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .processors = options.processors, .ports = options.devices});
+    machine_ = std::make_unique<pc::Machine>(
+        pc::MachineOptions{.seed = options.seed, .realtime = options.realtime, .folder = options.folder, .processors = options.processors, .ports = options.devices});
     std::map<std::string, PDRIVER_INITIALIZE> binaries{{"Pellorp3DRV", core::DriverEntry}};
     if (options.endpointDriver) binaries.emplace("Pellorp3WdmRt", wavert::DriverEntry);
     std::string error;
-    auto inf = machine::InfFile::Parse(kInstallationFile, &error);
+    auto inf = pc::InfFile::Parse(kInstallationFile, &error);
     if (!inf || !machine_->installFromInf(*inf, binaries, &error))
         throw std::runtime_error("Pellorp3.inf: " + error);
 }

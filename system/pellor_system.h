@@ -14,7 +14,7 @@
 #include "platform/device/pellor_p3.h"
 #include "platform/machine/scheduler.h"
 
-namespace machine {
+namespace pc {
 class Machine;
 }
 namespace win32 {
@@ -49,7 +49,7 @@ public:
     void runFor(machine::TimeNs duration) { scheduler().runFor(duration); }
     win32::MachineServices& services();
     // The PC underneath, for the platform's own controls (sleep, device tree).
-    machine::Machine& machine() { return *machine_; }
+    pc::Machine& machine() { return *machine_; }
 
     size_t deviceCount() const;
     // The device, for a caller the machine is not running beside (simulated time between runs,
@@ -68,7 +68,7 @@ public:
     std::vector<std::string> logLines() const;
 
 private:
-    std::unique_ptr<machine::Machine> machine_;
+    std::unique_ptr<pc::Machine> machine_;
 };
 
 }  // namespace pellor

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "tools/asio-host/asio_machine.h"
 #include "tools/asio-host/host_session.h"
 

@@ -18,7 +18,7 @@
 #include "platform/asio/com.h"
 #include "platform/asio/driver_loader.h"
 #include "platform/machine/testing/seed.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "system/pellor_system.h"
 #include "tools/asio-host/asio_machine.h"
 

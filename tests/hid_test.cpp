@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "platform/machine/testing/seed.h"
 #include "system/pellor_system.h"
 

@@ -30,14 +30,14 @@ constexpr char kCapture[] = "{65E8773D-8F56-11D0-A3B9-00A0C9223196}";
 constexpr char kRealtime[] = "{EB115FFC-10C8-4964-831D-6DCB02E6F23F}";
 constexpr char kTopology[] = "{DDA54A40-1E4C-11D1-A050-405705C10000}";
 
-std::vector<machine::InfDriver> Drivers() {
+std::vector<pc::InfDriver> Drivers() {
     std::string error;
-    auto inf = machine::InfFile::Parse(kInstallationFile, &error);
+    auto inf = pc::InfFile::Parse(kInstallationFile, &error);
     EXPECT_TRUE(inf) << error;
     if (!inf) return {};
-    auto drivers = machine::InfDrivers(*inf, &error);
+    auto drivers = pc::InfDrivers(*inf, &error);
     EXPECT_TRUE(drivers) << error;
-    return drivers ? *drivers : std::vector<machine::InfDriver>{};
+    return drivers ? *drivers : std::vector<pc::InfDriver>{};
 }
 
 TEST(Installation, TheFileInstallsEachDriverForItsHardwareIdWithTheCoresSecurity) {
@@ -121,9 +121,9 @@ TEST_P(FileSecurityTest, DecidesWhoOpensTheCore) {
     std::string text = kInstallationFile;
     const std::string shipped = "\"D:P(A;;GA;;;SY)(A;;GA;;;BA)(A;;GRGW;;;IU)\"";
     text.replace(text.find(shipped), shipped.size(), std::string("\"") + c.security + "\"");
-    machine::Machine pc;
+    pc::Machine pc;
     std::string error;
-    auto inf = machine::InfFile::Parse(text, &error);
+    auto inf = pc::InfFile::Parse(text, &error);
     ASSERT_TRUE(inf && pc.installFromInf(*inf, {{"Pellorp3DRV", core::DriverEntry}}, &error)) << error;
     pc.plug();
     nt::Process program("program", c.account);
@@ -157,9 +157,9 @@ TEST_P(DisagreeingFileTest, InstallsNothing) {
     size_t at = text.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.from;
     text.replace(at, std::string(c.from).size(), c.to);
-    machine::Machine pc;
+    pc::Machine pc;
     std::string error;
-    auto inf = machine::InfFile::Parse(text, &error);
+    auto inf = pc::InfFile::Parse(text, &error);
     ASSERT_TRUE(inf) << error;
     EXPECT_FALSE(pc.installFromInf(*inf, {{"Pellorp3DRV", core::DriverEntry}, {"Pellorp3WdmRt", wavert::DriverEntry}}, &error));
     EXPECT_NE(error.find(c.error), std::string::npos) << error;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "devaccess/core_device_set.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
 #include "platform/machine/testing/seed.h"
 #include "system/pellor_system.h"

@@ -47,7 +47,7 @@ protected:
             [seed](const std::string& text) { ADD_FAILURE() << "verifier (seed " << seed << "): " << text; }});
     }
 
-    machine::Machine& machine() { return system_->machine(); }
+    pc::Machine& machine() { return system_->machine(); }
     FdoExtension* fdo(size_t port = 0) {
         DEVICE_OBJECT* pdo = machine().devicePdo(port);
         if (pdo == nullptr || pdo->AttachedDevice == nullptr) return nullptr;

@@ -73,7 +73,7 @@ namespace {
 // Watches one output channel through a rate change: the longest run of frames that do not
 // continue the client's ramp, in device time.
 struct OutputGapMeter {
-    explicit OutputGapMeter(machine::Machine& m) : machine(m) {}
+    explicit OutputGapMeter(pc::Machine& m) : machine(m) {}
     void feed(std::span<const pellor::device::Frame> frames) {
         for (const auto& frame : frames) {
             checker.feed(frame[0]);
@@ -88,7 +88,7 @@ struct OutputGapMeter {
             }
         }
     }
-    machine::Machine& machine;
+    pc::Machine& machine;
     pellor::device::RampChecker checker{0};
     uint64_t errorsSeen = 0;
     machine::TimeNs gapStart = -1;

@@ -60,7 +60,7 @@ protected:
         : core::MachineFixture(seed) {
         if (from_installation_file) {
             std::string error;
-            auto inf = machine::InfFile::Parse(pellor::kInstallationFile, &error);
+            auto inf = pc::InfFile::Parse(pellor::kInstallationFile, &error);
             EXPECT_TRUE(inf && machine().installFromInf(*inf, {{"Pellorp3WdmRt", DriverEntry}}, &error)) << error;
         } else {
             machine().installDriver(pellor::kChildHardwareId, "Pellorp3WdmRt", DriverEntry);

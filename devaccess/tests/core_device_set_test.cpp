@@ -11,7 +11,7 @@
 #include "devaccess/core_device_set.h"
 #include "devaccess/message_call.h"
 #include "devaccess/tests/fake_core_machine.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
 
 namespace {

@@ -111,8 +111,8 @@ uint64_t TestSeed(uint64_t fallback) {
 }
 
 struct FakeCoreMachine::Impl {
-    explicit Impl(uint64_t seed) : pc(machine::MachineOptions{seed, false, ""}) {}
-    machine::Machine pc;
+    explicit Impl(uint64_t seed) : pc(pc::MachineOptions{seed, false, ""}) {}
+    pc::Machine pc;
 };
 
 FakeCoreMachine::FakeCoreMachine(std::vector<FakeCore>& cores, uint64_t seed)

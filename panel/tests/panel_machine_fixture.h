@@ -12,7 +12,7 @@
 #include "panel/link/device_link.h"
 #include "platform/machine/scheduler.h"
 #include "platform/machine/testing/seed.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 
 namespace pellor::panel::testing {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace machine {
+namespace pc {
 
 namespace {
 
@@ -389,4 +389,4 @@ std::optional<std::vector<InfDriver>> InfDrivers(const InfFile& inf, std::string
     return drivers;
 }
 
-}  // namespace machine
+}  // namespace pc

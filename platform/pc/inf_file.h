@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace machine {
+namespace pc {
 
 struct InfLine {
     std::string key;                  // empty for a line without '='
@@ -74,4 +74,4 @@ struct InfDriver {
 // naming the first fault otherwise.
 std::optional<std::vector<InfDriver>> InfDrivers(const InfFile& inf, std::string* error);
 
-}  // namespace machine
+}  // namespace pc

@@ -5,7 +5,7 @@
 #include "platform/nt/registry.h"
 #include "platform/nt/security.h"
 
-namespace machine {
+namespace pc {
 
 namespace {
 constexpr char kControlSet[] = "SYSTEM\\CurrentControlSet\\";
@@ -86,4 +86,4 @@ std::optional<nt::DriverService> Installation::driverServing(const std::string& 
     return it->second;
 }
 
-}  // namespace machine
+}  // namespace pc

@@ -12,7 +12,7 @@
 #include "platform/nt/pnp_manager.h"
 #include "platform/pc/inf_file.h"
 
-namespace machine {
+namespace pc {
 
 class Installation {
 public:
@@ -40,4 +40,4 @@ private:
     std::map<std::string, InfDriver> fromInf_;          // by hardware ID
 };
 
-}  // namespace machine
+}  // namespace pc

@@ -10,12 +10,12 @@
 #include "platform/usb/usb_hub.h"
 #include "platform/win32/machine_services.h"
 
-namespace machine {
+namespace pc {
 
 namespace {
-std::unique_ptr<Scheduler> MakeScheduler(const MachineOptions& options) {
-    if (options.realtime) return std::make_unique<RealTimeScheduler>(options.seed);
-    return std::make_unique<SimulatedScheduler>(options.seed, options.processors);
+std::unique_ptr<machine::Scheduler> MakeScheduler(const MachineOptions& options) {
+    if (options.realtime) return std::make_unique<machine::RealTimeScheduler>(options.seed);
+    return std::make_unique<machine::SimulatedScheduler>(options.seed, options.processors);
 }
 }  // namespace
 
@@ -75,4 +75,4 @@ void Machine::resume() {
     services_->broadcastPower(true);
 }
 
-}  // namespace machine
+}  // namespace pc

@@ -23,13 +23,13 @@ namespace win32 {
 class MachineServices;
 }
 
-namespace machine {
+namespace pc {
 
 struct MachineOptions {
     uint64_t seed = 1;
     bool realtime = false;  // the real monotonic clock instead of simulated time
     std::string folder;     // where the registry is kept; empty: nothing survives the machine
-    unsigned processors = StressProcessors();  // simulated: controlled concurrency on so many; 0 off
+    unsigned processors = machine::StressProcessors();  // simulated: controlled concurrency on so many; 0 off
     size_t ports = 1;       // USB ports, each with a Pellor p3 ready to plug in
 };
 
@@ -43,7 +43,7 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    Scheduler& scheduler() { return *scheduler_; }
+    machine::Scheduler& scheduler() { return *scheduler_; }
     size_t portCount() const { return ports_.size(); }
     usb::HostController& hostController(size_t port = 0) { return *ports_.at(port).host; }
     // The device on a port. In real time its frame thread runs on its own, so other threads
@@ -81,7 +81,7 @@ private:
         std::unique_ptr<pellor::device::PellorP3> device;
         std::unique_ptr<usb::HostController> host;
     };
-    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<machine::Scheduler> scheduler_;
     // The kernel's state, this machine's alone: built after the scheduler, torn down after
     // every port and service below.
     std::unique_ptr<nt::Kernel> kernel_;
@@ -90,4 +90,4 @@ private:
     std::unique_ptr<win32::MachineServices> services_;
 };
 
-}  // namespace machine
+}  // namespace pc

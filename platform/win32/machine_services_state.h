@@ -125,7 +125,7 @@ void ReleaseIo(PendingIo* io);
 // Writes the final status and bytes where the caller's OVERLAPPED wants them.
 void WriteStatusBlock(uint64_t address, NTSTATUS status, uint64_t bytes);
 
-// The user of the calling thread's process (user_process.cpp).
+// The user of the calling thread's process (machine_process.cpp).
 Account CurrentAccount();
 
 // Named pipes (machine_pipes.cpp).

@@ -12,13 +12,13 @@ struct AsioMachine::Impl {
     explicit Impl(const MachineSetup& setup)
         : owned(std::make_unique<pellor::PellorSystem>(pellor::SystemOptions{.seed = setup.seed, .realtime = setup.realtime, .folder = setup.folder, .processors = setup.processors})),
           pc(owned->machine()) {}
-    explicit Impl(machine::Machine& running) : pc(running) {}
+    explicit Impl(pc::Machine& running) : pc(running) {}
     std::unique_ptr<pellor::PellorSystem> owned;
-    machine::Machine& pc;
+    pc::Machine& pc;
     size_t logPrinted = 0;
 };
 
-AsioMachine::AsioMachine(machine::Machine& running) : impl_(std::make_unique<Impl>(running)) {
+AsioMachine::AsioMachine(pc::Machine& running) : impl_(std::make_unique<Impl>(running)) {
     installAsioDriver(builtDriverLibrary());
 }
 

@@ -13,7 +13,7 @@
 namespace pellor::device {
 class PellorP3;
 }
-namespace machine {
+namespace pc {
 class Machine;
 }
 
@@ -32,7 +32,7 @@ public:
     explicit AsioMachine(const MachineSetup& setup);
     // A machine booted elsewhere, with the drivers installed and the device plugged in: only
     // the ASIO driver's registration is added. It stays up when this goes.
-    explicit AsioMachine(machine::Machine& running);
+    explicit AsioMachine(pc::Machine& running);
     ~AsioMachine();  // a machine it booted: unplugs and shuts down
 
     // Runs `use` on the device between two of its microframes (the machine may run in real time

@@ -14,7 +14,7 @@
 
 #include "platform/device/descriptors.h"
 #include "platform/device/pellor_p3.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
 #include "tools/asio-host/asio_machine.h"
 #include "tools/asio-host/host_session.h"

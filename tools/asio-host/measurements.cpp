@@ -8,7 +8,7 @@
 #include "devaccess/core_device_set.h"
 #include "platform/device/pellor_p3.h"
 #include "platform/device/ramp.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 
 namespace asio_tool {
 

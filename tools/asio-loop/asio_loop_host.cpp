@@ -8,7 +8,7 @@
 #include <atomic>
 
 #include "devaccess/core_device_set.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 
 #include "shared/core_codes.h"
 #include "shared/mixer_state.h"

@@ -16,7 +16,7 @@
 
 #include "panel/program/application.h"
 #include "panel/instance/instance_channel.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "tools/common/machine_folder.h"
 #include "tools/panel-launcher/panel_machine.h"
 

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "tools/asio-host/asio_machine.h"
 #include "tools/asio-host/host_session.h"
 #include "tools/asio-host/measurements.h"
 
-std::vector<demo::AsioHostFigures> RunAsioHost(machine::Machine& pc) {
+std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
     std::vector<demo::AsioHostFigures> figures;
     asio_tool::AsioMachine machine(pc);
     win32::UserProcess process("asio host");

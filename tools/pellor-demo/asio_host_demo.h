@@ -7,9 +7,9 @@
 
 #include "tools/pellor-demo/demo_output.h"
 
-namespace machine {
+namespace pc {
 class Machine;
 }
 
 // Returns the figures of each buffer size it ran.
-std::vector<demo::AsioHostFigures> RunAsioHost(machine::Machine& pc);
+std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc);

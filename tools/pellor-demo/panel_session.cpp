@@ -8,7 +8,7 @@
 
 #include "devaccess/core_device_set.h"
 #include "devaccess/message_call.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
 

@@ -31,11 +31,11 @@ PoolByTag PoolOf(const DRIVER_OBJECT* driver) {
 
 }  // namespace
 
-void ObserveFrameWakes(machine::Machine& pc, void (*observer)(void*, machine::TimeNs), void* context) {
+void ObserveFrameWakes(pc::Machine& pc, void (*observer)(void*, machine::TimeNs), void* context) {
     pc.hostController().setFrameWakeObserver(observer, context);
 }
 
-MemorySnapshot TakeMemorySnapshot(machine::Machine& pc) {
+MemorySnapshot TakeMemorySnapshot(pc::Machine& pc) {
     MemorySnapshot snapshot;
     snapshot.residentBytes = ResidentBytes();
     DEVICE_OBJECT* pdo = pc.devicePdo();

@@ -10,7 +10,7 @@
 
 #include "platform/machine/scheduler.h"
 
-namespace machine {
+namespace pc {
 class Machine;
 }
 
@@ -18,7 +18,7 @@ namespace realtime {
 
 // Calls `observer` on the USB frame thread each time it wakes to run a frame, with how late it
 // woke (ns); nullptr stops it. A frame that already read the old observer may still call it.
-void ObserveFrameWakes(machine::Machine& pc, void (*observer)(void* context, machine::TimeNs late_ns), void* context);
+void ObserveFrameWakes(pc::Machine& pc, void (*observer)(void* context, machine::TimeNs late_ns), void* context);
 
 struct PoolUse {
     uint64_t blocks = 0;
@@ -32,7 +32,7 @@ struct MemorySnapshot {
 };
 
 // The core driver (on the Pellor p3's device object) and the endpoint driver (on the core's child).
-MemorySnapshot TakeMemorySnapshot(machine::Machine& pc);
+MemorySnapshot TakeMemorySnapshot(pc::Machine& pc);
 // Prints both snapshots side by side, marking each tag whose pool grew.
 void PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end);
 // Whether any driver's pool grew in blocks or bytes.

@@ -24,7 +24,7 @@
 
 #include "platform/device/pellor_p3.h"
 #include "platform/device/ramp.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
 #include "system/pellor_system.h"
 #include "tools/asio-host/asio_machine.h"

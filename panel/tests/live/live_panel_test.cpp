@@ -9,7 +9,7 @@
 #include "panel/tests/live/live_support.h"
 #include "panel/tests/window_system.h"
 #include "panel/tests/test_support.h"
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 #include "tools/panel-launcher/panel_machine.h"
 
 namespace pellor::panel {

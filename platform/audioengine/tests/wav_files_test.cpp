@@ -29,7 +29,7 @@ protected:
     WavPlaybackTest() {
         // From the installation file, which names the endpoints.
         std::string error;
-        auto inf = machine::InfFile::Parse(pellor::kInstallationFile, &error);
+        auto inf = pc::InfFile::Parse(pellor::kInstallationFile, &error);
         EXPECT_TRUE(inf && machine().installFromInf(*inf, {{"Pellorp3WdmRt", wavert::DriverEntry}}, &error)) << error;
         machine().device().setOutputTap([this](std::span<const pellor::device::Frame> frames) {
             for (const pellor::device::Frame& f : frames) {

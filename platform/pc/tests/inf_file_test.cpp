@@ -4,7 +4,7 @@
 
 #include "platform/pc/inf_file.h"
 
-namespace machine {
+namespace pc {
 namespace {
 
 // A small valid file; each case below breaks one thing in it.
@@ -169,4 +169,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace machine
+}  // namespace pc

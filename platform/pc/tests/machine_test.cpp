@@ -34,7 +34,7 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
     size_t fresh_tree = 0;
     uint32_t first_task_index = 0;
     {
-        machine::Machine first(machine::MachineOptions{.seed = seed});
+        pc::Machine first(pc::MachineOptions{.seed = seed});
         fresh_tree = nt::PnpDeviceTree().size();
         nt::RegistryWriteValue(kLeftKey, "left", REG_DWORD, std::string("\x2a\0\0\0", 4));
         DEVICE_OBJECT* pdo = nt::CreateRootPdo("leftover");
@@ -55,7 +55,7 @@ TEST(MachineTest, ASecondMachineInOneProcessInheritsNothingFromTheFirst) {
         ASSERT_EQ(nt::EnabledInterfaces(kLeftInterface).size(), 1u);
         ASSERT_TRUE(SystemHoldsTag(kLeftTag));
     }
-    machine::Machine second(machine::MachineOptions{.seed = seed});
+    pc::Machine second(pc::MachineOptions{.seed = seed});
     std::string data;
     ULONG type = 0;
     EXPECT_FALSE(nt::RegistryReadValue(kLeftKey, "left", &data, &type));

@@ -1,4 +1,4 @@
-#include "platform/win32/user_process.h"
+#include "platform/win32/machine_process.h"
 
 #include <map>
 #include <mutex>
