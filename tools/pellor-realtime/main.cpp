@@ -41,12 +41,12 @@ namespace {
 // The host runs the shortest period at the default rate.
 constexpr int32_t kAsioPeriodFrames = static_cast<int32_t>(pellor::kBufferFramesMin);
 constexpr double kAsioRateHz = pellor::kDefaultSampleRate;
+constexpr int64_t kSettleMs = 1000;  // streams started, rings filled, pool at its working size
 
 // "32 frames, 48000 Hz"
 std::string HostShape() {
     return std::to_string(kAsioPeriodFrames) + " frames, " + std::to_string(pellor::kDefaultSampleRate) + " Hz";
 }
-constexpr int64_t kSettleMs = 1000;  // streams started, rings filled, pool at its working size
 
 enum class Priority { NotAsked, Refused, Granted };
 
