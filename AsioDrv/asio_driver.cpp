@@ -1,6 +1,5 @@
 #include "AsioDrv/asio_driver.h"
 
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -9,6 +8,7 @@
 #include "AsioDrv/device_listener.h"
 #include "AsioDrv/driver_class.h"
 #include "AsioDrv/ring_access.h"
+#include "shared/core_codes.h"
 
 namespace asiodrv {
 
@@ -22,19 +22,10 @@ HANDLE retiredThread = nullptr;
 
 namespace {
 
-constexpr double kSampleRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
-constexpr int32_t kMinBufferFrames = 32;
-constexpr int32_t kMaxBufferFrames = 2048;
-constexpr int32_t kPreferredBufferFrames = 256;
-
 bool IsSupportedRate(double rate) {
-    for (double r : kSampleRates)
-        if (r == rate) return true;
+    for (uint32_t r : pellor::kSampleRateTable)
+        if (static_cast<double>(r) == rate) return true;
     return false;
-}
-
-bool IsBufferSize(uint32_t frames) {
-    return frames >= kMinBufferFrames && frames <= kMaxBufferFrames && std::has_single_bit(frames);
 }
 
 constexpr char kAnotherObjectActive[] = "Open ASIO failed: another driver object of this program holds the device";
@@ -241,9 +232,9 @@ ASIOError AsioDirectSound::getBufferSize(AsioLong* minSize, AsioLong* maxSize, A
     if (!requireDevice()) return ASE_NotPresent;
     devices->select(0);
     const uint32_t current = devices->getBufferSize();
-    *minSize = kMinBufferFrames;
-    *maxSize = kMaxBufferFrames;
-    *preferredSize = IsBufferSize(current) ? static_cast<AsioLong>(current) : kPreferredBufferFrames;
+    *minSize = static_cast<AsioLong>(pellor::kBufferFramesMin);
+    *maxSize = static_cast<AsioLong>(pellor::kBufferFramesMax);
+    *preferredSize = static_cast<AsioLong>(pellor::IsOfferedBufferFrames(current) ? current : pellor::kBufferFramesDefault);
     *granularity = -1;
     return ASE_OK;
 }
@@ -353,7 +344,7 @@ ASIOError AsioDirectSound::controlPanel() {
 // asked for once, and the host must give its callbacks.
 ASIOError AsioDirectSound::checkBufferRequest(const ASIOBufferInfo* infos, AsioLong count, AsioLong frames,
                                               const ASIOCallbacks* callbacks) {
-    if (frames < 0 || !IsBufferSize(static_cast<uint32_t>(frames))) {
+    if (frames < 0 || !pellor::IsOfferedBufferFrames(static_cast<uint32_t>(frames))) {
         appendErrorText(errorText_, "ASIO Open Fails: createBuffers fail... bufferSize not allowed");
         return ASE_InvalidMode;
     }

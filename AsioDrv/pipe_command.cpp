@@ -1,16 +1,15 @@
 #include "AsioDrv/pipe_command.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "shared/core_codes.h"
+
 namespace asiodrv {
 
 namespace {
-
-constexpr uint32_t kRates[] = {44100, 48000, 88200, 96000, 176400, 192000};
 
 uint32_t ParseDecimal(const uint8_t* digits, size_t length) {
     char text[kPipeCommandBytes] = {};
@@ -29,11 +28,8 @@ PipeCommand parsePipeCommand(const uint8_t* record, size_t length) {
         return {PipeAction::End, 0, std::strtoull(key, nullptr, 16)};
     }
     const uint32_t value = ParseDecimal(record + 2, kPipeCommandBytes - 2);
-    if (record[0] == 's' && record[1] == 'r') {
-        for (uint32_t rate : kRates)
-            if (rate == value) return {PipeAction::SampleRate, value};
-    }
-    if (record[0] == 'l' && record[1] == 'c' && value >= 32 && value <= 2048 && std::has_single_bit(value))
+    if (record[0] == 's' && record[1] == 'r' && pellor::IsSupportedSampleRate(value)) return {PipeAction::SampleRate, value};
+    if (record[0] == 'l' && record[1] == 'c' && pellor::IsOfferedBufferFrames(value))
         return {PipeAction::BufferSize, value};
     return {};
 }

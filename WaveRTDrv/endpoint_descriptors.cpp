@@ -1,6 +1,7 @@
 #include "WaveRTDrv/endpoint_descriptors.h"
 
 #include "WaveRTDrv/wavert_properties.h"
+#include "shared/core_codes.h"
 
 namespace wavert {
 
@@ -22,7 +23,7 @@ constexpr KSDATARANGE_AUDIO PcmRange(ULONG channels, ULONG bits_min, ULONG bits_
 }
 // The render range carries no limits: render formats rest on the intersection and the format check.
 KSDATARANGE_AUDIO kRenderPcmRange = PcmRange(0, 0, 0, 0, 0);
-KSDATARANGE_AUDIO kCapturePcmRange = PcmRange(2, 16, 24, 44100, 192000);
+KSDATARANGE_AUDIO kCapturePcmRange = PcmRange(2, 16, 24, pellor::kSampleRateMin, pellor::kSampleRateMax);
 
 struct ModeAttributeList {
     KSMULTIPLE_ITEM header;

@@ -16,17 +16,20 @@ constexpr KSDATAFORMAT_WAVEFORMATEXTENSIBLE StereoPcm(WORD container_bits, WORD 
     return f;
 }
 
+constexpr DWORD Rate(ULONG index) { return pellor::kSampleRateTable[index]; }
+
 const ModeEntry kRenderModes[] = {{AUDIO_SIGNALPROCESSINGMODE_RAW, nullptr}};
 const ModeEntry kCaptureModes[] = {{AUDIO_SIGNALPROCESSINGMODE_RAW, nullptr}, {AUDIO_SIGNALPROCESSINGMODE_RAW, nullptr}};
 
 }  // namespace
 
-// Stereo 16-bit, then stereo 24-in-32, each at every device rate.
+// Stereo 16-bit, then stereo 24-in-32, each at every device rate in table order.
+static_assert(pellor::kSampleRateCount == 6, "one entry per rate below");
 const KSDATAFORMAT_WAVEFORMATEXTENSIBLE kDeviceFormats[kDeviceFormatCount] = {
-    StereoPcm(16, 16, 44100), StereoPcm(16, 16, 48000),  StereoPcm(16, 16, 88200),
-    StereoPcm(16, 16, 96000), StereoPcm(16, 16, 176400), StereoPcm(16, 16, 192000),
-    StereoPcm(32, 24, 44100), StereoPcm(32, 24, 48000),  StereoPcm(32, 24, 88200),
-    StereoPcm(32, 24, 96000), StereoPcm(32, 24, 176400), StereoPcm(32, 24, 192000),
+    StereoPcm(16, 16, Rate(0)), StereoPcm(16, 16, Rate(1)), StereoPcm(16, 16, Rate(2)),
+    StereoPcm(16, 16, Rate(3)), StereoPcm(16, 16, Rate(4)), StereoPcm(16, 16, Rate(5)),
+    StereoPcm(32, 24, Rate(0)), StereoPcm(32, 24, Rate(1)), StereoPcm(32, 24, Rate(2)),
+    StereoPcm(32, 24, Rate(3)), StereoPcm(32, 24, Rate(4)), StereoPcm(32, 24, Rate(5)),
 };
 
 const PinFormatEntry kRenderPinFormats[kPinsPerWaveFilter] = {

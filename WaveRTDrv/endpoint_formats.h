@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/portcls/ks.h"
+#include "shared/core_codes.h"
 
 namespace wavert {
 
@@ -21,7 +22,7 @@ struct PinFormatEntry {
     ULONG modeCount;
 };
 
-inline constexpr ULONG kDeviceFormatCount = 12;
+inline constexpr ULONG kDeviceFormatCount = 2 * pellor::kSampleRateCount;  // two sample shapes
 inline constexpr ULONG kPinsPerWaveFilter = 2;
 extern const KSDATAFORMAT_WAVEFORMATEXTENSIBLE kDeviceFormats[kDeviceFormatCount];
 extern const PinFormatEntry kRenderPinFormats[kPinsPerWaveFilter];

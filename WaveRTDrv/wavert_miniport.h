@@ -6,6 +6,7 @@
 #include "WaveRTDrv/core_link.h"
 #include "WaveRTDrv/endpoint_pair.h"
 #include "platform/nt/rundown.h"
+#include "shared/core_codes.h"
 
 namespace wavert {
 
@@ -89,7 +90,7 @@ private:
     // CoreCall, under its run-down protection.
     CoreRoute core_;
     EX_RUNDOWN_REF coreRundown_;
-    ULONG currentRate_ = 48000;
+    ULONG currentRate_ = pellor::kDefaultSampleRate;
     ULONG mixedContentId_ = 0;
     IAdapterCommon* adapter_ = nullptr;
     IPortEvents* portEvents_ = nullptr;

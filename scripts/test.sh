@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 source scripts/steps.sh
 # The platform's layers: no folder may include one that includes it back.
 step "include cycles" scripts/include_cycles.sh
+# Each device rate is written once, in shared/; the check first proves itself on planted rates.
+step "domain constants" scripts/check_constants.sh
 step "setup (Debian packages)" scripts/setup.sh
 
 # The kernel drivers as real Windows images against the real kernel, KS and port-class headers,

@@ -26,6 +26,9 @@ inline constexpr uint32_t kMaxCoreDevices = 8;
 
 // Supported device rates in Hz, in table order; anything else is replaced by the default.
 inline constexpr uint32_t kSampleRateTable[] = {44100, 48000, 88200, 96000, 176400, 192000};
+inline constexpr uint32_t kSampleRateCount = sizeof kSampleRateTable / sizeof kSampleRateTable[0];
+inline constexpr uint32_t kSampleRateMin = kSampleRateTable[0];
+inline constexpr uint32_t kSampleRateMax = kSampleRateTable[kSampleRateCount - 1];
 inline constexpr uint32_t kDefaultSampleRate = 48000;
 
 constexpr bool IsSupportedSampleRate(uint32_t rate_hz) {
@@ -38,6 +41,20 @@ constexpr bool IsSupportedSampleRate(uint32_t rate_hz) {
 inline constexpr uint32_t kBufferFramesMin = 32;
 inline constexpr uint32_t kBufferFramesMax = 2048;
 inline constexpr uint32_t kBufferFramesDefault = 256;
+
+// The periods offered to ASIO hosts and in the panel's menu: the powers of two from the least
+// to the most (the core itself takes any size between them).
+constexpr bool IsOfferedBufferFrames(uint32_t frames) {
+    return frames >= kBufferFramesMin && frames <= kBufferFramesMax && (frames & (frames - 1)) == 0;
+}
+static_assert(IsOfferedBufferFrames(kBufferFramesMin) && IsOfferedBufferFrames(kBufferFramesMax) &&
+              IsOfferedBufferFrames(kBufferFramesDefault));
+constexpr uint32_t OfferedBufferFramesCount() {
+    uint32_t count = 0;
+    for (uint32_t frames = kBufferFramesMin; frames <= kBufferFramesMax; frames *= 2) ++count;
+    return count;
+}
+inline constexpr uint32_t kOfferedBufferFramesCount = OfferedBufferFramesCount();  // 32, 64, ..., 2048
 
 // Playback transfers kept in flight.
 inline constexpr uint32_t kUsbBufferCountMin = 2;

@@ -17,7 +17,6 @@ namespace core {
 
 namespace {
 
-constexpr ULONG kCaptureTransfers = 10;
 constexpr ULONG kWaitSliceMs = 100;
 constexpr ULONG kPatientSlices = 40;  // after 4 s a stuck stack is logged (and still awaited)
 

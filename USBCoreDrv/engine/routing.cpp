@@ -16,7 +16,7 @@ namespace core {
 namespace {
 
 constexpr uint32_t kEntries = 10;
-constexpr uint32_t kEntrySamples = 2048;  // one period at the largest size
+constexpr uint32_t kEntrySamples = pellor::kBufferFramesMax;  // one period at the largest size
 constexpr size_t kBlockBytes = size_t{pellor::kClientCount} * pellor::kChannelsPerClient * kEntries * kEntrySamples * 4;
 constexpr ULONG kSamplesPerFrame = pellor::kUsbChannels;
 

@@ -21,7 +21,9 @@ struct StreamEngine;
 inline constexpr ULONG kPacketsPerTransfer = 8;       // one per 125 us microframe
 inline constexpr ULONG kCaptureSlotBytes = 312;       // 26 frames, the largest packet taken
 inline constexpr ULONG kTransferBytes = kPacketsPerTransfer * kCaptureSlotBytes;  // 2,496
-inline constexpr ULONG kMaxTransfers = 10;            // capture keeps all ten in flight
+inline constexpr ULONG kCaptureTransfers = 10;        // capture keeps ten in flight
+inline constexpr ULONG kMaxTransfers = kCaptureTransfers;  // playback keeps at most kUsbBufferCountMax
+static_assert(pellor::kUsbBufferCountMax <= kMaxTransfers);
 inline constexpr ULONG kPacketFrameFifoEntries = 128;
 inline constexpr ULONG kPeriodBytesPerFrame = 16;     // four 32-bit samples
 inline constexpr UCHAR kCaptureInterface = 2;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "panel/link/device_link.h"
+#include "shared/core_codes.h"
 
 namespace pellor::panel {
 
@@ -16,9 +17,9 @@ class MixerCommands {
 public:
     using PipeSender = std::function<void(std::string_view text)>;
 
-    static constexpr uint32_t kDefaultRate = 48000;
-    static constexpr uint32_t kDefaultBufferFrames = 256;
-    static constexpr uint32_t kDefaultUsbBuffers = 4;
+    static constexpr uint32_t kDefaultRate = kDefaultSampleRate;
+    static constexpr uint32_t kDefaultBufferFrames = kBufferFramesDefault;
+    static constexpr uint32_t kDefaultUsbBuffers = kUsbBufferCountDefault;
 
     // `sendToAsio` empty: the command pipe.
     explicit MixerCommands(PanelDeviceLink& link, PipeSender sendToAsio = {});

@@ -3,20 +3,26 @@
 #include <windows.h>
 
 #include <atomic>
+#include <iterator>
 
 #include "panel/face/window_frame.h"
 #include "panel/program/main_component.h"
 #include "panel/face/preset_commands.h"
+#include "shared/core_codes.h"
 
 namespace pellor::panel {
 
 namespace {
 
-constexpr const char* kSampleRateTexts[] = {"44100  Hz", "48000  Hz", "88200  Hz", "96000  Hz", "176400 Hz", "192000 Hz"};
+constexpr int kSampleRates = static_cast<int>(kSampleRateCount);
 constexpr const char* kUsbBufferTexts[] = {"2", "3", "4", "5", "6", "7"};
-constexpr const char* kLatencyTexts[] = {"32   samples",  "64   samples",  "128  samples", "256  samples",
-                                         "512  samples",  "1024 samples", "2048 samples"};
-constexpr uint32_t kLatencyFrames[] = {32, 64, 128, 256, 512, 1024, 2048};
+constexpr int kLatencies = static_cast<int>(kOfferedBufferFramesCount);
+
+// "44100  Hz", "176400 Hz": the figure padded to seven columns.
+juce::String SampleRateText(uint32_t rate) { return juce::String(rate).paddedRight(' ', 7) + "Hz"; }
+// "32   samples", "2048 samples": the figure padded to five columns.
+juce::String LatencyText(uint32_t frames) { return juce::String(frames).paddedRight(' ', 5) + "samples"; }
+uint32_t LatencyFrames(int index) { return kBufferFramesMin << index; }
 
 constexpr const char* kLatencyRefusedTitle = "Failed change latency";
 constexpr const char* kLatencyRefusedText = "\nSome audio streams are open. \nPlease stop them and retry.";
@@ -42,13 +48,14 @@ juce::PopupMenu MainComponent::getMenuForIndex(int index, const juce::String&) {
             menu.addItem(kFactoryDefaults, "Factory Defaults", enabled, false);
             menu.addSeparator();
             juce::PopupMenu rates, usbBuffers, latency;
-            for (int i = 0; i < 6; ++i)
-                rates.addItem(kSampleRateFirst + i, kSampleRateTexts[i], enabled, ticks.sampleRate == kSampleRateTable[i]);
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < kSampleRates; ++i)
+                rates.addItem(kSampleRateFirst + i, SampleRateText(kSampleRateTable[i]), enabled,
+                              ticks.sampleRate == kSampleRateTable[i]);
+            for (int i = 0; i < static_cast<int>(std::size(kUsbBufferTexts)); ++i)
                 usbBuffers.addItem(kUsbBufferFirst + i, kUsbBufferTexts[i], enabled,
                                    juce::String(ticks.usbBufferCount) == kUsbBufferTexts[i]);
-            for (int i = 0; i < 7; ++i)
-                latency.addItem(kLatencyFirst + i, kLatencyTexts[i], enabled, ticks.bufferFrames == kLatencyFrames[i]);
+            for (int i = 0; i < kLatencies; ++i)
+                latency.addItem(kLatencyFirst + i, LatencyText(LatencyFrames(i)), enabled, ticks.bufferFrames == LatencyFrames(i));
             menu.addSubMenu("Sample rate", rates, enabled);
             menu.addSeparator();
             menu.addSubMenu("USB Buffer", usbBuffers, enabled);
@@ -95,12 +102,12 @@ void MainComponent::menuItemSelected(int id, int) {
 void MainComponent::runMenuCommand(int id) {
     const bool deviceCommand = id >= kSampleRateFirst || id == kFactoryDefaults || id == kRouting || id == kLoopback;
     if (deviceCommand && !deviceConnected) return;  // a menu opened before the device left
-    if (id >= kSampleRateFirst && id < kSampleRateFirst + 6) return changeSampleRate(kSampleRateTable[id - kSampleRateFirst]);
-    if (id >= kUsbBufferFirst && id < kUsbBufferFirst + 6) {
+    if (id >= kSampleRateFirst && id < kSampleRateFirst + kSampleRates) return changeSampleRate(kSampleRateTable[id - kSampleRateFirst]);
+    if (id >= kUsbBufferFirst && id < kUsbBufferFirst + static_cast<int>(std::size(kUsbBufferTexts))) {
         commands.setUsbBufferCount(static_cast<uint32_t>(id - (kUsbBufferFirst - 2)));
         return;
     }
-    if (id >= kLatencyFirst && id < kLatencyFirst + 7) return changeBufferSize(kLatencyFrames[id - kLatencyFirst]);
+    if (id >= kLatencyFirst && id < kLatencyFirst + kLatencies) return changeBufferSize(LatencyFrames(id - kLatencyFirst));
 
     switch (id) {
         case kAlwaysOnTop: {

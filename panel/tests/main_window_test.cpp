@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -297,6 +298,45 @@ TEST_F(MainWindow, TheMenusWorkFromTheKeyboard) {
     press(juce::KeyPress::escapeKey);
     testing::DeliverPendingMessages();
     EXPECT_EQ(TopMenu(), nullptr);
+}
+
+// The Config menu's items in [first, end), each as its text, "* " before the ticked one.
+std::vector<std::string> ConfigItems(MainComponent& panel, int first, int end) {
+    std::vector<std::string> items;
+    const auto config = panel.getMenuForIndex(1, {});
+    for (juce::PopupMenu::MenuItemIterator item(config, true); item.next();)
+        if (const auto& i = item.getItem(); i.itemID >= first && i.itemID < end)
+            items.push_back((i.isTicked ? "* " : "") + i.text.toStdString());
+    return items;
+}
+
+// Every rate and every period has its item in the device's words, in order, the current one
+// ticked; each item chooses its value and an identifier just past the last chooses nothing.
+TEST_F(MainWindow, TheRateAndLatencyMenusOfferEveryValueAndChooseIt) {
+    open();
+    const auto rates = [&] { return ConfigItems(*panel, MainComponent::kSampleRateFirst, MainComponent::kUsbBufferFirst); };
+    const auto latencies = [&] { return ConfigItems(*panel, MainComponent::kLatencyFirst, MainComponent::kLoadPreset); };
+    EXPECT_EQ(rates(), (std::vector<std::string>{"44100  Hz", "* 48000  Hz", "88200  Hz", "96000  Hz", "176400 Hz",
+                                                 "192000 Hz"}));
+    EXPECT_EQ(latencies(), (std::vector<std::string>{"32   samples", "64   samples", "128  samples", "* 256  samples",
+                                                     "512  samples", "1024 samples", "2048 samples"}));
+
+    panel->menuItemSelected(MainComponent::kSampleRateFirst + 5, 1);
+    panel->menuItemSelected(MainComponent::kLatencyFirst + 6, 1);
+    settle();
+    EXPECT_EQ(host->device().sampleRateHz(), 192000u);
+    EXPECT_EQ(rates().back(), "* 192000 Hz");
+    EXPECT_EQ(latencies().back(), "* 2048 samples");
+    panel->menuItemSelected(MainComponent::kSampleRateFirst, 1);
+    panel->menuItemSelected(MainComponent::kLatencyFirst, 1);
+    settle();
+    EXPECT_EQ(host->device().sampleRateHz(), 44100u);
+    EXPECT_EQ(latencies().front(), "* 32   samples");
+    panel->menuItemSelected(MainComponent::kSampleRateFirst + 6, 1);
+    panel->menuItemSelected(MainComponent::kLatencyFirst + 7, 1);
+    settle();
+    EXPECT_EQ(host->device().sampleRateHz(), 44100u);
+    EXPECT_EQ(latencies().front(), "* 32   samples");
 }
 
 // A routing drawn with the mouse, saved from the menu under a name typed without the

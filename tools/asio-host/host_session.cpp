@@ -7,6 +7,8 @@ namespace asio_tool {
 
 namespace {
 
+// The rates hosts commonly ask about, written out rather than taken from the device's table so
+// that the capabilities show what the driver answers for each. literal rates: a host's own list
 constexpr double kProbeRates[] = {8000, 11025, 22050, 32000, 44100, 48000, 88200, 96000, 176400, 192000, 352800, 384000};
 
 // Callback slots: the contract's callbacks carry no context, so each live session takes a slot

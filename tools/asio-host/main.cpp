@@ -8,11 +8,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include "platform/device/descriptors.h"
 #include "platform/device/pellor_p3.h"
 #include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
@@ -49,8 +49,11 @@ void AddCommon(CLI::App* command, Common& common) {
     command->add_option("--period", common.host.bufferFrames,
                         "buffer size in frames, within the driver's range (default: the driver's preferred)")
         ->check(CLI::Range(1, 1 << 20));
-    command->add_option("--usb-buffers", common.usbBuffers, "USB buffers the core keeps in flight (2..9)")->check(CLI::Range(2, 9));
-    std::vector<uint32_t> rates(pellor::device::kSupportedRatesHz.begin(), pellor::device::kSupportedRatesHz.end());
+    command->add_option("--usb-buffers", common.usbBuffers,
+                        "USB buffers the core keeps in flight (" + std::to_string(pellor::kUsbBufferCountMin) + ".." +
+                            std::to_string(pellor::kUsbBufferCountMax) + ")")
+        ->check(CLI::Range(pellor::kUsbBufferCountMin, pellor::kUsbBufferCountMax));
+    const std::vector<uint32_t> rates(std::begin(pellor::kSampleRateTable), std::end(pellor::kSampleRateTable));
     command->add_option("--rate", common.rate, "sample rate the panel sets before the host starts, Hz")->check(CLI::IsMember(rates));
     command->add_flag("--no-time-info", common.noTimeInfo, "answer kAsioSupportsTimeInfo with 0 (bufferSwitch)");
     command->add_flag("--json", common.json, "print the figures as JSON");
@@ -84,7 +87,8 @@ std::unique_ptr<Host> OpenHost(Common& common) {
     const int32_t period = common.host.bufferFrames;
     auto host = std::make_unique<Host>(common);
     const bool schedule = common.usbBuffers != 0 || common.rate != 0;
-    if (schedule && !setCoreSchedule(common.rate != 0 ? common.rate : 48000, common.usbBuffers != 0 ? common.usbBuffers : 4)) {
+    if (schedule && !setCoreSchedule(common.rate != 0 ? common.rate : pellor::kDefaultSampleRate,
+                                    common.usbBuffers != 0 ? common.usbBuffers : pellor::kUsbBufferCountDefault)) {
         Fail("the core cannot be reached to set the rate and USB buffers");
         return nullptr;
     }

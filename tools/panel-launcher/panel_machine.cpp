@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/device/generators.h"
+#include "shared/core_codes.h"
 #include "tools/asio-loop/asio_loop_host.h"
 
 namespace pellor::launcher {
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kRate = static_cast<int>(kDefaultSampleRate);  // the device's rate after a start
 constexpr int kSeconds = 6;
 
 // Two sines whose levels swell and fade (left every 3 s, right every 2 s), as a sound file:

@@ -38,9 +38,15 @@
 
 namespace {
 
-constexpr int32_t kAsioPeriodFrames = 32;
-constexpr double kAsioRateHz = 48000;
+// The host runs the shortest period at the default rate.
+constexpr int32_t kAsioPeriodFrames = static_cast<int32_t>(pellor::kBufferFramesMin);
+constexpr double kAsioRateHz = pellor::kDefaultSampleRate;
 constexpr int64_t kSettleMs = 1000;  // streams started, rings filled, pool at its working size
+
+// "32 frames, 48000 Hz"
+std::string HostShape() {
+    return std::to_string(kAsioPeriodFrames) + " frames, " + std::to_string(pellor::kDefaultSampleRate) + " Hz";
+}
 
 enum class Priority { NotAsked, Refused, Granted };
 
@@ -169,7 +175,7 @@ bool WritePlot(const std::string& path, const Measurements& m, const std::vector
         dac_over.points.emplace_back(at + 0.2, static_cast<double>(timeline[s].dacOverruns));
     }
     xruns.series = {under, over, dac_over};
-    return tools::WriteSvgPlot(path, "pellor-realtime: " + std::to_string(timeline.size()) + " s at 32 frames, 48000 Hz",
+    return tools::WriteSvgPlot(path, "pellor-realtime: " + std::to_string(timeline.size()) + " s at " + HostShape(),
                                {lateness, xruns}, error);
 }
 
@@ -206,7 +212,7 @@ int Run(const Options& options) {
         std::string error;
         bool started = asio_tool::findDriver("", &entry) && host.open(entry, &error) && host.init(&error);
         if (started && host.capabilities().sampleRate != kAsioRateHz && host.driver()->setSampleRate(kAsioRateHz) != ASE_OK)
-            error = "the driver refused 48000 Hz";
+            error = "the driver refused " + std::to_string(pellor::kDefaultSampleRate) + " Hz";
         started = started && error.empty() && host.start([&m](const asio_tool::Period& p) { OnPeriod(m, p); }, &error);
         if (!started) {
             std::fprintf(stderr, "pellor-realtime: the ASIO host could not start: %s\n", error.empty() ? "no driver registered" : error.c_str());
@@ -331,7 +337,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    CLI::App app{"pellor-realtime: runs the Pellor p3 machine with the ASIO driver loaded by a host (32 frames, 48000 Hz,\n"
+    CLI::App app{"pellor-realtime: runs the Pellor p3 machine with the ASIO driver loaded by a host (" + HostShape() + ",\n"
                  "every channel) and an application on \"Speakers 1\", and reports the USB frame clock's and the ASIO\n"
                  "buffer-switch thread's wake-up lateness (p50, p99, p99.9, max), the device's xruns (its converters keep\n"
                  "their own time: a late frame wake-up costs samples), ring shortfalls, whether real-time priority was\n"

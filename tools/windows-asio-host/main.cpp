@@ -27,6 +27,7 @@
 #include "panel/link/hid_monitor.h"
 #include "panel/link/pipe_command.h"
 #include "platform/asio/asio.h"
+#include "shared/core_codes.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ int CheckDeviceAccess() {
     Check(!devices.getMixerState(&state), "a message to no device fails");
     Check(devices.getBufferSize() == 0, "getBufferSize of no device is 0");
     Check(pellor::queryStreaming() == 0, "queryStreaming without a device is 0");
-    Check(pellor::notifyRateChanged(48000) == 0, "a rate notice without the endpoint driver is 0");
+    Check(pellor::notifyRateChanged(pellor::kDefaultSampleRate) == 0, "a rate notice without the endpoint driver is 0");
     devices.closeAll();
 
     // The panel's HID side: the system's HID class answers, and no function of the device is in it.
