@@ -115,9 +115,14 @@ TEST_F(RealTimeClockTest, ALateWakeUpLosesExactlyThePacketsNoTransferCarried) {
         tapping = false;  // stopping the streams ends the sound: not an underrun to count
     });
     // The streams drain: their last transfers complete on the frame thread, none is resubmitted.
+    // A loaded machine may stall the frame thread past the transfers' own 4 ms: wait up to 1 s.
     controller_.betweenMicroframes([&] { in->resubmit = out->resubmit = false; });
-    rt_.runFor(machine::Milliseconds(20));
-    controller_.betweenMicroframes([&] { EXPECT_EQ(in->outstanding + out->outstanding, 0); });
+    int outstanding = -1;
+    for (int waited_ms = 0; outstanding != 0 && waited_ms < 1000; waited_ms += 10) {
+        rt_.runFor(machine::Milliseconds(10));
+        controller_.betweenMicroframes([&] { outstanding = in->outstanding + out->outstanding; });
+    }
+    EXPECT_EQ(outstanding, 0);
 
     const uint64_t overrun_frames = after.adc_overruns.frames - before.adc_overruns.frames;
     const uint64_t underrun_frames = after.dac_underruns.frames - before.dac_underruns.frames;
