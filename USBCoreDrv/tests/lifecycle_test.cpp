@@ -20,6 +20,33 @@ using namespace pellor;
 
 std::string SettingsKey(DEVICE_OBJECT* pdo) { return nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER); }
 
+// The hub reads the device descriptor when the device arrives; faults meant for the core's own
+// reads are armed when the core's AddDevice runs.
+std::function<void()> g_on_add_device;
+
+NTSTATUS ArmingEntry(DRIVER_OBJECT* driver, UNICODE_STRING* path) {
+    NTSTATUS status = DriverEntry(driver, path);
+    driver->DriverExtension->AddDevice = [](DRIVER_OBJECT* d, DEVICE_OBJECT* pdo) {
+        if (g_on_add_device) g_on_add_device();
+        return AddDevice(d, pdo);
+    };
+    return status;
+}
+
+// Queries the core link on the child as the endpoint driver does, and keeps it.
+NTSTATUS QueryCoreLink(DEVICE_OBJECT* child, CoreLinkInterface* link, USHORT size, USHORT version) {
+    static const GUID kGuid = std::bit_cast<GUID>(kCoreInterfaceGuid);
+    return nt::SendSystemIrp(child, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
+               s->MajorFunction = IRP_MJ_PNP;
+               s->MinorFunction = IRP_MN_QUERY_INTERFACE;
+               s->Parameters.QueryInterface.InterfaceType = &kGuid;
+               s->Parameters.QueryInterface.Size = size;
+               s->Parameters.QueryInterface.Version = version;
+               s->Parameters.QueryInterface.Interface = reinterpret_cast<INTERFACE*>(link);
+           })
+        .Status;
+}
+
 class LifecycleTest : public MachineFixture {
 protected:
     // Plugs once to learn where the device keeps its settings, then unplugs.
@@ -116,19 +143,6 @@ TEST_F(LifecycleTest, StoredSettingsAreValidatedLoadedAndSavedBack) {
     EXPECT_TRUE(logged("LoadRegistry - STATUS_BUFFER_TOO_SMALL"));
 }
 
-// The hub reads the device descriptor when the device arrives; faults meant for the core's own
-// reads are armed when the core's AddDevice runs.
-std::function<void()> g_on_add_device;
-
-NTSTATUS ArmingEntry(DRIVER_OBJECT* driver, UNICODE_STRING* path) {
-    NTSTATUS status = DriverEntry(driver, path);
-    driver->DriverExtension->AddDevice = [](DRIVER_OBJECT* d, DEVICE_OBJECT* pdo) {
-        if (g_on_add_device) g_on_add_device();
-        return AddDevice(d, pdo);
-    };
-    return status;
-}
-
 TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheStart) {
     machine().installDriver(kPellorHardwareId, "Pellorp3DRV", ArmingEntry);
     auto& faults = machine().device().faults();
@@ -156,20 +170,6 @@ TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheS
     }
     g_on_add_device = nullptr;
     EXPECT_TRUE(logged("failed to start"));
-}
-
-// Queries the core link on the child as the endpoint driver does, and keeps it.
-NTSTATUS QueryCoreLink(DEVICE_OBJECT* child, CoreLinkInterface* link, USHORT size, USHORT version) {
-    static const GUID kGuid = std::bit_cast<GUID>(kCoreInterfaceGuid);
-    return nt::SendSystemIrp(child, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
-               s->MajorFunction = IRP_MJ_PNP;
-               s->MinorFunction = IRP_MN_QUERY_INTERFACE;
-               s->Parameters.QueryInterface.InterfaceType = &kGuid;
-               s->Parameters.QueryInterface.Size = size;
-               s->Parameters.QueryInterface.Version = version;
-               s->Parameters.QueryInterface.Interface = reinterpret_cast<INTERFACE*>(link);
-           })
-        .Status;
 }
 
 TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop) {
@@ -320,12 +320,6 @@ TEST_P(PlugAndPlayCycle, StartStopDisableSurpriseRemovalSleepAndResumeLeaveNothi
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlugAndPlayCycle, ::testing::Values(1, 2, 3, 0xC0FFEE));
 
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
-
 TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetDeletePending) {
     machine().plug();
     nt::Process panel("Pellorp3Pan");
@@ -373,12 +367,6 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
     nt::ProcessScope in_panel(panel);
     nt::CloseHandle(device);
 }
-
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
 
 // The endpoint driver's messages, each with its effect on the core.
 TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
@@ -444,12 +432,6 @@ TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
     send(7, {});
     EXPECT_TRUE(logged("No address in MessageDisPatch 7"));
 }
-
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
 
 TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
     machine().plug();
