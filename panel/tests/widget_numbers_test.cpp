@@ -105,11 +105,6 @@ protected:
         right.setLookAndFeel(nullptr);
     }
 
-    void wheelOverGap(float deltaY) {
-        juce::MouseWheelDetails wheel{0.0f, deltaY, false, false, false};
-        group.mouseWheelMove(testing::MouseAt(group, group.getLinkZone().getCentre().toFloat(), false), wheel);
-    }
-
     ZarvSliderLookAndFeel2 look;
     juce::Slider left, right;
     SliderStereoGroup2 group{left, right, look, 22, 33, 56, 323, 11};
@@ -119,23 +114,30 @@ TEST_F(LinkedFaders, GapLiesBetweenTheFaders) {
     EXPECT_EQ(group.getLinkZone(), juce::Rectangle<int>(21, 0, 12, 319));
 }
 
-TEST_F(LinkedFaders, WheelStepDownOverTheGapMovesBothThenAlignsToTheLower) {
-    wheelOverGap(-0.1f);  // -9 -> -12 and -21 -> -24
-    EXPECT_EQ(left.getValue(), -24.0);
-    EXPECT_EQ(right.getValue(), -24.0);
-}
-
-TEST_F(LinkedFaders, WheelStepUpOverTheGapMovesBothThenAlignsToTheLower) {
-    wheelOverGap(0.1f);  // -9 -> -6 and -21 -> -18
-    EXPECT_EQ(left.getValue(), -18.0);
-    EXPECT_EQ(right.getValue(), -18.0);
-}
-
-TEST_F(LinkedFaders, WheelOutsideTheGapLeavesTheFadersAlone) {
-    juce::MouseWheelDetails wheel{0.0f, -0.1f, false, false, false};
-    group.mouseWheelMove(testing::MouseAt(group, {2.0f, 100.0f}, false), wheel);
-    EXPECT_EQ(left.getValue(), -9.0);
-    EXPECT_EQ(right.getValue(), -21.0);
+// Over the gap the wheel moves both faders a step and aligns them to the lower; anywhere else
+// in the group it leaves them alone. Each row starts from -9 / -21 dB.
+TEST_F(LinkedFaders, WheelOverTheGapMovesBothThenAlignsToTheLowerAndElsewhereNothing) {
+    struct Case {
+        const char* name;
+        juce::Point<float> at;  // in the group's coordinates
+        float deltaY;
+        double left, right;
+    };
+    const juce::Point<float> gap = group.getLinkZone().getCentre().toFloat();
+    const Case cases[] = {
+        {"step down over the gap", gap, -0.1f, -24.0, -24.0},  // -9 -> -12 and -21 -> -24
+        {"step up over the gap", gap, 0.1f, -18.0, -18.0},     // -9 -> -6 and -21 -> -18
+        {"outside the gap", {2.0f, 100.0f}, -0.1f, -9.0, -21.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        left.setValue(-9.0);
+        right.setValue(-21.0);
+        juce::MouseWheelDetails wheel{0.0f, c.deltaY, false, false, false};
+        group.mouseWheelMove(testing::MouseAt(group, c.at, false), wheel);
+        EXPECT_EQ(left.getValue(), c.left);
+        EXPECT_EQ(right.getValue(), c.right);
+    }
 }
 
 TEST_F(LinkedFaders, GapHighlightGoesWhenThePointerLeavesTheGroupOrGoesOntoAFader) {
