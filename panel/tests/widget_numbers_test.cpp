@@ -115,30 +115,33 @@ TEST_F(LinkedFaders, GapLiesBetweenTheFaders) {
 }
 
 // Over the gap the wheel moves both faders a step and aligns them to the lower; anywhere else
-// in the group it leaves them alone. Each row starts from -9 / -21 dB.
-TEST_F(LinkedFaders, WheelOverTheGapMovesBothThenAlignsToTheLowerAndElsewhereNothing) {
-    struct Case {
-        const char* name;
-        juce::Point<float> at;  // in the group's coordinates
-        float deltaY;
-        double left, right;
-    };
-    const juce::Point<float> gap = group.getLinkZone().getCentre().toFloat();
-    const Case cases[] = {
-        {"step down over the gap", gap, -0.1f, -24.0, -24.0},  // -9 -> -12 and -21 -> -24
-        {"step up over the gap", gap, 0.1f, -18.0, -18.0},     // -9 -> -6 and -21 -> -18
-        {"outside the gap", {2.0f, 100.0f}, -0.1f, -9.0, -21.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        left.setValue(-9.0);
-        right.setValue(-21.0);
-        juce::MouseWheelDetails wheel{0.0f, c.deltaY, false, false, false};
-        group.mouseWheelMove(testing::MouseAt(group, c.at, false), wheel);
-        EXPECT_EQ(left.getValue(), c.left);
-        EXPECT_EQ(right.getValue(), c.right);
-    }
+// in the group it leaves them alone. Each case starts from -9 / -21 dB on fresh faders (a
+// slider takes one wheel event per moment).
+struct WheelCase {
+    const char* name;
+    bool overGap;  // else at (2, 100), on the left fader's track
+    float deltaY;
+    double left, right;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkedFadersWheel : public LinkedFaders, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(LinkedFadersWheel, OverTheGapMovesBothThenAlignsToTheLowerAndElsewhereNothing) {
+    const WheelCase& c = GetParam();
+    const juce::Point<float> at = c.overGap ? group.getLinkZone().getCentre().toFloat() : juce::Point<float>(2.0f, 100.0f);
+    juce::MouseWheelDetails wheel{0.0f, c.deltaY, false, false, false};
+    group.mouseWheelMove(testing::MouseAt(group, at, false), wheel);
+    EXPECT_EQ(left.getValue(), c.left);
+    EXPECT_EQ(right.getValue(), c.right);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, LinkedFadersWheel,
+                         ::testing::Values(WheelCase{"DownOverTheGap", true, -0.1f, -24.0, -24.0},  // -9 -> -12, -21 -> -24
+                                           WheelCase{"UpOverTheGap", true, 0.1f, -18.0, -18.0},     // -9 -> -6, -21 -> -18
+                                           WheelCase{"OutsideTheGap", false, -0.1f, -9.0, -21.0}),
+                         [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LinkedFaders, GapHighlightGoesWhenThePointerLeavesTheGroupOrGoesOntoAFader) {
     struct Case {
