@@ -20,7 +20,7 @@
 #include "platform/win32/machine_process.h"
 #include "shared/mixer_state.h"
 #include "system/pellor_system.h"
-#include "tools/asio-loop/asio_loop_host.h"
+#include "tests/asio-loop/asio_loop_host.h"
 
 namespace {
 

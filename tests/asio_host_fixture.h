@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/win32/machine_process.h"
-#include "tools/asio-host/asio_machine.h"
-#include "tools/asio-host/host_session.h"
+#include "tests/asio-host/asio_machine.h"
+#include "tests/asio-host/host_session.h"
 
 namespace asio_test {
 

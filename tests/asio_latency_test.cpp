@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/device/pellor_p3.h"
+#include "tests/asio-host/measurements.h"
 #include "tests/asio_host_fixture.h"
-#include "tools/asio-host/measurements.h"
 
 namespace {
 

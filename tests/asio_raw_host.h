@@ -20,7 +20,7 @@
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
 #include "system/pellor_system.h"
-#include "tools/asio-host/asio_machine.h"
+#include "tests/asio-host/asio_machine.h"
 
 namespace raw_host {
 

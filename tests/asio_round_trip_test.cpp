@@ -8,7 +8,7 @@
 #include "platform/device/ramp.h"
 #include "platform/machine/testing/seed.h"
 #include "system/pellor_system.h"
-#include "tools/asio-loop/asio_loop_host.h"
+#include "tests/asio-loop/asio_loop_host.h"
 
 namespace {
 

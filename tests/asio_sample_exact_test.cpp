@@ -4,8 +4,8 @@
 // callback style.
 #include <gtest/gtest.h>
 
+#include "tests/asio-host/measurements.h"
 #include "tests/asio_host_fixture.h"
-#include "tools/asio-host/measurements.h"
 
 namespace {
 

@@ -20,6 +20,33 @@ using namespace pellor;
 
 std::string SettingsKey(DEVICE_OBJECT* pdo) { return nt::DeviceRegistryPath(pdo, PLUGPLAY_REGKEY_DRIVER); }
 
+// The hub reads the device descriptor when the device arrives; faults meant for the core's own
+// reads are armed when the core's AddDevice runs.
+std::function<void()> g_on_add_device;
+
+NTSTATUS ArmingEntry(DRIVER_OBJECT* driver, UNICODE_STRING* path) {
+    NTSTATUS status = DriverEntry(driver, path);
+    driver->DriverExtension->AddDevice = [](DRIVER_OBJECT* d, DEVICE_OBJECT* pdo) {
+        if (g_on_add_device) g_on_add_device();
+        return AddDevice(d, pdo);
+    };
+    return status;
+}
+
+// Queries the core link on the child as the endpoint driver does, and keeps it.
+NTSTATUS QueryCoreLink(DEVICE_OBJECT* child, CoreLinkInterface* link, USHORT size, USHORT version) {
+    static const GUID kGuid = std::bit_cast<GUID>(kCoreInterfaceGuid);
+    return nt::SendSystemIrp(child, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
+               s->MajorFunction = IRP_MJ_PNP;
+               s->MinorFunction = IRP_MN_QUERY_INTERFACE;
+               s->Parameters.QueryInterface.InterfaceType = &kGuid;
+               s->Parameters.QueryInterface.Size = size;
+               s->Parameters.QueryInterface.Version = version;
+               s->Parameters.QueryInterface.Interface = reinterpret_cast<INTERFACE*>(link);
+           })
+        .Status;
+}
+
 class LifecycleTest : public MachineFixture {
 protected:
     // Plugs once to learn where the device keeps its settings, then unplugs.
@@ -116,19 +143,6 @@ TEST_F(LifecycleTest, StoredSettingsAreValidatedLoadedAndSavedBack) {
     EXPECT_TRUE(logged("LoadRegistry - STATUS_BUFFER_TOO_SMALL"));
 }
 
-// The hub reads the device descriptor when the device arrives; faults meant for the core's own
-// reads are armed when the core's AddDevice runs.
-std::function<void()> g_on_add_device;
-
-NTSTATUS ArmingEntry(DRIVER_OBJECT* driver, UNICODE_STRING* path) {
-    NTSTATUS status = DriverEntry(driver, path);
-    driver->DriverExtension->AddDevice = [](DRIVER_OBJECT* d, DEVICE_OBJECT* pdo) {
-        if (g_on_add_device) g_on_add_device();
-        return AddDevice(d, pdo);
-    };
-    return status;
-}
-
 TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheStart) {
     machine().installDriver(kPellorHardwareId, "Pellorp3DRV", ArmingEntry);
     auto& faults = machine().device().faults();
@@ -156,20 +170,6 @@ TEST_F(LifecycleTest, DescriptorReadsAreTriedThreeTimesAndBadDescriptorsFailTheS
     }
     g_on_add_device = nullptr;
     EXPECT_TRUE(logged("failed to start"));
-}
-
-// Queries the core link on the child as the endpoint driver does, and keeps it.
-NTSTATUS QueryCoreLink(DEVICE_OBJECT* child, CoreLinkInterface* link, USHORT size, USHORT version) {
-    static const GUID kGuid = std::bit_cast<GUID>(kCoreInterfaceGuid);
-    return nt::SendSystemIrp(child, STATUS_NOT_SUPPORTED, [&](IO_STACK_LOCATION* s) {
-               s->MajorFunction = IRP_MJ_PNP;
-               s->MinorFunction = IRP_MN_QUERY_INTERFACE;
-               s->Parameters.QueryInterface.InterfaceType = &kGuid;
-               s->Parameters.QueryInterface.Size = size;
-               s->Parameters.QueryInterface.Version = version;
-               s->Parameters.QueryInterface.Interface = reinterpret_cast<INTERFACE*>(link);
-           })
-        .Status;
 }
 
 TEST_F(LifecycleTest, TheChildAnswersItsQueriesAndAHeldLinkVetoesRemovalAndStop) {
@@ -320,12 +320,6 @@ TEST_P(PlugAndPlayCycle, StartStopDisableSurpriseRemovalSleepAndResumeLeaveNothi
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlugAndPlayCycle, ::testing::Values(1, 2, 3, 0xC0FFEE));
 
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
-
 TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetDeletePending) {
     machine().plug();
     nt::Process panel("Pellorp3Pan");
@@ -374,13 +368,8 @@ TEST_F(LifecycleTest, RemovalWaitsForARequestInsideTheDriverAndLaterRequestsGetD
     nt::CloseHandle(device);
 }
 
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
-
-// The endpoint driver's messages, each with its effect on the core.
+// The endpoint driver's messages, each with its effect on the core. The rows run in order on one
+// device: a row sees what the rows before it left (a ring set, channels started, a rate taken).
 TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
     machine().plug();
     CoreObject* core = fdo()->core;
@@ -389,67 +378,99 @@ TEST_F(LifecycleTest, CoreLinkMessagesDoWhatEachTypeSays) {
         MessageDisPatch(core, type, &m);
         return m;
     };
-
-    send(MSG_REGISTER_NOTIFY, {1, 15, 3, 0, 0x1234, 0x5678, 0});
-    EXPECT_EQ(core->notifications[1][15][3].enabled, 1u);
-    EXPECT_EQ(core->notifications[1][15][3].function, 0x1234u);
-    send(MSG_REGISTER_NOTIFY, {2, 0, 0, 0, 0x1234, 0x5678, 0});  // out of range: nothing
-    send(MSG_SET_STREAM_TAG, {4, 0x11, 0x22, 0, 0x99, 0, 0});
-    EXPECT_EQ(core->streamTags[4][1], 0x99u);
-
-    CoreMessage format = send(MSG_GET_FORMAT, {7, 7, 7, 0, 0, 0, 0});
-    EXPECT_EQ(format.count, 48000u);
-    EXPECT_EQ(format.b, 0u);
-    EXPECT_EQ(send(MSG_GET_BUFFER_FRAMES, {}).a, 256u);
-    EXPECT_EQ(send(MSG_GET_ZERO, {0, 0, 9, 0, 0, 0, 0}).c, 0u);
-    CoreMessage counts = send(MSG_GET_CHANNEL_COUNTS, {});
-    EXPECT_EQ(counts.a, 4u);
-    EXPECT_EQ(counts.b, 4u);
-    EXPECT_EQ(send(MSG_GET_CONTAINER_BITS, {}).a, 32u);
-
-    // Channels 2b .. 2b+count-1 of the endpoint; a ring serves them all.
-    ClientRing ring{};
-    ring.channels = 4;
-    send(MSG_SET_CHANNEL_RING, {DIR_PLAYBACK, 1, 0, 2, reinterpret_cast<uint64_t>(&ring), 0, 0});
-    EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][1], nullptr);
-    EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][2], &ring);
-    EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][3], &ring);
-    send(MSG_SET_CHANNEL_RING, {DIR_PLAYBACK, 1, 0, 2, 0, 0, 0});
-    EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][2], nullptr);
-    send(MSG_START_CHANNELS, {DIR_CAPTURE, 1, 0, 2, 0, 0, 0});
-    EXPECT_EQ(engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE], 0b1100u);
-
     // A format at another rate is refused while channels run, and accepted once they stop.
     auto set_format = [&](uint32_t rate, uint32_t width_selector) {
         CoreMessage m{0, rate, 0, 0, uint64_t{width_selector} << 32, 0, 0};
         return static_cast<NTSTATUS>(static_cast<uint32_t>(send(MSG_SET_FORMAT, m).q));
     };
-    EXPECT_EQ(set_format(48000, 0), STATUS_SUCCESS);
-    EXPECT_EQ(core->status->rateChangeRefused, 0u);
-    EXPECT_EQ(set_format(96000, 0), STATUS_INVALID_DEVICE_REQUEST);
-    EXPECT_EQ(core->status->rateChangeRefused, 1u);
-    EXPECT_EQ(machine().device().sampleRateHz(), 48000u);
-    send(MSG_STOP_CHANNELS, {DIR_CAPTURE, 1, 0, 2, 0, 0, 0});
-    EXPECT_EQ(engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE], 0u);
-    EXPECT_EQ(set_format(96000, 0), STATUS_SUCCESS);
-    EXPECT_EQ(machine().device().sampleRateHz(), 96000u);
-    uint64_t frames_before = machine().hostController().counters().transfersCancelled;
-    EXPECT_EQ(set_format(96000, 3), STATUS_SUCCESS);  // both directions: streaming restarts
-    EXPECT_GT(machine().hostController().counters().transfersCancelled, frames_before);
+    ClientRing ring{};
+    ring.channels = 4;
 
-    send(MSG_REGISTER_POSITION_CALLBACK, {DIR_CAPTURE, 480, 2, 0, 0xAB, 0, 0});
-    EXPECT_EQ(core->positionCallbacks[DIR_CAPTURE][2].period, 480u);
-    EXPECT_EQ(core->positionCallbacks[DIR_CAPTURE][2].tag, 0xABu);
-
-    send(7, {});
-    EXPECT_TRUE(logged("No address in MessageDisPatch 7"));
+    struct Row {
+        const char* type;
+        std::function<void()> sendAndCheck;
+    };
+    const Row rows[] = {
+        {"MSG_REGISTER_NOTIFY",
+         [&] {
+             send(MSG_REGISTER_NOTIFY, {1, 15, 3, 0, 0x1234, 0x5678, 0});
+             EXPECT_EQ(core->notifications[1][15][3].enabled, 1u);
+             EXPECT_EQ(core->notifications[1][15][3].function, 0x1234u);
+             send(MSG_REGISTER_NOTIFY, {2, 0, 0, 0, 0x1234, 0x5678, 0});  // out of range: nothing
+         }},
+        {"MSG_SET_STREAM_TAG",
+         [&] {
+             send(MSG_SET_STREAM_TAG, {4, 0x11, 0x22, 0, 0x99, 0, 0});
+             EXPECT_EQ(core->streamTags[4][1], 0x99u);
+         }},
+        {"MSG_GET_FORMAT",
+         [&] {
+             CoreMessage format = send(MSG_GET_FORMAT, {7, 7, 7, 0, 0, 0, 0});
+             EXPECT_EQ(format.count, 48000u);
+             EXPECT_EQ(format.b, 0u);
+         }},
+        {"MSG_GET_BUFFER_FRAMES", [&] { EXPECT_EQ(send(MSG_GET_BUFFER_FRAMES, {}).a, 256u); }},
+        {"MSG_GET_ZERO", [&] { EXPECT_EQ(send(MSG_GET_ZERO, {0, 0, 9, 0, 0, 0, 0}).c, 0u); }},
+        {"MSG_GET_CHANNEL_COUNTS",
+         [&] {
+             CoreMessage counts = send(MSG_GET_CHANNEL_COUNTS, {});
+             EXPECT_EQ(counts.a, 4u);
+             EXPECT_EQ(counts.b, 4u);
+         }},
+        {"MSG_GET_CONTAINER_BITS", [&] { EXPECT_EQ(send(MSG_GET_CONTAINER_BITS, {}).a, 32u); }},
+        // Channels 2b .. 2b+count-1 of the endpoint; a ring serves them all.
+        {"MSG_SET_CHANNEL_RING",
+         [&] {
+             send(MSG_SET_CHANNEL_RING, {DIR_PLAYBACK, 1, 0, 2, reinterpret_cast<uint64_t>(&ring), 0, 0});
+             EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][1], nullptr);
+             EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][2], &ring);
+             EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][3], &ring);
+             send(MSG_SET_CHANNEL_RING, {DIR_PLAYBACK, 1, 0, 2, 0, 0, 0});
+             EXPECT_EQ(engine->clientRings[DIR_PLAYBACK][2], nullptr);
+         }},
+        {"MSG_START_CHANNELS",
+         [&] {
+             send(MSG_START_CHANNELS, {DIR_CAPTURE, 1, 0, 2, 0, 0, 0});
+             EXPECT_EQ(engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE], 0b1100u);
+         }},
+        {"MSG_SET_FORMAT while channels run",
+         [&] {
+             EXPECT_EQ(set_format(48000, 0), STATUS_SUCCESS);
+             EXPECT_EQ(core->status->rateChangeRefused, 0u);
+             EXPECT_EQ(set_format(96000, 0), STATUS_INVALID_DEVICE_REQUEST);
+             EXPECT_EQ(core->status->rateChangeRefused, 1u);
+             EXPECT_EQ(machine().device().sampleRateHz(), 48000u);
+         }},
+        {"MSG_STOP_CHANNELS",
+         [&] {
+             send(MSG_STOP_CHANNELS, {DIR_CAPTURE, 1, 0, 2, 0, 0, 0});
+             EXPECT_EQ(engine->channelMask[CLIENT_ENDPOINT][DIR_CAPTURE], 0u);
+         }},
+        {"MSG_SET_FORMAT once stopped",
+         [&] {
+             EXPECT_EQ(set_format(96000, 0), STATUS_SUCCESS);
+             EXPECT_EQ(machine().device().sampleRateHz(), 96000u);
+             uint64_t frames_before = machine().hostController().counters().transfersCancelled;
+             EXPECT_EQ(set_format(96000, 3), STATUS_SUCCESS);  // both directions: streaming restarts
+             EXPECT_GT(machine().hostController().counters().transfersCancelled, frames_before);
+         }},
+        {"MSG_REGISTER_POSITION_CALLBACK",
+         [&] {
+             send(MSG_REGISTER_POSITION_CALLBACK, {DIR_CAPTURE, 480, 2, 0, 0xAB, 0, 0});
+             EXPECT_EQ(core->positionCallbacks[DIR_CAPTURE][2].period, 480u);
+             EXPECT_EQ(core->positionCallbacks[DIR_CAPTURE][2].tag, 0xABu);
+         }},
+        {"an unknown type",
+         [&] {
+             send(7, {});
+             EXPECT_TRUE(logged("No address in MessageDisPatch 7"));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        row.sendAndCheck();
+    }
 }
-
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
 
 TEST_F(LifecycleTest, OutputLevelsReachTheDeviceAsVolumeOrMuteRequests) {
     machine().plug();

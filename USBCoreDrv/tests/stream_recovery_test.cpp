@@ -18,6 +18,32 @@ int64_t SecondsFromEnv(const char* name, int64_t fallback) {
     return text != nullptr ? std::atoll(text) : fallback;
 }
 
+// Watches one output channel through a rate change: the longest run of frames that do not
+// continue the client's ramp, in device time.
+struct OutputGapMeter {
+    explicit OutputGapMeter(pc::Machine& m) : machine(m) {}
+    void feed(std::span<const pellor::device::Frame> frames) {
+        for (const auto& frame : frames) {
+            checker.feed(frame[0]);
+            bool broken = checker.errors() != errorsSeen;
+            errorsSeen = checker.errors();
+            machine::TimeNs now = machine.scheduler().now();
+            if (broken && gapStart < 0) gapStart = now;
+            if (!broken && gapStart >= 0) {
+                longestGap = std::max(longestGap, now - gapStart);
+                lastGapEnd = now;
+                gapStart = -1;
+            }
+        }
+    }
+    pc::Machine& machine;
+    pellor::device::RampChecker checker{0};
+    uint64_t errorsSeen = 0;
+    machine::TimeNs gapStart = -1;
+    machine::TimeNs longestGap = 0;
+    machine::TimeNs lastGapEnd = 0;
+};
+
 class StreamRecovery : public StreamFixture {
 protected:
     StreamRecovery() : StreamFixture(TestSeed(1)), seed_(TestSeed(1)) {}
@@ -64,38 +90,6 @@ TEST_F(StreamRecovery, CrcErrorsCostOnlyTheirPacketsAndEveryTransferStaysInFligh
     machine().unplug();
 }
 
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
-
-// Watches one output channel through a rate change: the longest run of frames that do not
-// continue the client's ramp, in device time.
-struct OutputGapMeter {
-    explicit OutputGapMeter(pc::Machine& m) : machine(m) {}
-    void feed(std::span<const pellor::device::Frame> frames) {
-        for (const auto& frame : frames) {
-            checker.feed(frame[0]);
-            bool broken = checker.errors() != errorsSeen;
-            errorsSeen = checker.errors();
-            machine::TimeNs now = machine.scheduler().now();
-            if (broken && gapStart < 0) gapStart = now;
-            if (!broken && gapStart >= 0) {
-                longestGap = std::max(longestGap, now - gapStart);
-                lastGapEnd = now;
-                gapStart = -1;
-            }
-        }
-    }
-    pc::Machine& machine;
-    pellor::device::RampChecker checker{0};
-    uint64_t errorsSeen = 0;
-    machine::TimeNs gapStart = -1;
-    machine::TimeNs longestGap = 0;
-    machine::TimeNs lastGapEnd = 0;
-};
-
 // An endpoint client streams while the rate changes under it: the outputs fall silent only for
 // as long as the streams need to stop, the device to take the new rate and the streams to start
 // again, and carry the ramp unbroken from then on.
@@ -116,12 +110,6 @@ TEST_F(StreamRecovery, ARateChangeWhileStreamingLeavesOnlyAShortGapOnTheOutputs)
     EXPECT_LE(meter.lastGapEnd - changed, machine::Milliseconds(15));
     machine().unplug();
 }
-
-}  // namespace
-}  // namespace core
-
-namespace core {
-namespace {
 
 // A client attaches the moment the device has started, as the demo's does: at 48 kHz the first
 // capture packet drains the converter FIFO before it fills (48 frames a frame, 52 held), start-up

@@ -34,6 +34,12 @@ protected:
         s->GetPosition(&p);
         return p.PlayOffset;
     }
+    // Takes a stopped stream to run as the port does: through acquire and pause.
+    void run(IMiniportWaveRTStreamNotification* s) {
+        s->SetState(KSSTATE_ACQUIRE);
+        s->SetState(KSSTATE_PAUSE);
+        s->SetState(KSSTATE_RUN);
+    }
     // Frees and releases as the port does at close.
     void close(IMiniportWaveRTStreamNotification* s, Buffer& b) {
         s->SetState(KSSTATE_STOP);
@@ -47,9 +53,7 @@ TEST_F(StreamTest, PollingRenderStepsOnlyWhileTheRingHoldsAtMostTheFillTarget) {
     // core block 256 frames: fill target 512 frames.
     IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_RENDER), Format(16, 16, 48000));
     Buffer b = allocate(s, 19200);
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     EXPECT_EQ(playOffset(s), 2112u);  // ring empty: step + extra
     EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 528u);
     // 528 frames held, above the fill target: however often the engine asks, nothing more
@@ -72,9 +76,7 @@ TEST_F(StreamTest, PollingCaptureMovesFiveMillisecondBlocksOnlyWhenTheRingHoldsT
     core.rate = 44100;  // capture block 221 frames (441 / 2 rounded up)
     IMiniportWaveRTStreamNotification* s = stream(miniport(DEVICE_KIND_CAPTURE), Format(32, 24, 44100));
     Buffer b = allocate(s, 44100 * 8 / 10);
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     KSAUDIO_POSITION p{};
     s->GetPosition(&p);
     EXPECT_EQ(p.WriteOffset, 0u);  // nothing captured yet
@@ -108,9 +110,7 @@ TEST_F(StreamTest, PacketModeRenderMovesOnePacketPerPeriodAndSignalsTheEvent) {
     IMiniportWaveRTOutputStream* out = nullptr;
     ASSERT_EQ(s->QueryInterface(IID_IMiniportWaveRTOutputStream, reinterpret_cast<PVOID*>(&out)), STATUS_SUCCESS);
     EXPECT_EQ(out->SetWritePacket(0, 0, 0), STATUS_SUCCESS);  // before run: the packet counter itself
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     EXPECT_EQ(FakeCore::Fill(ring(0, 0)), 480u);  // packet 0, written before run, moves at once
     core.passFrames(0, 1);  // the callback's accumulator starts full: the first period is due
     EXPECT_NE(KeReadStateEvent(&event), 0);
@@ -182,9 +182,7 @@ TEST_F(StreamTest, PacketCounterNamesThePacketTheDataCameFromAtEveryPhaseAndQuer
         stamp(0);
         stamp(1);
         ASSERT_EQ(out->SetWritePacket(0, 0, 0), STATUS_SUCCESS);
-        s->SetState(KSSTATE_ACQUIRE);
-        s->SetState(KSSTATE_PAUSE);
-        s->SetState(KSSTATE_RUN);
+        run(s);
         int engine_delay_ms = -1;  // the engine wakes a few milliseconds after the event
         for (int ms = 0; ms < 600; ++ms) {
             pass(kMsFrames);
@@ -225,9 +223,7 @@ TEST_F(StreamTest, PacketModeRenderKeepsUpWhenThePacketIsNotAMultipleOfTheCorePe
     KEVENT event;
     KeInitializeEvent(&event, SynchronizationEvent, FALSE);
     s->RegisterNotificationEvent(&event);
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     int events = 0;
     for (int ms = 0; ms < 1000; ++ms) {  // one second of 48-frame transfers; a core period every 256 frames
         core.passFrames(0, 48);
@@ -256,9 +252,7 @@ TEST_F(StreamTest, NoPeriodRoutineOutlivesItsStream) {
         } else {
             ASSERT_EQ(s->RegisterNotificationEvent(&event), STATUS_SUCCESS);
         }
-        s->SetState(KSSTATE_ACQUIRE);
-        s->SetState(KSSTATE_PAUSE);
-        s->SetState(KSSTATE_RUN);
+        run(s);
         core.passFrames(0, 960);
         s->FreeBufferWithNotification(b.mdl, b.bytes);
         EXPECT_EQ(s->Release(), 0u);
@@ -281,9 +275,7 @@ TEST_F(StreamTest, CaptureReadPacketAnswersEachPacketOnce) {
     ULONG64 qpc;
     BOOL more;
     EXPECT_EQ(in->GetReadPacket(&packet, &flags, &qpc, &more), STATUS_INVALID_DEVICE_STATE);
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     EXPECT_EQ(in->GetReadPacket(&packet, &flags, &qpc, &more), STATUS_DEVICE_NOT_READY);
     core.capturePeriod();
     core.passFrames(1, 1);
@@ -346,9 +338,7 @@ TEST_F(StreamTest, RequestsOverAStreamLifeComeInOrderAndTheRingIsDetachedBeforeI
     KEVENT event;
     KeInitializeEvent(&event, NotificationEvent, FALSE);
     s->RegisterNotificationEvent(&event);
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     EXPECT_EQ(core.channelMask[0], 0b110000u);  // endpoint 2: core playback channels 4 and 5
     s->SetState(KSSTATE_PAUSE);
     s->SetState(KSSTATE_ACQUIRE);
@@ -385,9 +375,7 @@ TEST_F(StreamTest, SixteenBitRenderFillsTheUpperHalfOfEachRingSlot) {
         int16_t v = static_cast<int16_t>(i * 3 + 1);
         std::memcpy(b.data() + 2 * i, &v, 2);
     }
-    s->SetState(KSSTATE_ACQUIRE);
-    s->SetState(KSSTATE_PAUSE);
-    s->SetState(KSSTATE_RUN);
+    run(s);
     playOffset(s);
     const ClientRing& r = ring(0, 0);
     const auto* slots = reinterpret_cast<const uint32_t*>(r.data);

@@ -196,9 +196,22 @@ TEST_F(MenuCommands, TheRunningHostReceivesOneRecordPerCommand) {
     EXPECT_EQ(server.records, (std::vector<std::string>{record("sr96000"), record("lc512")}));
 }
 
+// A command sent while no host serves the pipe is dropped, neither blocking the panel nor held
+// back for the next host: the host that starts listening afterwards receives only what is sent
+// to it, and it does receive that, so sending that does nothing fails here.
 TEST_F(MenuCommands, PipeCommandsWithoutAnAsioHostAreDropped) {
-    sendPipeCommand("sr48000");  // nobody serves the pipe: nothing happens, nothing blocks
+    sendPipeCommand("sr44100");  // nobody serves the pipe
     EXPECT_EQ(link.getSampleRate(), 48000);
+
+    PipeServer server{1, {}};
+    HANDLE thread = CreateThread(nullptr, 0, &PipeServer::Run, &server, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    settle();
+    sendPipeCommand("sr96000");
+    EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    const auto sent = MakePipeCommand("sr96000");
+    EXPECT_EQ(server.records, (std::vector<std::string>{std::string(sent.data(), sent.size())}));
 }
 
 TEST(MenuCommandsWithoutDevice, ChangeOnlyThePanelSideAndTellTheHost) {

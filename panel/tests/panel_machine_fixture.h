@@ -10,10 +10,10 @@
 #include <string>
 
 #include "panel/link/device_link.h"
+#include "panel/testing/panel_machine.h"
 #include "platform/machine/scheduler.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
-#include "tools/panel-launcher/panel_machine.h"
 
 namespace pellor::panel::testing {
 

@@ -105,11 +105,6 @@ protected:
         right.setLookAndFeel(nullptr);
     }
 
-    void wheelOverGap(float deltaY) {
-        juce::MouseWheelDetails wheel{0.0f, deltaY, false, false, false};
-        group.mouseWheelMove(testing::MouseAt(group, group.getLinkZone().getCentre().toFloat(), false), wheel);
-    }
-
     ZarvSliderLookAndFeel2 look;
     juce::Slider left, right;
     SliderStereoGroup2 group{left, right, look, 22, 33, 56, 323, 11};
@@ -119,24 +114,34 @@ TEST_F(LinkedFaders, GapLiesBetweenTheFaders) {
     EXPECT_EQ(group.getLinkZone(), juce::Rectangle<int>(21, 0, 12, 319));
 }
 
-TEST_F(LinkedFaders, WheelStepDownOverTheGapMovesBothThenAlignsToTheLower) {
-    wheelOverGap(-0.1f);  // -9 -> -12 and -21 -> -24
-    EXPECT_EQ(left.getValue(), -24.0);
-    EXPECT_EQ(right.getValue(), -24.0);
+// Over the gap the wheel moves both faders a step and aligns them to the lower; anywhere else
+// in the group it leaves them alone. Each case starts from -9 / -21 dB on fresh faders (a
+// slider takes one wheel event per moment).
+struct WheelCase {
+    const char* name;
+    bool overGap;  // else at (2, 100), on the left fader's track
+    float deltaY;
+    double left, right;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkedFadersWheel : public LinkedFaders, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(LinkedFadersWheel, OverTheGapMovesBothThenAlignsToTheLowerAndElsewhereNothing) {
+    const WheelCase& c = GetParam();
+    const juce::Point<float> at = c.overGap ? group.getLinkZone().getCentre().toFloat() : juce::Point<float>(2.0f, 100.0f);
+    juce::MouseWheelDetails wheel{0.0f, c.deltaY, false, false, false};
+    group.mouseWheelMove(testing::MouseAt(group, at, false), wheel);
+    EXPECT_EQ(left.getValue(), c.left);
+    EXPECT_EQ(right.getValue(), c.right);
 }
 
-TEST_F(LinkedFaders, WheelStepUpOverTheGapMovesBothThenAlignsToTheLower) {
-    wheelOverGap(0.1f);  // -9 -> -6 and -21 -> -18
-    EXPECT_EQ(left.getValue(), -18.0);
-    EXPECT_EQ(right.getValue(), -18.0);
-}
-
-TEST_F(LinkedFaders, WheelOutsideTheGapLeavesTheFadersAlone) {
-    juce::MouseWheelDetails wheel{0.0f, -0.1f, false, false, false};
-    group.mouseWheelMove(testing::MouseAt(group, {2.0f, 100.0f}, false), wheel);
-    EXPECT_EQ(left.getValue(), -9.0);
-    EXPECT_EQ(right.getValue(), -21.0);
-}
+INSTANTIATE_TEST_SUITE_P(Steps, LinkedFadersWheel,
+                         ::testing::Values(WheelCase{"DownOverTheGap", true, -0.1f, -24.0, -24.0},  // -9 -> -12, -21 -> -24
+                                           WheelCase{"UpOverTheGap", true, 0.1f, -18.0, -18.0},     // -9 -> -6, -21 -> -18
+                                           WheelCase{"OutsideTheGap", false, -0.1f, -9.0, -21.0}),
+                         [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LinkedFaders, GapHighlightGoesWhenThePointerLeavesTheGroupOrGoesOntoAFader) {
     struct Case {

@@ -16,9 +16,9 @@
 
 #include "panel/program/application.h"
 #include "panel/instance/instance_channel.h"
+#include "panel/testing/panel_machine.h"
 #include "platform/win32/machine_process.h"
 #include "tools/common/machine_folder.h"
-#include "tools/panel-launcher/panel_machine.h"
 
 namespace {
 

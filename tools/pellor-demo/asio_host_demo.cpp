@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/win32/machine_process.h"
-#include "tools/asio-host/asio_machine.h"
-#include "tools/asio-host/host_session.h"
-#include "tools/asio-host/measurements.h"
+#include "tests/asio-host/asio_machine.h"
+#include "tests/asio-host/host_session.h"
+#include "tests/asio-host/measurements.h"
 
 std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
     std::vector<demo::AsioHostFigures> figures;

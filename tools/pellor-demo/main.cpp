@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/asio-loop/asio_loop_host.h"
 #include "tools/pellor-demo/demo_output.h"
 #include "platform/audioengine/play_and_record.h"
 #include "platform/audioengine/tone_measure.h"
@@ -27,7 +28,6 @@
 #include "platform/nt/registry.h"
 #include "shared/mixer_state.h"
 #include "system/pellor_system.h"
-#include "tools/asio-loop/asio_loop_host.h"
 #include "tools/common/machine_folder.h"
 #include "tools/common/stop_signal.h"
 #include "tools/pellor-demo/panel_session.h"

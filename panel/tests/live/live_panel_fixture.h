@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "panel/program/application.h"
+#include "panel/testing/panel_machine.h"
 #include "panel/tests/live/live_support.h"
 #include "panel/tests/test_support.h"
 #include "platform/win32/machine_process.h"
-#include "tools/panel-launcher/panel_machine.h"
 
 namespace pellor::panel::testing {
 

@@ -1,4 +1,4 @@
-#include "tools/asio-host/host_session.h"
+#include "tests/asio-host/host_session.h"
 
 #include <array>
 #include <mutex>

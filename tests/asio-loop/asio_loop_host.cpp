@@ -1,4 +1,4 @@
-#include "tools/asio-loop/asio_loop_host.h"
+#include "tests/asio-loop/asio_loop_host.h"
 
 #include <windows.h>
 

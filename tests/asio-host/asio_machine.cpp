@@ -1,4 +1,4 @@
-#include "tools/asio-host/asio_machine.h"
+#include "tests/asio-host/asio_machine.h"
 
 #include "AsioDrv/driver_identity.h"
 #include "platform/asio/asio_registry.h"

@@ -1,4 +1,4 @@
-#include "tools/panel-launcher/panel_machine.h"
+#include "panel/testing/panel_machine.h"
 
 #include <sndfile.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include "platform/device/generators.h"
 #include "shared/core_codes.h"
-#include "tools/asio-loop/asio_loop_host.h"
+#include "tests/asio-loop/asio_loop_host.h"
 
 namespace pellor::launcher {
 

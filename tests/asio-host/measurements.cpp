@@ -1,4 +1,4 @@
-#include "tools/asio-host/measurements.h"
+#include "tests/asio-host/measurements.h"
 
 #include <algorithm>
 #include <memory>
