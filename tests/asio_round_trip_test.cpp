@@ -62,9 +62,9 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
 INSTANTIATE_TEST_SUITE_P(Periods, AsioRoundTrip,
                          ::testing::Values(LoopSetup{32, 2}, LoopSetup{32, 4}, LoopSetup{64, 2}, LoopSetup{64, 4}, LoopSetup{256, 2},
                                            LoopSetup{256, 4}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.period_frames) + "frames_" +
-                                    std::to_string(info.param.usb_buffers) + "buffers";
+                         [](const auto& test) {
+                             return std::to_string(test.param.period_frames) + "frames_" +
+                                    std::to_string(test.param.usb_buffers) + "buffers";
                          });
 
 }  // namespace

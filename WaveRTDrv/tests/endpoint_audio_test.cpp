@@ -234,9 +234,9 @@ TEST_P(EndpointMatrixTest, RampsArriveSampleExactOnEveryObservableChannel) {
 INSTANTIATE_TEST_SUITE_P(FormatsAndModes, EndpointMatrixTest,
                          ::testing::Values(MatrixCase{16, StreamMode::Packet}, MatrixCase{32, StreamMode::Packet},
                                            MatrixCase{16, StreamMode::Polling}, MatrixCase{32, StreamMode::Polling}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.containerBits) + "Bit" +
-                                    (info.param.mode == StreamMode::Packet ? "Packet" : "Polling");
+                         [](const auto& test) {
+                             return std::to_string(test.param.containerBits) + "Bit" +
+                                    (test.param.mode == StreamMode::Packet ? "Packet" : "Polling");
                          });
 
 // The panel's rate change: notice 15 to the endpoint driver, the core's rate set, notice 16.
