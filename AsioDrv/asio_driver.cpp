@@ -449,16 +449,16 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
 // Frees the host buffers and detaches their rings (the device only while this object is active:
 // the process-wide device set may be another object's by now).
 void AsioDirectSound::freeHostBuffers() {
-    pellor::CoreDeviceSet* const devices = active() ? asiodrv::devices : nullptr;
-    if (devices != nullptr) devices->select(0);
+    pellor::CoreDeviceSet* const ownDevices = active() ? asiodrv::devices : nullptr;
+    if (ownDevices != nullptr) ownDevices->select(0);
     for (int32_t i = 0; i < kMaxBuffers; ++i) {
         delete[] inputHostBuffers_[i];
         delete[] outputHostBuffers_[i];
         inputHostBuffers_[i] = outputHostBuffers_[i] = nullptr;
-        if (inputRings_[i] != nullptr && devices != nullptr)
-            devices->setChannelRing(true, static_cast<uint32_t>(inputChannels_[i]), nullptr, clientKey, 1);
-        if (outputRings_[i] != nullptr && devices != nullptr)
-            devices->setChannelRing(false, static_cast<uint32_t>(outputChannels_[i]), nullptr, clientKey, 1);
+        if (inputRings_[i] != nullptr && ownDevices != nullptr)
+            ownDevices->setChannelRing(true, static_cast<uint32_t>(inputChannels_[i]), nullptr, clientKey, 1);
+        if (outputRings_[i] != nullptr && ownDevices != nullptr)
+            ownDevices->setChannelRing(false, static_cast<uint32_t>(outputChannels_[i]), nullptr, clientKey, 1);
         inputRings_[i] = outputRings_[i] = nullptr;
     }
 }
