@@ -23,7 +23,7 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<float> posi
 class RealMouse {
 public:
     // A window already on the desktop stays there as it is.
-    explicit RealMouse(juce::Component& window) : window(window), putOnDesktop(!window.isOnDesktop()) {
+    explicit RealMouse(juce::Component& target) : window(target), putOnDesktop(!target.isOnDesktop()) {
         if (putOnDesktop) window.addToDesktop(0);
         window.setVisible(true);
     }
