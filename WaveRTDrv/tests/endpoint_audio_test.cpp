@@ -416,7 +416,7 @@ TEST_P(TeardownTest, StreamsStopAndCloseWhilePeriodsRun) {
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds; ++round) {
         const bool last = round == kRounds - 1;
-        const bool polling = (round + GetParam()) % 2 == 0;
+        const bool polling = (static_cast<uint64_t>(round) + GetParam()) % 2 == 0;
         const StreamOptions options{polling ? StreamMode::Polling : StreamMode::Packet, 32, 10};
         RampSource speakers(0);
         FollowingSink line_in(0, 1, 1);
