@@ -401,7 +401,7 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
         devices->allocateShared(&sharedView_, 0, clientKey, nullptr);
         sharedView_ = nullptr;
     }
-    const uint64_t bytes = static_cast<uint64_t>(numChannels) * kRingBytes * devices->deviceCount();
+    const uint64_t bytes = static_cast<uint64_t>(numChannels) * kRingBytes * static_cast<uint64_t>(devices->deviceCount());
     void* view = nullptr;
     if (bytes > UINT32_MAX || !devices->allocateShared(&view, static_cast<uint32_t>(bytes), clientKey, nullptr) || view == nullptr)
         return ASE_NoMemory;
@@ -417,7 +417,7 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
             releaseBuffers();
             return ASE_NoMemory;
         }
-        auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + i * kRingBytes);
+        auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + static_cast<size_t>(i) * kRingBytes);
         ringInit(ring, kRingCapacityFrames);
         (input ? inputChannels_ : outputChannels_)[count] = info.channelNum;
         (input ? inputHostBuffers_ : outputHostBuffers_)[count] = buffer;
