@@ -27,7 +27,7 @@ bool Installation::installFromInf(const InfFile& inf, const std::map<std::string
     if (!drivers) return false;
     std::vector<const InfDriver*> chosen;
     for (const auto& [service, entry] : binaries) {
-        auto it = std::find_if(drivers->begin(), drivers->end(), [&](const InfDriver& d) { return d.service == service; });
+        auto it = std::find_if(drivers->begin(), drivers->end(), [&wanted = service](const InfDriver& d) { return d.service == wanted; });
         if (it == drivers->end()) {
             *error = "the installation file installs no service " + service;
             return false;
