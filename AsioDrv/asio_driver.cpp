@@ -392,7 +392,7 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
         devices->allocateShared(&sharedView_, 0, clientKey, nullptr);
         sharedView_ = nullptr;
     }
-    const uint64_t bytes = static_cast<uint64_t>(numChannels) * kRingBytes * devices->deviceCount();
+    const uint64_t bytes = static_cast<uint64_t>(numChannels) * kRingBytes * static_cast<uint64_t>(devices->deviceCount());
     void* view = nullptr;
     if (bytes > UINT32_MAX || !devices->allocateShared(&view, static_cast<uint32_t>(bytes), clientKey, nullptr) || view == nullptr)
         return ASE_NoMemory;
@@ -408,7 +408,7 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
             releaseBuffers();
             return ASE_NoMemory;
         }
-        auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + i * kRingBytes);
+        auto* ring = reinterpret_cast<pellor::SharedRing*>(static_cast<uint8_t*>(sharedView_) + static_cast<size_t>(i) * kRingBytes);
         ringInit(ring, kRingCapacityFrames);
         (input ? inputChannels_ : outputChannels_)[count] = info.channelNum;
         (input ? inputHostBuffers_ : outputHostBuffers_)[count] = buffer;
@@ -440,16 +440,16 @@ ASIOError AsioDirectSound::createBuffers(ASIOBufferInfo* bufferInfos, AsioLong n
 // Frees the host buffers and detaches their rings (the device only while this object is active:
 // the process-wide device set may be another object's by now).
 void AsioDirectSound::freeHostBuffers() {
-    pellor::CoreDeviceSet* const devices = active() ? asiodrv::devices : nullptr;
-    if (devices != nullptr) devices->select(0);
+    pellor::CoreDeviceSet* const ownDevices = active() ? asiodrv::devices : nullptr;
+    if (ownDevices != nullptr) ownDevices->select(0);
     for (int32_t i = 0; i < kMaxBuffers; ++i) {
         delete[] inputHostBuffers_[i];
         delete[] outputHostBuffers_[i];
         inputHostBuffers_[i] = outputHostBuffers_[i] = nullptr;
-        if (inputRings_[i] != nullptr && devices != nullptr)
-            devices->setChannelRing(true, static_cast<uint32_t>(inputChannels_[i]), nullptr, clientKey, 1);
-        if (outputRings_[i] != nullptr && devices != nullptr)
-            devices->setChannelRing(false, static_cast<uint32_t>(outputChannels_[i]), nullptr, clientKey, 1);
+        if (inputRings_[i] != nullptr && ownDevices != nullptr)
+            ownDevices->setChannelRing(true, static_cast<uint32_t>(inputChannels_[i]), nullptr, clientKey, 1);
+        if (outputRings_[i] != nullptr && ownDevices != nullptr)
+            ownDevices->setChannelRing(false, static_cast<uint32_t>(outputChannels_[i]), nullptr, clientKey, 1);
         inputRings_[i] = outputRings_[i] = nullptr;
     }
 }

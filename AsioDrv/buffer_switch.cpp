@@ -203,7 +203,7 @@ void AsioDirectSound::processAvailable() {
     } else if (statusView != nullptr) {
         available = std::atomic_ref<uint32_t>(statusView->asioFrameCount).exchange(0, std::memory_order_relaxed);
     }
-    const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / periodFrames)) : 0;
+    const int32_t periods = periodFrames > 0 ? std::min<int32_t>(prerollPeriods_, static_cast<int32_t>(available / static_cast<uint32_t>(periodFrames))) : 0;
     for (int32_t p = 0; p < periods && running(); ++p) processPeriod();
     if (inputCount_ > 0 && periods == prerollPeriods_ && running()) realignIfBehind();
 }

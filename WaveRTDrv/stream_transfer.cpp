@@ -143,7 +143,7 @@ void WaveRtStream::PeriodRoutine(ULONG, void* context, ULONG) {
         if (completed) stream->packetCounter_ += 1;
     }
     if (completed) {
-        stream->lastPacketTime_ = KeQueryPerformanceCounter(nullptr).QuadPart;
+        stream->lastPacketTime_ = static_cast<ULONGLONG>(KeQueryPerformanceCounter(nullptr).QuadPart);
         bool written = InterlockedExchange(&stream->writtenFlag_, 0) != 0;
         // Only render streams receive packets; a capture period is never "missed".
         if (!written && stream->direction_ == DIR_PLAYBACK && stream->miniport_->adapter() != nullptr)
@@ -187,7 +187,7 @@ NTSTATUS WaveRtStream::GetOutputStreamPresentationPosition(KSAUDIO_PRESENTATION_
     KIRQL irql;
     KeAcquireSpinLock(&streamLock_, &irql);
     position->u64PositionInBlocks = ULONGLONG{format_->nSamplesPerSec} * linearPosition_ / bytesPerSecond_;
-    position->u64QPCPosition = KeQueryPerformanceCounter(nullptr).QuadPart;
+    position->u64QPCPosition = static_cast<uint64_t>(KeQueryPerformanceCounter(nullptr).QuadPart);
     KeReleaseSpinLock(&streamLock_, irql);
     return STATUS_SUCCESS;
 }

@@ -27,8 +27,8 @@ ULONGLONG To100ns(ULONGLONG ticks, ULONGLONG frequency) {
 ULONGLONG PerformanceCounter(ULONGLONG* frequency = nullptr) {
     LARGE_INTEGER f;
     LARGE_INTEGER now = KeQueryPerformanceCounter(&f);
-    if (frequency != nullptr) *frequency = f.QuadPart;
-    return now.QuadPart;
+    if (frequency != nullptr) *frequency = static_cast<ULONGLONG>(f.QuadPart);
+    return static_cast<ULONGLONG>(now.QuadPart);
 }
 }  // namespace
 

@@ -82,7 +82,7 @@ void AsioPeriodCopies(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     if (short_periods != 0) state.SkipWithError("a ring did not move a whole period; the figure would cover less than it claims");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AsioPeriod::bytesPerPeriod(period_frames)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(AsioPeriod::bytesPerPeriod(period_frames)));
 }
 BENCHMARK(AsioPeriodCopies)->Arg(32)->Arg(256);
 
@@ -92,7 +92,7 @@ void MemcpyOfTheSameBytes(benchmark::State& state) {
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
 }
 BENCHMARK(MemcpyOfTheSameBytes)->Arg(32)->Arg(256);
 

@@ -160,7 +160,7 @@ void CompletionWork192k(benchmark::State& state) {
         bench.millisecond();
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EngineBench::bytesPerMillisecond()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(EngineBench::bytesPerMillisecond()));
 }
 BENCHMARK(CompletionWork192k);
 
@@ -170,7 +170,7 @@ void MemcpyOfTheSameBytes(benchmark::State& state) {
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
 }
 BENCHMARK(MemcpyOfTheSameBytes);
 
@@ -194,7 +194,7 @@ void Copy128OfTheSameBytes(benchmark::State& state) {
         CopyThrough128BitRegisters(to.data(), from.data(), from.size());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
 }
 BENCHMARK(Copy128OfTheSameBytes);
 #endif

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t slack = in.u8() % 160;
     uint8_t* block = user.endingAt(256, slack);
     std::memset(user.base(), 0, user.size());
-    in.take(block, std::min<size_t>(128, user.base() + user.size() - block));
+    in.take(block, std::min<size_t>(128, static_cast<size_t>(user.base() + user.size() - block)));
     const ULONG in_bytes = in.u16() % 320;
     const ULONG out_bytes = in.u16() % 320;
     const uint8_t code_choice = in.u8();

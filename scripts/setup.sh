@@ -9,7 +9,7 @@ packages=(
   juce-modules-source xvfb xauth fonts-dejavu-core openbox libxtst-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   libz-mingw-w64-dev wine wine64 x11-apps x11-utils netpbm
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()

@@ -180,11 +180,12 @@ void Interleavings(int objects, std::vector<int>& done, std::vector<Step>& order
         return;
     }
     for (int o = 0; o < objects; ++o) {
-        if (done[o] == 3) continue;
-        order.push_back({"cir"[done[o]], o});
-        ++done[o];
+        int& steps = done[static_cast<size_t>(o)];
+        if (steps == 3) continue;
+        order.push_back({"cir"[steps], o});
+        ++steps;
         Interleavings(objects, done, order, out);
-        --done[o];
+        --steps;
         order.pop_back();
     }
 }

@@ -69,7 +69,7 @@ std::vector<Schedule> EverySchedule() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, AsioLatency, ::testing::ValuesIn(EverySchedule()),
-                         [](const auto& info) { return ScheduleName(info.param); });
+                         [](const auto& test) { return ScheduleName(test.param); });
 
 // The streams run on while hosts come and go: the same host stopping and starting, a new driver
 // object, a rate changed and changed back by the panel (which restarts the streams), each at
@@ -154,9 +154,9 @@ std::vector<ConcurrentCase> ConcurrentRows() {
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AsioLatencyConcurrent, ::testing::ValuesIn(ConcurrentRows()), [](const auto& info) {
-    return ScheduleName(info.param.schedule) + "_" + std::to_string(info.param.processors) + "cpus_seed" +
-           std::to_string(info.param.seed);
+INSTANTIATE_TEST_SUITE_P(Seeds, AsioLatencyConcurrent, ::testing::ValuesIn(ConcurrentRows()), [](const auto& test) {
+    return ScheduleName(test.param.schedule) + "_" + std::to_string(test.param.processors) + "cpus_seed" +
+           std::to_string(test.param.seed);
 });
 
 // A host whose callback once takes a period longer than the period: the driver passes over the
@@ -224,6 +224,6 @@ TEST_P(AsioStalledHost, ARealignedHostMeasuresTheReportedRoundTripAgain) {
 INSTANTIATE_TEST_SUITE_P(Schedules, AsioStalledHost,
                          ::testing::Values(Schedule{48000, 256, 4}, Schedule{48000, 32, 2}, Schedule{44100, 128, 3},
                                            Schedule{192000, 64, 4}),
-                         [](const auto& info) { return ScheduleName(info.param); });
+                         [](const auto& test) { return ScheduleName(test.param); });
 
 }  // namespace

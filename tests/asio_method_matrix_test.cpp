@@ -70,7 +70,7 @@ std::vector<Row> Rows() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<ASIOBufferInfo> two = {{ASIOTrue, 0, {}}, {ASIOFalse, 0, {}}};
     std::vector<ASIOBufferInfo> thirteen(13, ASIOBufferInfo{ASIOFalse, 0, {}});
-    for (int i = 0; i < 13; ++i) thirteen[i] = {i < 6 ? ASIOTrue : ASIOFalse, i % 6, {}};
+    for (int i = 0; i < 13; ++i) thirteen[static_cast<size_t>(i)] = {i < 6 ? ASIOTrue : ASIOFalse, i % 6, {}};
     std::vector<Row> rows = {
         {"getDriverName, getErrorMessage (null)", [](IASIO* d) -> ASIOError { d->getDriverName(nullptr); d->getErrorMessage(nullptr); return ASE_OK; },
          [](State s) { return Always(ASE_OK, s); }},

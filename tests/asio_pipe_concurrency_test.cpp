@@ -60,7 +60,7 @@ TEST_P(AsioPipeUnderConcurrency, EveryRecordArrivesForEverySeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, AsioPipeUnderConcurrency, ::testing::Values(2u, 4u),
-                         [](const ::testing::TestParamInfo<unsigned>& info) { return std::to_string(info.param) + "processors"; });
+                         [](const ::testing::TestParamInfo<unsigned>& test) { return std::to_string(test.param) + "processors"; });
 
 using AsioPipeSecurity = raw_host::RawHostTest;
 

@@ -35,7 +35,7 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
             for (size_t i = 0; i < frames.size(); ++i) {
                 int32_t sample = frames[i][0];
                 if (sample == 0) continue;
-                if (latency < 0) latency = static_cast<int64_t>(first + i) - (sample & pellor::device::kRampFrameMask);
+                if (latency < 0) latency = static_cast<int64_t>(first + i) - (sample & static_cast<int32_t>(pellor::device::kRampFrameMask));
                 if (checking) looped.feed(sample);
             }
         });
@@ -47,7 +47,7 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
         checking = true;
         pc.runFor(machine::Milliseconds(500));
         std::printf("[ round trip ] 48000 Hz, period %4u, %u USB buffers: %lld frames (%.2f ms), %llu periods\n",
-                    s.period_frames, s.usb_buffers, static_cast<long long>(latency), latency / 48.0,
+                    s.period_frames, s.usb_buffers, static_cast<long long>(latency), static_cast<double>(latency) / 48.0,
                     static_cast<unsigned long long>(host.stats().periods));
         EXPECT_TRUE(looped.ok()) << looped.firstError();
         EXPECT_GT(looped.checked(), 20000u);
@@ -62,9 +62,9 @@ TEST_P(AsioRoundTrip, HardwareInputLoopsThroughTheHostToTheOutputSampleExact) {
 INSTANTIATE_TEST_SUITE_P(Periods, AsioRoundTrip,
                          ::testing::Values(LoopSetup{32, 2}, LoopSetup{32, 4}, LoopSetup{64, 2}, LoopSetup{64, 4}, LoopSetup{256, 2},
                                            LoopSetup{256, 4}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.period_frames) + "frames_" +
-                                    std::to_string(info.param.usb_buffers) + "buffers";
+                         [](const auto& test) {
+                             return std::to_string(test.param.period_frames) + "frames_" +
+                                    std::to_string(test.param.usb_buffers) + "buffers";
                          });
 
 }  // namespace

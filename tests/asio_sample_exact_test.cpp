@@ -43,9 +43,9 @@ std::vector<LoopSetup> Matrix() {
     return setups;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, AsioSampleExact, ::testing::ValuesIn(Matrix()), [](const auto& info) {
-    return std::to_string(info.param.rate) + "Hz_" + std::to_string(info.param.period) + "frames_" +
-           (info.param.timeInfo ? "timeInfo" : "bufferSwitch");
+INSTANTIATE_TEST_SUITE_P(Rates, AsioSampleExact, ::testing::ValuesIn(Matrix()), [](const auto& test) {
+    return std::to_string(test.param.rate) + "Hz_" + std::to_string(test.param.period) + "frames_" +
+           (test.param.timeInfo ? "timeInfo" : "bufferSwitch");
 });
 
 // The rate change a host makes itself reaches it once in the time record, and as the change

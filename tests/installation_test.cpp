@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "not a device object's SDDL"},
         DisagreeingCase{"a name outside the control set", "HKLM,SYSTEM\\CurrentControlSet\\Control\\MediaCategories",
                         "HKLM,SOFTWARE\\MediaCategories", "outside the machine's registry model"}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        for (char ch : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
 

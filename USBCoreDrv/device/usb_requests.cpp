@@ -51,7 +51,7 @@ constexpr USHORT kFeatureUnit10OnInterface1 = 0x0A01;
     UCHAR full[256];
     status = ReadDescriptor(pipe, USB_STRING_DESCRIPTOR_TYPE, index, full, head[0]);
     if (!NT_SUCCESS(status)) return status;
-    size_t characters = (head[0] - 2) / 2;
+    size_t characters = static_cast<size_t>(head[0] - 2) / 2;
     if (characters > 63) characters = 63;
     std::memcpy(text, full + 2, characters * sizeof(WCHAR));
     text[characters] = 0;

@@ -80,7 +80,7 @@ void RoutePlayback(StreamEngine* engine, BusWriters* writers, ULONG client, ULON
 void AdvanceBuses(StreamEngine* engine, const BusWriters& writers) {
     for (ULONG c = 0; c < pellor::kClientCount; ++c)
         for (ULONG j = 0; j < pellor::kChannelsPerClient; ++j)
-            if (writers.count[c][j] != 0) engine->busWriteIndex[c][j] = (engine->busWriteIndex[c][j] + 1) % kEntries;
+            if (writers.count[c][j] != 0) engine->busWriteIndex[c][j] = static_cast<uint8_t>((engine->busWriteIndex[c][j] + 1) % kEntries);
 }
 
 void ApplyMirrors(StreamEngine* engine, int32_t* period, const MirrorSources& sources) {
@@ -92,7 +92,7 @@ const int32_t* RouteCaptureRead(StreamEngine* engine, ULONG client, ULONG channe
     if (engine->routeBuses == nullptr) return nullptr;
     uint8_t& read = engine->busReadIndex[client][channel];
     const int32_t* entry = Entry(engine, client, channel, read);
-    if (read != engine->busWriteIndex[client][channel]) read = (read + 1) % kEntries;
+    if (read != engine->busWriteIndex[client][channel]) read = static_cast<uint8_t>((read + 1) % kEntries);
     return entry;
 }
 

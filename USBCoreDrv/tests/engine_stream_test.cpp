@@ -45,8 +45,8 @@ std::vector<Config> AllConfigs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(RatesAndPeriods, SampleExactPath, ::testing::ValuesIn(AllConfigs()),
-                         [](const auto& info) {
-                             return std::to_string(info.param.rate_hz) + "Hz_" + std::to_string(info.param.period_frames);
+                         [](const auto& test) {
+                             return std::to_string(test.param.rate_hz) + "Hz_" + std::to_string(test.param.period_frames);
                          });
 
 }  // namespace
@@ -94,10 +94,10 @@ TEST_P(ClockDrift, FullDuplexSoakKeepsTheDacFifoAndTheRampsIntact) {
 INSTANTIATE_TEST_SUITE_P(Soak, ClockDrift,
                          ::testing::Values(Drift{48000, -200}, Drift{48000, 0}, Drift{48000, 200}, Drift{44100, -200},
                                            Drift{44100, 0}, Drift{44100, 200}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.rate_hz) + "Hz_" +
-                                    (info.param.drift_ppm < 0 ? "minus" : "plus") +
-                                    std::to_string(static_cast<int>(std::abs(info.param.drift_ppm))) + "ppm";
+                         [](const auto& test) {
+                             return std::to_string(test.param.rate_hz) + "Hz_" +
+                                    (test.param.drift_ppm < 0 ? "minus" : "plus") +
+                                    std::to_string(static_cast<int>(std::abs(test.param.drift_ppm))) + "ppm";
                          });
 
 class StreamFaults : public StreamFixture {};

@@ -48,7 +48,7 @@ TEST(SampleBlocks, WideningAndNarrowingMatchTheWireFormPerSample) {
             blocks->widen(wire.data(), wide.data() + 4, count);
             for (size_t s = 0; s < count; ++s)
                 ASSERT_EQ(wide[4 + s], WireToSample(&wire[3 * s])) << blocks->name << " count " << count << " sample " << s << " seed " << kSeed;
-            for (size_t s : {0, 1, 2, 3}) ASSERT_EQ(wide[s], kFill) << blocks->name;
+            for (size_t s : {0u, 1u, 2u, 3u}) ASSERT_EQ(wide[s], kFill) << blocks->name;
             for (size_t s = count + 4; s < wide.size(); ++s) ASSERT_EQ(wide[s], kFill) << blocks->name << " count " << count;
 
             std::vector<int32_t> samples = RandomSamples(random, count);
@@ -68,7 +68,7 @@ TEST(SampleBlocks, ColumnCopiesAndClippedAddsMatchPerSampleForEveryStride) {
     std::mt19937_64 random(kSeed);
     for (const SampleBlocks* blocks : Builds()) {
         for (const Strides& c : cases) {
-            for (size_t frames : {0, 1, 3, 7, 16, 33, 256}) {
+            for (size_t frames : {0u, 1u, 3u, 7u, 16u, 33u, 256u}) {
                 std::vector<int32_t> from = RandomSamples(random, frames * c.from + 1);
                 // The column starts after two guard samples; between its samples the fill.
                 std::vector<int32_t> before(2 + frames * c.to + 2, kFill);
@@ -156,7 +156,7 @@ TEST(SampleBlocks, SetsOfLanesMoveAsOneLaneAfterAnotherWouldInEveryLayout) {
     const std::vector<SetsCase> cases = AllSetsCases();
     for (const SampleBlocks* blocks : Builds()) {
         for (const SetsCase& c : cases) {
-            for (size_t frames : {0, 1, 5, 64, 67}) {
+            for (size_t frames : {0u, 1u, 5u, 64u, 67u}) {
                 const std::string where = std::string(blocks->name) + ": " + c.name() + ", frames " + std::to_string(frames) + " seed " + std::to_string(kSeed);
                 std::vector<int32_t> period = RandomSamples(random, 4 * frames);
                 std::vector<int32_t> scratch = RandomSamples(random, 6000);
@@ -199,7 +199,7 @@ TEST(SampleBlocks, SetsOfLanesMoveAsOneLaneAfterAnotherWouldInEveryLayout) {
 TEST(SampleBlocks, PeaksAreTheLargestMeterLevelOfEachColumn) {
     std::mt19937_64 random(kSeed);
     for (const SampleBlocks* blocks : Builds()) {
-        for (size_t frames : {0, 1, 7, 256, 259}) {
+        for (size_t frames : {0u, 1u, 7u, 256u, 259u}) {
             std::vector<int32_t> period = RandomSamples(random, 4 * frames);
             for (int32_t& s : period) s >>= random() % 31;  // quiet and loud samples, both signs
             ColumnPeaks peaks{};

@@ -61,8 +61,8 @@ TEST_P(PositionCallbacks, FireOncePerPeriodReached) {
 INSTANTIATE_TEST_SUITE_P(ShortAndLongPeriods, PositionCallbacks,
                          ::testing::Values(CallbackCase{48000, 16}, CallbackCase{48000, 480}, CallbackCase{192000, 24},
                                            CallbackCase{192000, 64}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.rate_hz) + "Hz_" + std::to_string(info.param.callback_frames);
+                         [](const auto& test) {
+                             return std::to_string(test.param.rate_hz) + "Hz_" + std::to_string(test.param.callback_frames);
                          });
 
 // The machine sleeps with audio flowing; after it wakes the device's input ramps reach the

@@ -105,7 +105,7 @@ TEST_F(StreamRecovery, ARateChangeWhileStreamingLeavesOnlyAShortGapOnTheOutputs)
     machine().scheduler().runFor(machine::Milliseconds(500));
     stopClient();
     std::printf("[ rate gap ] 48000 -> 96000 Hz: longest gap %.2f ms, settled %.2f ms after the change\n",
-                meter.longestGap / 1e6, (meter.lastGapEnd - changed) / 1e6);
+                static_cast<double>(meter.longestGap) / 1e6, static_cast<double>(meter.lastGapEnd - changed) / 1e6);
     EXPECT_LE(meter.longestGap, machine::Milliseconds(10));
     EXPECT_LE(meter.lastGapEnd - changed, machine::Milliseconds(15));
     machine().unplug();

@@ -147,7 +147,7 @@ TEST_F(TwoCallers, RebalanceWaitsForARequestInsideTheDriver) {
         state.usbBufferCount = state.usbBufferCount == 4 ? 5 : 4;
         state.sampleRate = 96000;
         auto request = sim.spawn("panel request", [&] { inside = panel.sendState(MIXER_APPLY_AND_SAVE, &state); });
-        sim.sleepFor(machine::Microseconds(1) + machine::Milliseconds(3) * (round++ % 8));
+        sim.sleepFor(machine::Microseconds(1) + machine::Milliseconds(3) * static_cast<int64_t>(round++ % 8));
         EXPECT_EQ(nt::PnpRebalanceDevice(machine().devicePdo()), STATUS_SUCCESS);
         sim.join(request);
 

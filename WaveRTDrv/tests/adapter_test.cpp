@@ -143,7 +143,7 @@ TEST_F(EndpointMachineTest, APinKeptOpenAcrossSurpriseRemovalIsAnsweredUntilItsC
         pin->position(&position);
         pin->packetCount(&count);
         pin->presentationPosition(&presented);
-        EXPECT_FALSE(NT_SUCCESS(pin->writePacket(1 + round, 0))) << round;
+        EXPECT_FALSE(NT_SUCCESS(pin->writePacket(static_cast<ULONG>(1 + round), 0))) << round;
         machine().scheduler().runFor(machine::Milliseconds(3 + round % 7));
     }
     ULONG value_bytes = sizeof format;

@@ -234,9 +234,9 @@ TEST_P(EndpointMatrixTest, RampsArriveSampleExactOnEveryObservableChannel) {
 INSTANTIATE_TEST_SUITE_P(FormatsAndModes, EndpointMatrixTest,
                          ::testing::Values(MatrixCase{16, StreamMode::Packet}, MatrixCase{32, StreamMode::Packet},
                                            MatrixCase{16, StreamMode::Polling}, MatrixCase{32, StreamMode::Polling}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.containerBits) + "Bit" +
-                                    (info.param.mode == StreamMode::Packet ? "Packet" : "Polling");
+                         [](const auto& test) {
+                             return std::to_string(test.param.containerBits) + "Bit" +
+                                    (test.param.mode == StreamMode::Packet ? "Packet" : "Polling");
                          });
 
 // A capture stream started while the core's streams run, because another stream runs or ran
@@ -463,7 +463,7 @@ TEST_P(TeardownTest, StreamsStopAndCloseWhilePeriodsRun) {
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds; ++round) {
         const bool last = round == kRounds - 1;
-        const bool polling = (round + GetParam()) % 2 == 0;
+        const bool polling = (static_cast<uint64_t>(round) + GetParam()) % 2 == 0;
         const StreamOptions options{polling ? StreamMode::Polling : StreamMode::Packet, 32, 10};
         RampSource speakers(0);
         FollowingSink line_in(0, 1, 1);

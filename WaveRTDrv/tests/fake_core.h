@@ -110,13 +110,13 @@ struct FakeCore {
             for (uint32_t i = 0; i < first; ++i) {
                 uint32_t slot = (r->writeIndex + i) & r->slotMask;
                 for (uint32_t c = 0; c < r->channels; ++c) {
-                    int32_t v = (nextInput + static_cast<int32_t>(i)) * 256 * (c + 1);
+                    int32_t v = (nextInput + static_cast<int32_t>(i)) * 256 * static_cast<int32_t>(c + 1);
                     std::memcpy(reinterpret_cast<uint8_t*>(r->data) + slot * r->elementBytes + 4 * c, &v, 4);
                 }
             }
             r->writeIndex = (r->writeIndex + first) & r->indexMask;
         }
-        nextInput += bufferFrames;
+        nextInput += static_cast<int32_t>(bufferFrames);
     }
 
     // `frames` of a direction pass: the position callbacks run as the core's completions run them.

@@ -12,7 +12,7 @@ ZARVdBLabelLookAndFeel::ZARVdBLabelLookAndFeel(float initialHeight, juce::String
 float ZARVdBLabelLookAndFeel::fittingHeight(int labelWidth) {
     font.setHeight(kLargestHeight);
     // Stops at height 1 so that a label too narrow for any height still gets a font.
-    while (font.getStringWidthFloat(referenceText) > labelWidth && font.getHeight() > 1.0f)
+    while (font.getStringWidthFloat(referenceText) > static_cast<float>(labelWidth) && font.getHeight() > 1.0f)
         font.setHeight(font.getHeight() - 1.0f);
     return font.getHeight();
 }

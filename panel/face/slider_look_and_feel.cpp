@@ -18,8 +18,8 @@ ZarvSliderLookAndFeel2::ZarvSliderLookAndFeel2() {
 
 int ZarvSliderLookAndFeel2::sizeClassForWidth(int w) {
     constexpr float largeKnobWidth = skin::kKnobWidth;
-    if (w < 0.55f * largeKnobWidth) return 0;
-    if (w < 0.65f * largeKnobWidth) return 1;
+    if (static_cast<float>(w) < 0.55f * largeKnobWidth) return 0;
+    if (static_cast<float>(w) < 0.65f * largeKnobWidth) return 1;
     return 2;
 }
 
@@ -27,7 +27,7 @@ void ZarvSliderLookAndFeel2::setKnobSize(int w, int h) {
     if (w <= 0 || h <= 0) return;
     const int sizeClass = sizeClassForWidth(w);
     const auto scaled = [&](Role role) {
-        const auto& source = knobSets[role][sizeClass];
+        const auto& source = knobSets[role][static_cast<size_t>(sizeClass)];
         return source.isValid() ? source.rescaled(w, h, juce::Graphics::highResamplingQuality) : juce::Image{};
     };
     knobNormal = scaled(kNormalA);
@@ -37,7 +37,7 @@ void ZarvSliderLookAndFeel2::setKnobSize(int w, int h) {
         knobHighlight = knobHighlight.createCopy();  // at the source's size rescaled() shares the cached pixels
         juce::Graphics g(knobHighlight);
         g.setColour(juce::Colour(0xffff0000));
-        g.drawLine(1.0f, h / 2.0f, w - 1.0f, h / 2.0f, 0.5f);
+        g.drawLine(1.0f, static_cast<float>(h) / 2.0f, static_cast<float>(w) - 1.0f, static_cast<float>(h) / 2.0f, 0.5f);
     }
 }
 
@@ -56,7 +56,7 @@ void ZarvSliderLookAndFeel2::drawLinearSliderThumb(juce::Graphics& g, int x, int
         // Lit under the pointer and while it has the keyboard focus.
         const bool hot = slider.isEnabled() && (slider.isMouseOverOrDragging() || slider.hasKeyboardFocus(false));
         const auto& knob = hot ? knobHighlight : knobNormal;
-        if (knob.isValid()) g.drawImageAt(knob, x, static_cast<int>(sliderPos - knobNormal.getHeight() / 2));
+        if (knob.isValid()) g.drawImageAt(knob, x, static_cast<int>(sliderPos - static_cast<float>(knobNormal.getHeight()) / 2));
         return;
     }
     if (style == juce::Slider::LinearHorizontal) return;

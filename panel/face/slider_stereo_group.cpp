@@ -10,9 +10,9 @@ SliderStereoGroup2::SliderStereoGroup2(juce::Slider& leftSlider, juce::Slider& r
     : left(leftSlider),
       right(rightSlider),
       lookAndFeel(sliderLook),
-      faderWidthRatio(static_cast<float>(knobWidth) / groupWidth),
-      rightFaderXRatio(static_cast<float>(groupWidth - knobWidth) / groupWidth),
-      knobHeightRatio(static_cast<float>(knobHeight) / groupHeight) {
+      faderWidthRatio(static_cast<float>(knobWidth) / static_cast<float>(groupWidth)),
+      rightFaderXRatio(static_cast<float>(groupWidth - knobWidth) / static_cast<float>(groupWidth)),
+      knobHeightRatio(static_cast<float>(knobHeight) / static_cast<float>(groupHeight)) {
     setName("sliderOutGroup");
     for (auto* slider : {&left, &right}) {
         addAndMakeVisible(*slider);
@@ -27,10 +27,10 @@ SliderStereoGroup2::~SliderStereoGroup2() {
 
 void SliderStereoGroup2::resized() {
     const int w = getWidth(), h = getHeight();
-    const int faderWidth = static_cast<int>(w * faderWidthRatio);
-    lookAndFeel.setKnobSize(faderWidth, static_cast<int>(h * knobHeightRatio));
+    const int faderWidth = static_cast<int>(static_cast<float>(w) * faderWidthRatio);
+    lookAndFeel.setKnobSize(faderWidth, static_cast<int>(static_cast<float>(h) * knobHeightRatio));
     left.setBounds(0, 0, faderWidth, h);
-    right.setBounds(static_cast<int>(w * rightFaderXRatio), 0, faderWidth, h);
+    right.setBounds(static_cast<int>(static_cast<float>(w) * rightFaderXRatio), 0, faderWidth, h);
     linkZone = {left.getRight(), left.getY(), right.getX() - left.getRight(), left.getHeight()};
 }
 

@@ -51,7 +51,7 @@ private:
 
 class BorrowedDialogs : public UserDialogs {
 public:
-    explicit BorrowedDialogs(UserDialogs& owner) : owner(owner) {}
+    explicit BorrowedDialogs(UserDialogs& lender) : owner(lender) {}
     void chooseFile(FileMode mode, const juce::String& title, const juce::File& folder, const juce::String& pattern,
                     std::function<void(const juce::File&)> chosen) override {
         owner.chooseFile(mode, title, folder, pattern, std::move(chosen));

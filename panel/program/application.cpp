@@ -71,14 +71,14 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
     setUsingNativeTitleBar(true);
     auto* component = new MainComponent(MakeNativeDialogs(), userDataFolder);
     setContentOwned(component, true);
-    const int menuBarHeight = component->getMenuBarHeight();
+    const int menuHeight = component->getMenuBarHeight();
     const int width = MainComponent::kInitialSkinWidth, height = MainComponent::kInitialSkinHeight;
     setResizable(true, true);
-    centreWithSize(width, menuBarHeight + height);
+    centreWithSize(width, menuHeight + height);
 
     constrainer = std::make_unique<BorderBoundsConstrainer>();
     setConstrainer(constrainer.get());
-    constrainer->extraTopHeight = menuBarHeight;
+    constrainer->extraTopHeight = menuHeight;
     // The skin area keeps the initial aspect; widths from the small skin to 1.2 x the large one.
     const double aspect = static_cast<double>(width) / height;
     constexpr int kMinWidth = 255;
@@ -90,7 +90,7 @@ Pellorp3Application::MainWindow::MainWindow(const juce::String& title, bool rese
     if (reset) component->saveWindowState({});
     AddToDesktopHidden(*this, *constrainer);
     const auto saved = component->settingsFile().getValue(settings::kWindowPosition, {});
-    if (!restoreWindowStateFromString(saved) || reset) setSize(width, menuBarHeight + height);
+    if (!restoreWindowStateFromString(saved) || reset) setSize(width, menuHeight + height);
     UnmapIfHidden(*this);
     sizeRulesKeeper = std::make_unique<WindowSizeRules>(*this, *constrainer);
 }

@@ -12,7 +12,7 @@ juce::Rectangle<float> Area(const skin::ControlRect& r) {
 
 // The height of `db` on a meter's scale.
 float MeterY(const skin::ControlRect& meter, int db) {
-    return static_cast<float>(meter.y + meter.height) - meter.height * skin::MeterFractionForDb(static_cast<float>(db));
+    return static_cast<float>(meter.y + meter.height) - static_cast<float>(meter.height) * skin::MeterFractionForDb(static_cast<float>(db));
 }
 
 void DrawHeader(juce::Graphics& g) {
@@ -60,7 +60,7 @@ void DrawFaderSlots(juce::Graphics& g) {
     const float top = group.getY() + knobHalf, bottom = group.getBottom() - knobHalf;
     g.setColour(colours::kCaptionDim);
     for (int step = 0; step <= 15; ++step) {
-        const float y = top + (bottom - top) * step / 15.0f;
+        const float y = top + (bottom - top) * static_cast<float>(step) / 15.0f;
         if (step % 3 == 0) {
             DrawCaption(g, juce::String(-3 * step), {group.getCentreX() - 8, y - 4, 16, 8}, 6.5f,
                         juce::Justification::centred, colours::kCaption, false);

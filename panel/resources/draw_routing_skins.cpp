@@ -66,7 +66,7 @@ juce::Image RouteMeshSkin(int width, int height, bool on) {
     DrawSection(g, {360, top, 134, bottom - top});
     for (const auto& column : routemesh::kColumns) {
         DrawCaption(g, juce::String(column.header.data(), column.header.size()),
-                    {column.x - 22.0f, 56, routemesh::kButtonWidth + 44.0f, 14}, 10);
+                    {static_cast<float>(column.x) - 22.0f, 56.0f, routemesh::kButtonWidth + 44.0f, 14.0f}, 10);
         for (int n = 0; n < column.count; ++n)
             DrawPatchButton(g, {static_cast<float>(column.x), static_cast<float>(routemesh::RowY(n)),
                                 static_cast<float>(routemesh::kButtonWidth), static_cast<float>(routemesh::kButtonHeight)},
@@ -74,7 +74,7 @@ juce::Image RouteMeshSkin(int width, int height, bool on) {
     }
 
     for (const auto& toggle : routemesh::kToggles) {
-        const juce::Rectangle<float> area(toggle.x, toggle.y, routemesh::kToggleWidth, routemesh::kToggleHeight);
+        const juce::Rectangle<float> area(static_cast<float>(toggle.x), static_cast<float>(toggle.y), routemesh::kToggleWidth, routemesh::kToggleHeight);
         DrawToggle(g, area, on);
         DrawCaption(g, juce::String(toggle.caption.data(), toggle.caption.size()),
                     {area.getRight() + 6, area.getY(), 140, area.getHeight()}, 9.5f, juce::Justification::centredLeft);
@@ -101,11 +101,11 @@ juce::Image LoopbackSkin(int width, int height, bool on) {
         g.fillEllipse(hole);
         g.setColour(juce::Colours::white.withAlpha(0.35f));
         g.drawEllipse(hole, 1.2f);
-        const juce::Rectangle<float> label(labelLeft ? a.x - 24.0f : a.x + 8.0f, a.y - 8.0f, 16, 16);
+        const juce::Rectangle<float> label(labelLeft ? static_cast<float>(a.x) - 24.0f : static_cast<float>(a.x) + 8.0f, static_cast<float>(a.y) - 8.0f, 16.0f, 16.0f);
         DrawCaption(g, number, label, 12, juce::Justification::centred);
     };
-    for (int i = 0; i < 4; ++i) jack(loopback::kPlayback[i], juce::String(i + 1), true);
-    for (int i = 0; i < 2; ++i) jack(loopback::kRecording[i], juce::String(i + 3), false);
+    for (int i = 0; i < 4; ++i) jack(loopback::kPlayback[static_cast<size_t>(i)], juce::String(i + 1), true);
+    for (int i = 0; i < 2; ++i) jack(loopback::kRecording[static_cast<size_t>(i)], juce::String(i + 3), false);
 
     const auto button = [&](const loopback::ButtonRect& r, const juce::String& caption) {
         DrawPushButton(g, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),

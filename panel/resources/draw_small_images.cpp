@@ -11,7 +11,7 @@ juce::Image LevelMeterStrip(int width, int height) {
     DrawFace(g, bounds, 4.0f);
     // The lit segments fill exactly the part the meters cut out of this image.
     const auto cut = skin::MeterStripCut(width, height);
-    const juce::Rectangle<float> strip(cut.x, cut.y, cut.width, cut.height);
+    const juce::Rectangle<float> strip(static_cast<float>(cut.x), static_cast<float>(cut.y), static_cast<float>(cut.width), static_cast<float>(cut.height));
     DrawRecess(g, strip.expanded(2.0f), 2.0f);
     DrawMeterSegments(g, strip, true);
     DrawCaption(g, "dB", {0, 4, bounds.getWidth(), 14}, 9, juce::Justification::centred, colours::kCaptionDim);
@@ -21,8 +21,8 @@ juce::Image LevelMeterStrip(int width, int height) {
 juce::Image FaderKnob(int width, int height, bool highlight) {
     juce::Image image(juce::Image::ARGB, width, height, true);
     juce::Graphics g(image);
-    const juce::Rectangle<float> cap(0.5f, 0.5f, width - 1.0f, height - 1.0f);
-    const float corner = juce::jmax(1.0f, width * 0.12f);
+    const juce::Rectangle<float> cap(0.5f, 0.5f, static_cast<float>(width) - 1.0f, static_cast<float>(height) - 1.0f);
+    const float corner = juce::jmax(1.0f, static_cast<float>(width) * 0.12f);
     const auto light = highlight ? juce::Colour(0xffffd9a0) : juce::Colour(0xfffafafa);
     const auto dark = highlight ? juce::Colour(0xffd08a2a) : juce::Colour(0xffb9bcc2);
     g.setGradientFill(juce::ColourGradient(light, cap.getTopLeft(), dark, cap.getBottomLeft(), false));
@@ -73,16 +73,16 @@ juce::Image TrayIcon(int width, int height) {
     juce::Image image(juce::Image::ARGB, width, height, true);
     juce::Graphics g(image);
     const juce::Rectangle<float> area(0, 0, static_cast<float>(width), static_cast<float>(height));
-    const auto tile = area.reduced(width * 0.04f);
+    const auto tile = area.reduced(area.getWidth() * 0.04f);
     g.setGradientFill(juce::ColourGradient(juce::Colour(0xff3c4047), tile.getTopLeft(), juce::Colour(0xff15161a),
                                            tile.getBottomLeft(), false));
-    g.fillRoundedRectangle(tile, width * 0.18f);
+    g.fillRoundedRectangle(tile, area.getWidth() * 0.18f);
     // Four meter bars in the meters' colours, over the name of the unit.
     const float barWidth = tile.getWidth() * 0.11f;
     const float levels[] = {0.45f, 0.75f, 0.6f, 0.9f};
     const juce::Colour barColours[] = {colours::kLedGreen, colours::kLedAmber, colours::kLedGreen, colours::kLedRed};
     for (int i = 0; i < 4; ++i) {
-        const float x = tile.getX() + tile.getWidth() * (0.2f + 0.17f * i);
+        const float x = tile.getX() + tile.getWidth() * (0.2f + 0.17f * static_cast<float>(i));
         const float h = tile.getHeight() * 0.45f * levels[i];
         g.setColour(barColours[i]);
         g.fillRoundedRectangle(x, tile.getY() + tile.getHeight() * 0.58f - h, barWidth, h, barWidth * 0.3f);

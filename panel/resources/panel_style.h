@@ -23,8 +23,8 @@ inline const juce::Colour kRecess{0xff0d0e10};
 struct ScaledCanvas {
     ScaledCanvas(int width, int height, int designWidth, int designHeight)
         : image(juce::Image::ARGB, width, height, true), g(image) {
-        g.addTransform(juce::AffineTransform::scale(static_cast<float>(width) / designWidth,
-                                                    static_cast<float>(height) / designHeight));
+        g.addTransform(juce::AffineTransform::scale(static_cast<float>(width) / static_cast<float>(designWidth),
+                                                    static_cast<float>(height) / static_cast<float>(designHeight)));
     }
     juce::Image image;
     juce::Graphics g;

@@ -15,15 +15,15 @@ float FractionX(int x) { return static_cast<float>(x) / loopback::kDesignWidth; 
 float FractionY(int y) { return static_cast<float>(y) / loopback::kDesignHeight; }
 
 juce::Rectangle<int> Scaled(const loopback::ButtonRect& r, int w, int h) {
-    return {static_cast<int>(FractionX(r.x) * w), static_cast<int>(FractionY(r.y) * h),
-            static_cast<int>(FractionX(r.width) * w), static_cast<int>(FractionY(r.height) * h)};
+    return {static_cast<int>(FractionX(r.x) * static_cast<float>(w)), static_cast<int>(FractionY(r.y) * static_cast<float>(h)),
+            static_cast<int>(FractionX(r.width) * static_cast<float>(w)), static_cast<int>(FractionY(r.height) * static_cast<float>(h))};
 }
 
 juce::Point<float> Scaled(const loopback::Anchor& a, int w, int h) {
-    return {std::round(FractionX(a.x) * w), std::round(FractionY(a.y) * h)};
+    return {std::round(FractionX(a.x) * static_cast<float>(w)), std::round(FractionY(a.y) * static_cast<float>(h))};
 }
 
-juce::Point<float> Scaled(const loopback::ControlPoint& c, int w, int h) { return {c.x * w, c.y * h}; }
+juce::Point<float> Scaled(const loopback::ControlPoint& c, int w, int h) { return {c.x * static_cast<float>(w), c.y * static_cast<float>(h)}; }
 
 }  // namespace
 
@@ -85,9 +85,9 @@ void RouteMeshLoopbackDialog::buttonClicked(juce::Button* clicked) {
     sendActionMessage(kUpdateMessage);
 }
 
-float RouteMeshLoopbackDialog::strokeWidth() const { return std::max(5.0f, getWidth() * 0.025f) / 2; }
+float RouteMeshLoopbackDialog::strokeWidth() const { return std::max(5.0f, static_cast<float>(getWidth()) * 0.025f) / 2; }
 
-float RouteMeshLoopbackDialog::endSquareSize() const { return 2 * std::max(5.0f, getWidth() * 0.025f); }
+float RouteMeshLoopbackDialog::endSquareSize() const { return 2 * std::max(5.0f, static_cast<float>(getWidth()) * 0.025f); }
 
 const std::array<LoopBackConnectionPath, 2>* RouteMeshLoopbackDialog::activePaths() const {
     const bool anyUsable = (firstButton.isVisible() && firstButton.isEnabled()) ||

@@ -59,7 +59,7 @@ juce::Point<float> RouteMeshDialog::scale() const {
             static_cast<float>(getHeight()) / routemesh::kDesignHeight};
 }
 
-float RouteMeshDialog::strokeWidth() const { return std::max(5.0f, getWidth() * 0.025f) / 2; }
+float RouteMeshDialog::strokeWidth() const { return std::max(5.0f, static_cast<float>(getWidth()) * 0.025f) / 2; }
 
 ZARVRMButton* RouteMeshDialog::findButton(const juce::String& name) const {
     for (const auto& button : buttons)

@@ -10,8 +10,8 @@ namespace pellor::panel {
 
 class RouteMeshDialog::RoutingChange : public juce::UndoableAction {
 public:
-    RoutingChange(RouteMeshDialog& editor, const MixerState& before, const MixerState& after)
-        : editor(editor), before(before), after(after) {}
+    RoutingChange(RouteMeshDialog& dialog, const MixerState& from, const MixerState& to)
+        : editor(dialog), before(from), after(to) {}
 
     // The first perform is the change the user just made, already drawn; later ones redo it.
     bool perform() override {

@@ -18,7 +18,7 @@ public:
         bool answerOk = true;  // the answer to every OK/Cancel question
     };
 
-    explicit FakeDialogs(Shared& shared) : shared(shared) {}
+    explicit FakeDialogs(Shared& answers) : shared(answers) {}
 
     // An open chooser lists only files matching its pattern: an answer that does not match
     // cannot be picked, and the user cancels.

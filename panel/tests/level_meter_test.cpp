@@ -105,7 +105,7 @@ TEST_F(Meter, ClipLightLatchesUntilTheMeterIsClicked) {
         meter.paintEntireComponent(g, false);
         return shot.getPixelAt(4, 1);
     };
-    for (const uint8_t byte : {0, 122, 200, 255}) tick(byte);
+    for (const uint8_t byte : {uint8_t{0}, uint8_t{122}, uint8_t{200}, uint8_t{255}}) tick(byte);
     EXPECT_FALSE(meter.isClipLit());
     EXPECT_EQ(clipPixel(), juce::Colour(LevelMeter2::kClipOffColour));
 

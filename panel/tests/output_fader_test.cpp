@@ -24,7 +24,7 @@ protected:
     }
     juce::Point<float> knobOf(OutputFader& fader) {
         const auto y = static_cast<float>(fader.getPositionOfValue(fader.getValue()));
-        return group.getLocalArea(&fader, juce::Rectangle<float>(fader.getWidth() / 2.0f, y, 0, 0)).getPosition();
+        return group.getLocalArea(&fader, juce::Rectangle<float>(static_cast<float>(fader.getWidth()) / 2.0f, y, 0, 0)).getPosition();
     }
 
     ZarvSliderLookAndFeel2 look;

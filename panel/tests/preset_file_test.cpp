@@ -77,7 +77,7 @@ protected:
                 RouteEntry& e = state.routes[client][channel];
                 e.playbackRouted = 1;
                 e.targetClient = random() % 2 ? 2 : 0;
-                e.targetChannel = random() % 6;
+                e.targetChannel = static_cast<uint32_t>(random() % 6);
                 state.routes[e.targetClient][e.targetChannel].captureRouted += 1;
                 if (client == 2 && muteAsio) e.exclusive = 1;
                 if (client == 0 && muteWdm) e.exclusive = state.routes[1][channel].exclusive = 1;

@@ -23,7 +23,7 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<float> posi
 class RealMouse {
 public:
     // A window already on the desktop stays there as it is.
-    explicit RealMouse(juce::Component& window) : window(window), putOnDesktop(!window.isOnDesktop()) {
+    explicit RealMouse(juce::Component& target) : window(target), putOnDesktop(!target.isOnDesktop()) {
         if (putOnDesktop) window.addToDesktop(0);
         window.setVisible(true);
     }
@@ -39,7 +39,7 @@ public:
     // Press at `from`, move over `steps` points to `to`, release there.
     void drag(juce::Point<float> from, juce::Point<float> to, int steps = 4) {
         press(from);
-        for (int i = 1; i <= steps; ++i) dragTo(from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i) dragTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         release(to);
     }
     // Two clicks at `at` within the double-click time.

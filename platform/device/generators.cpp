@@ -30,13 +30,13 @@ std::vector<int32_t> readChannel(const std::string& path, uint32_t file_channel)
         throw std::runtime_error("sound file " + path + " has " + std::to_string(info.channels) +
                                  " channels, no channel " + std::to_string(file_channel));
     }
-    std::vector<int32_t> interleaved(static_cast<size_t>(info.frames) * info.channels);
+    std::vector<int32_t> interleaved(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
     const sf_count_t frames = sf_readf_int(file, interleaved.data(), info.frames);
     sf_close(file);
     std::vector<int32_t> channel(static_cast<size_t>(frames));
     // sf_readf_int scales to the full 32-bit range; the converter keeps the top 24 bits.
     for (size_t i = 0; i < channel.size(); ++i)
-        channel[i] = interleaved[i * info.channels + file_channel] >> 8;
+        channel[i] = interleaved[i * static_cast<size_t>(info.channels) + file_channel] >> 8;
     return channel;
 }
 

@@ -43,7 +43,7 @@ ThreadHandle RealTimeScheduler::spawn(std::string name, std::function<void()> bo
     thread->os = std::thread([this, thread, body = std::move(body)] {
         setCurrentThread(thread);
         body();
-        std::lock_guard lock(dispatcherLock());
+        std::lock_guard exitLock(dispatcherLock());
         thread->state = MachineThread::State::Done;
         wakeAll(thread->exited);
     });

@@ -21,7 +21,7 @@ ULONG DbgPrintEx(ULONG component_id, ULONG level, const char* format, ...) {
     va_end(args);
     int64_t now = machine::Scheduler::exists() ? machine::Scheduler::current().now() : 0;
     std::lock_guard lock(State().lock);
-    if (State().echo) std::fprintf(stderr, "[%10.3f ms] %s", now / 1e6, text);
+    if (State().echo) std::fprintf(stderr, "[%10.3f ms] %s", static_cast<double>(now) / 1e6, text);
     State().lines.push_back({now, component_id, level, text});
     if (State().lines.size() > kMaxLines) State().lines.pop_front();
     return STATUS_SUCCESS;

@@ -27,7 +27,7 @@ void ResetIrp(IRP* irp, CCHAR stack_size) {
     DRIVER_OBJECT* owner = irp->AllocatingDriver;
     LONG depth = irp->CallDepth;
     ULONG generation = irp->Generation;
-    std::memset(irp, 0, sizeof(IRP) + stack_size * sizeof(IO_STACK_LOCATION));
+    std::memset(irp, 0, sizeof(IRP) + static_cast<size_t>(stack_size) * sizeof(IO_STACK_LOCATION));
     irp->AllocatingDriver = owner;
     irp->CallDepth = depth;
     irp->Generation = generation + 1;
@@ -155,7 +155,7 @@ void IoCompleteRequest(IRP* irp, KPRIORITY) {
 }
 
 IRP* IoAllocateIrp(CCHAR stack_size, BOOLEAN) {
-    size_t bytes = sizeof(IRP) + stack_size * sizeof(IO_STACK_LOCATION);
+    size_t bytes = sizeof(IRP) + static_cast<size_t>(stack_size) * sizeof(IO_STACK_LOCATION);
     auto* irp = static_cast<IRP*>(ExAllocatePoolWithTag(NonPagedPoolNx, bytes, kIrpTag));
     if (irp == nullptr) return nullptr;
     std::memset(irp, 0, sizeof(IRP));

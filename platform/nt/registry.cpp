@@ -27,7 +27,8 @@ OBJECT_TYPE g_key_type{"nt::RegistryKey", ' yeK', nullptr};
 std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789ABCDEF";
     std::string text;
-    for (unsigned char b : bytes) {
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
         text += digits[b >> 4];
         text += digits[b & 15];
     }

@@ -68,7 +68,7 @@ NTSTATUS Create(AdapterDevice* adapter, FILE_OBJECT* file) {
     } else {
         if (name.Buffer[0] == u'\\') {
             ++name.Buffer;
-            name.Length -= sizeof(WCHAR);
+            name.Length = static_cast<USHORT>(name.Length - sizeof(WCHAR));
         }
         status = CreateFilter(adapter, name, file);
     }

@@ -48,13 +48,13 @@ NTSTATUS Intersect(FilterObject* filter, const PCPIN_DESCRIPTOR& pin, const KsPr
     *reported = 0;
     const ULONG pin_id = static_cast<ULONG>(&pin - filter->port->Descriptor()->Pins);
     const auto* bytes = static_cast<const uint8_t*>(request.instance) + 2 * sizeof(ULONG);
-    ULONG left = request.instanceBytes - 2 * sizeof(ULONG);
+    ULONG left = request.instanceBytes - static_cast<ULONG>(2 * sizeof(ULONG));
     KSMULTIPLE_ITEM list;
     if (left < sizeof list) return STATUS_INVALID_PARAMETER;
     std::memcpy(&list, bytes, sizeof list);
     if (list.Size < sizeof list || list.Size > left) return STATUS_INVALID_PARAMETER;
     bytes += sizeof list;
-    left = list.Size - sizeof list;
+    left = list.Size - static_cast<ULONG>(sizeof list);
     for (ULONG n = 0; n < list.Count; ++n) {
         KSDATARANGE client;
         if (left < sizeof client) return STATUS_INVALID_PARAMETER;

@@ -264,7 +264,7 @@ NTSTATUS CreatePin(FilterObject* filter, const UNICODE_STRING& name, FILE_OBJECT
     if (connect == nullptr) return STATUS_INSUFFICIENT_RESOURCES;
     std::memcpy(connect, name.Buffer + kPrefix + 1, bytes);
     auto* format = reinterpret_cast<KSDATAFORMAT*>(connect + 1);
-    const ULONG format_bytes = bytes - sizeof(KSPIN_CONNECT);
+    const ULONG format_bytes = bytes - static_cast<ULONG>(sizeof(KSPIN_CONNECT));
 
     NTSTATUS status = STATUS_SUCCESS;
     {

@@ -69,7 +69,7 @@ bool WellFormed(const _URB_ISOCH_TRANSFER& t, const IsoEndpoint& e) {
 
 void CountErrors(_URB_ISOCH_TRANSFER& t) {
     t.ErrorCount = 0;
-    for (ULONG i = 0; i < t.NumberOfPackets; ++i) t.ErrorCount += USBD_ERROR(t.IsoPacket[i].Status) ? 1 : 0;
+    for (ULONG i = 0; i < t.NumberOfPackets; ++i) t.ErrorCount += USBD_ERROR(t.IsoPacket[i].Status) ? 1u : 0u;
 }
 
 USBD_STATUS PacketStatus(PacketOutcome outcome) {

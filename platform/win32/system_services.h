@@ -76,7 +76,7 @@ public:
     // descriptor, which must let the creator of a further instance write.
     virtual Status createPipe(const std::string& name, const PipeOptions& options, Handle* server) = 0;
     // Waits until an instance of the name listens for a client.
-    virtual Status waitPipe(const std::string& /*name*/, int64_t /*timeout_ns*/) { return 0xC00000BB; }  // STATUS_NOT_SUPPORTED
+    virtual Status waitPipe(const std::string& /*name*/, int64_t /*timeout_ns*/) { return static_cast<Status>(0xC00000BB); }  // STATUS_NOT_SUPPORTED
     // Waits until a client is connected: kSuccess, or a STATUS_PIPE_* error (connected already,
     // closing, …).
     virtual Status connectPipe(Handle server) = 0;

@@ -49,7 +49,7 @@ std::string DriverText(IASIO* driver) {
 HostSession::HostSession(HostOptions options) : options_(std::move(options)) {
     for (int i = 0; i < kSlots; ++i) {
         HostSession* expected = nullptr;
-        if (g_sessions[i].compare_exchange_strong(expected, this)) {
+        if (g_sessions[static_cast<size_t>(i)].compare_exchange_strong(expected, this)) {
             slot_ = i;
             break;
         }
@@ -59,7 +59,7 @@ HostSession::HostSession(HostOptions options) : options_(std::move(options)) {
 
 HostSession::~HostSession() {
     close();
-    if (slot_ >= 0) g_sessions[slot_].store(nullptr);
+    if (slot_ >= 0) g_sessions[static_cast<size_t>(slot_)].store(nullptr);
 }
 
 bool HostSession::open(const asio_host::AsioDriverEntry& entry, std::string* error) {

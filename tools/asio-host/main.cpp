@@ -191,7 +191,7 @@ bool PlotRoundTrip(const std::string& path, const RoundTrip& trip, double rate, 
     panel.series = {reported, sent, arrived};  // the arrival drawn last, over the reported line
     char title[160];
     std::snprintf(title, sizeof title, "asio-host latency: measured %lld frames (%.2f ms), reported %d frames", static_cast<long long>(trip.measured),
-                  trip.measured * ms, trip.reportedInput + trip.reportedOutput);
+                  static_cast<double>(trip.measured) * ms, trip.reportedInput + trip.reportedOutput);
     return tools::WriteSvgPlot(path, title, {panel}, error);
 }
 
@@ -211,17 +211,17 @@ int Latency(Common& common, const std::string& plot) {
     const int64_t spread = *high - *low;
     if (common.json) {
         nlohmann::json clicks = nlohmann::json::array();
-        for (int64_t t : trip.trips) clicks.push_back({{"frames", t}, {"ms", t * ms}});
+        for (int64_t t : trip.trips) clicks.push_back({{"frames", t}, {"ms", static_cast<double>(t) * ms}});
         PrintJson({{"sampleRate", rate}, {"period", host->session.bufferFrames()},
                    {"reported", {{"input", trip.reportedInput}, {"output", trip.reportedOutput}, {"frames", reported}, {"ms", reported * ms}}},
-                   {"measured", {{"frames", trip.measured}, {"ms", trip.measured * ms}}},
-                   {"clicks", clicks}, {"spread", {{"frames", spread}, {"ms", spread * ms}}},
-                   {"difference", {{"frames", trip.measured - reported}, {"ms", (trip.measured - reported) * ms}}}});
+                   {"measured", {{"frames", trip.measured}, {"ms", static_cast<double>(trip.measured) * ms}}},
+                   {"clicks", clicks}, {"spread", {{"frames", spread}, {"ms", static_cast<double>(spread) * ms}}},
+                   {"difference", {{"frames", trip.measured - reported}, {"ms", static_cast<double>(trip.measured - reported) * ms}}}});
     } else {
         std::printf("%.0f Hz, period %d: reported input %d + output %d = %d frames (%.2f ms); measured round trip %lld frames "
                     "(%.2f ms) over %d clicks, spread %lld frames; difference %lld frames\n",
                     rate, host->session.bufferFrames(), trip.reportedInput, trip.reportedOutput, reported, reported * ms,
-                    static_cast<long long>(trip.measured), trip.measured * ms, trip.clicks, static_cast<long long>(spread),
+                    static_cast<long long>(trip.measured), static_cast<double>(trip.measured) * ms, trip.clicks, static_cast<long long>(spread),
                     static_cast<long long>(trip.measured - reported));
     }
     if (!plot.empty()) {

@@ -38,7 +38,7 @@ std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
             else
                 std::fprintf(demo::Narrative(), "  period %d: reported input %d + output %d = %d frames (%.2f ms); measured through a cable %lld frames (%.2f ms)\n",
                             period, trip.reportedInput, trip.reportedOutput, trip.reportedInput + trip.reportedOutput,
-                            (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), trip.measured * ms);
+                            (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), static_cast<double>(trip.measured) * ms);
         }
         asio_tool::HostSession host(options);
         if (!host.open(entry, &error) || !host.init(&error)) continue;

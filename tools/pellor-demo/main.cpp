@@ -46,7 +46,7 @@ void PrintLog(size_t* printed) {
             ++traces;
             continue;
         }
-        std::fprintf(demo::Narrative(), "  [%9.3f ms] %s", log[*printed].time_ns / 1e6, log[*printed].text.c_str());
+        std::fprintf(demo::Narrative(), "  [%9.3f ms] %s", static_cast<double>(log[*printed].time_ns) / 1e6, log[*printed].text.c_str());
     }
     if (traces != 0) std::fprintf(demo::Narrative(), "  (and %zu stream trace lines of the port-class library)\n", traces);
 }
@@ -117,7 +117,7 @@ nlohmann::json LoopThroughAsio(PellorSystem& pc) {
             const int64_t first = static_cast<int64_t>(device.framesConverted() - frames.size());
             for (size_t i = 0; i < frames.size(); ++i)
                 if ((frames[i][0] >> pellor::device::kRampFrameBits) == 1) {  // input 1's ramp, not the earlier sine
-                    latency = first + static_cast<int64_t>(i) - (frames[i][0] & pellor::device::kRampFrameMask) - start;
+                    latency = first + static_cast<int64_t>(i) - (frames[i][0] & static_cast<int32_t>(pellor::device::kRampFrameMask)) - start;
                     return;
                 }
         });
@@ -140,9 +140,9 @@ nlohmann::json LoopThroughAsio(PellorSystem& pc) {
         rate = device.sampleRateHz();
     });
     std::fprintf(demo::Narrative(), "  round trip from input 1 to output 1: %lld frames (%.2f ms)\n", static_cast<long long>(latency.load()),
-                latency * 1000.0 / rate);
+                static_cast<double>(latency.load()) * 1000.0 / rate);
     return {{"started", true}, {"periods", host.stats().periods}, {"framesLooped", host.stats().framesLooped},
-            {"roundTrip", {{"frames", latency.load()}, {"ms", latency * 1000.0 / rate}}}};
+            {"roundTrip", {{"frames", latency.load()}, {"ms", static_cast<double>(latency.load()) * 1000.0 / rate}}}};
 }
 
 // Longer than the most a stopped host's audio stays on its way to the jacks: ten USB buffers

@@ -50,7 +50,7 @@ MemorySnapshot TakeMemorySnapshot(pc::Machine& pc) {
 }
 
 void PrintMemory(const MemorySnapshot& start, const MemorySnapshot& end) {
-    std::printf("  resident size: %.1f MiB -> %.1f MiB\n", start.residentBytes / 1048576.0, end.residentBytes / 1048576.0);
+    std::printf("  resident size: %.1f MiB -> %.1f MiB\n", static_cast<double>(start.residentBytes) / 1048576.0, static_cast<double>(end.residentBytes) / 1048576.0);
     std::map<std::string, PoolByTag> drivers = start.poolByDriver;
     drivers.insert(end.poolByDriver.begin(), end.poolByDriver.end());
     for (const auto& [driver, ignored] : drivers) {

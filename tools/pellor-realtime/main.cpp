@@ -140,10 +140,10 @@ nlohmann::json LatenessJson(const realtime::Lateness& l) {
     for (const auto& [us, count] : LogBins(l)) histogram.push_back({{"fromUs", us}, {"wakeUps", count}});
     auto percentile = [&](double f) -> nlohmann::json {
         const int64_t ns = l.percentileNs(f);
-        return ns > kTopBucketNs ? nlohmann::json{{"atLeastUs", kTopBucketNs / 1000}} : nlohmann::json{{"us", ns / 1000.0}};
+        return ns > kTopBucketNs ? nlohmann::json{{"atLeastUs", kTopBucketNs / 1000}} : nlohmann::json{{"us", static_cast<double>(ns) / 1000.0}};
     };
     return {{"wakeUps", l.count()}, {"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"p999", percentile(0.999)},
-            {"maxUs", l.maxNs() / 1000.0}, {"histogram", histogram}};
+            {"maxUs", static_cast<double>(l.maxNs()) / 1000.0}, {"histogram", histogram}};
 }
 
 // The device's xruns in one second of the run.

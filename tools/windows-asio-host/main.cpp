@@ -58,7 +58,8 @@ std::string jsonChecks, jsonFigures;
 
 std::string JsonString(const std::string& text) {
     std::string quoted = "\"";
-    for (const unsigned char c : text) {
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += static_cast<char>(c);

@@ -108,7 +108,7 @@ protected:
 TEST_F(SoundFileTest, PlaysTheChosenChannelThenLoopsOrFallsSilent) {
     const InputGenerator once = InputGenerator::soundFile(path_, 1, false);
     const InputGenerator looped = InputGenerator::soundFile(path_, 1, true);
-    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(once.sample(i, 0, 48000), -i * 1000);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(once.sample(static_cast<uint64_t>(i), 0, 48000), -i * 1000);
     EXPECT_EQ(once.sample(7, 0, 48000), 0);
     EXPECT_EQ(looped.sample(7, 0, 48000), -2000);
 }

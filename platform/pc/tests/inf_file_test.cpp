@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown string", "%RefA.Name%", "%RefA.Nmae%", "unknown string %RefA.Nmae%"},
         BrokenCase{"unterminated quote", "\"D:P(A;;GA;;;SY)\"", "\"D:P(A;;GA;;;SY)", "unterminated quote"},
         BrokenCase{"section header", "[Tiny.Copy]", "[Tiny.Copy", "without ']'"}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

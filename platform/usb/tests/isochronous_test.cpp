@@ -207,7 +207,7 @@ TEST_F(IsochronousTest, CancelledTransfersComeBackWithTheirUnrunPacketsNotAccess
     EXPECT_EQ(waiting.statuses, std::vector<USBD_STATUS>(16, USBD_STATUS_ISO_NOT_ACCESSED_BY_HW));
     EXPECT_EQ(waiting.errorCount, 16u);
     const Completion& half = stream->done[1];
-    for (int i = 0; i < 16; ++i)
+    for (size_t i = 0; i < 16; ++i)
         EXPECT_EQ(half.statuses[i], i < 8 ? USBD_STATUS_SUCCESS : USBD_STATUS_ISO_NOT_ACCESSED_BY_HW) << i;
     EXPECT_EQ(half.errorCount, 8u);
     EXPECT_EQ(controller.counters().transfersCancelled, 2u);
