@@ -190,7 +190,7 @@ TEST_F(StreamControl, ACaptureChannelStartedBesideARunningOneGetsNoFrameFromBefo
         for (uint32_t c = 0; c < 2; ++c) {
             const int32_t sample = storage[f * 2 + c] >> 8;
             if (first[c] < 0 && sample == 0) continue;
-            const int64_t ramp = sample & pellor::device::kRampFrameMask;
+            const int64_t ramp = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
             if (first[c] < 0) {
                 first[c] = ramp - f;
                 if (c == 1) {

@@ -249,7 +249,7 @@ TEST_F(EndpointAudioTest, ACaptureStreamStartedWhileTheStreamsRunGetsNoFrameConv
     public:
         void capture(std::span<const int32_t> samples) override {
             for (size_t i = 0; i < samples.size() && first_ < 0; i += 2)
-                if (samples[i] != 0) first_ = (samples[i] >> 8) & pellor::device::kRampFrameMask;
+                if (samples[i] != 0) first_ = static_cast<uint32_t>(samples[i] >> 8) & pellor::device::kRampFrameMask;
         }
         int64_t first_ = -1;
     };

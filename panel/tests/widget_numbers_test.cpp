@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LinkedFadersWheel,
                          ::testing::Values(WheelCase{"DownOverTheGap", true, -0.1f, -24.0, -24.0},  // -9 -> -12, -21 -> -24
                                            WheelCase{"UpOverTheGap", true, 0.1f, -18.0, -18.0},     // -9 -> -6, -21 -> -18
                                            WheelCase{"OutsideTheGap", false, -0.1f, -9.0, -21.0}),
-                         [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WheelCase>& test) { return std::string(test.param.name); });
 
 TEST_F(LinkedFaders, GapHighlightGoesWhenThePointerLeavesTheGroupOrGoesOntoAFader) {
     struct Case {
