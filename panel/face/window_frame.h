@@ -35,6 +35,35 @@ inline void PlaceFrameAt(juce::Component& window, juce::Point<int> corner) {
     window.setTopLeftPosition(corner.x + frame.getLeft(), corner.y + frame.getTop());
 }
 
+// Holds a window's frame at a corner until the window manager has framed it. A window shown for
+// the first time may be framed only after it was placed; the manager may then keep its content
+// where the frame was asked to be, a border's width and a title bar's height off. Looks every
+// 20 ms, for at most a second, and moves the window once it is framed elsewhere.
+class FramePlacement : private juce::Timer {
+public:
+    void hold(juce::Component& window, juce::Point<int> corner) {
+        target = &window;
+        wanted = corner;
+        looks = 0;
+        startTimer(20);
+    }
+
+private:
+    void timerCallback() override {
+        if (target == nullptr || ++looks > 50) {
+            stopTimer();
+            return;
+        }
+        if (FrameOf(*target).getTop() == 0) return;  // not framed yet
+        if (FrameCorner(*target) != wanted) PlaceFrameAt(*target, wanted);
+        stopTimer();
+    }
+
+    juce::Component::SafePointer<juce::Component> target;
+    juce::Point<int> wanted;
+    int looks = 0;
+};
+
 // Changes a window's "always on top" in place. Where the native window cannot change it, the
 // framework makes a new one, which the window manager frames afresh. A hidden window stays
 // unmapped.

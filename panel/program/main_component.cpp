@@ -398,9 +398,11 @@ void MainComponent::showBeside(juce::DialogWindow& window, int yOffset) {
         right += mw;
     }
     const int x = left < right ? main.getRight() : main.getX() - ww;
-    PlaceFrameAt(window, {x, main.getY() + yOffset});
+    const juce::Point<int> corner{x, main.getY() + yOffset};
+    PlaceFrameAt(window, corner);
     window.setVisible(true);
     window.toFront(true);  // above the other programs' windows
+    (&window == routingWindow.get() ? routingPlacement : loopbackPlacement).hold(window, corner);
 }
 
 void MainComponent::sendInputState() {

@@ -25,6 +25,7 @@
 #include "panel/face/slider_stereo_group.h"
 #include "panel/face/tray_icon.h"
 #include "panel/face/user_dialogs.h"
+#include "panel/face/window_frame.h"
 #include "panel/face/window_size_rules.h"
 #include "panel/link/device_link.h"
 #include "panel/link/hid_monitor.h"
@@ -206,6 +207,7 @@ private:
     std::unique_ptr<AboutWindow> aboutBox;
     BorderBoundsConstrainer routingConstrainer, loopbackConstrainer, aboutConstrainer;
     std::unique_ptr<juce::DialogWindow> routingWindow, loopbackWindow, aboutWindow;
+    FramePlacement routingPlacement, loopbackPlacement;  // the editors' frames beside the main window
     std::unique_ptr<WindowSizeRules> routingSizeRules, loopbackSizeRules;
     std::unique_ptr<ZARVSystemTrayIconComponent> trayIcon;
     std::unique_ptr<RoutingPresetCommands> presetCommands;  // lives on: its choosers answer later

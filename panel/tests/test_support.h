@@ -3,6 +3,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <stdlib.h>
+
+#include <string>
+
 namespace pellor::panel::testing {
 
 // A mouse event as the framework delivers it to `target`'s mouse listeners: `position` in
@@ -102,9 +106,12 @@ public:
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("pellor-panel-test", "")) {
-        folder.createDirectory();
+    // Made by mkdtemp: test programs run side by side, and a name that merely did not exist yet
+    // could be taken by two of them at once (and deleted under one by the other).
+    TempFolder() {
+        std::string pattern =
+            juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("pellor-panel-test-XXXXXX").getFullPathName().toStdString();
+        if (mkdtemp(pattern.data()) != nullptr) folder = juce::File(pattern);
     }
     ~TempFolder() { folder.deleteRecursively(); }
     const juce::File& getFile() const { return folder; }
