@@ -1,5 +1,7 @@
 #include "panel/program/application.h"
 
+#include <cstdio>
+
 #include "panel/face/hidden_window.h"
 
 namespace pellor::panel {
@@ -9,6 +11,21 @@ Switch ParseSwitch(const juce::String& commandLine) {
     if (commandLine == "/init") return Switch::init;
     if (commandLine == "/shutdown") return Switch::shutdown;
     return Switch::none;
+}
+
+std::optional<int> EndUnlessFirst(InstanceChannel& channel, const juce::String& commandLine) {
+    switch (channel.claim(commandLine.toStdString())) {
+        case InstanceChannel::Role::forwarded:
+            return 0;
+        case InstanceChannel::Role::failed:
+            std::fprintf(stderr, "Pellorp3Pan: %s\n", channel.error().c_str());
+            return 1;
+        case InstanceChannel::Role::first:
+            break;
+    }
+    // Nothing runs that "/shutdown" could end.
+    if (ParseSwitch(commandLine) == Switch::shutdown) return 0;
+    return std::nullopt;
 }
 
 Pellorp3Application::Pellorp3Application(InstanceChannel* instanceChannel, juce::File dataFolder)

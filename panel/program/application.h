@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,6 +18,12 @@ namespace pellor::panel {
 // What a command line asks for.
 enum class Switch { none, defaults, init, shutdown };
 Switch ParseSwitch(const juce::String& commandLine);
+
+// The single-instance rule at start-up: claims `channel` with the command line. The exit status
+// when this start ends here (its line handed to the first instance: 0; the claim failed, said on
+// standard error: 1; "/shutdown" with no instance running: 0), or nothing when this start is the
+// first and runs.
+std::optional<int> EndUnlessFirst(InstanceChannel& channel, const juce::String& commandLine);
 
 class Pellorp3Application : public juce::JUCEApplication {
 public:

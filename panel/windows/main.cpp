@@ -33,17 +33,7 @@ int main() {
         return 0;
     }
     pellor::panel::InstanceChannel channel;
-    switch (channel.claim(commandLine)) {
-        case pellor::panel::InstanceChannel::Role::forwarded:
-            return 0;
-        case pellor::panel::InstanceChannel::Role::failed:
-            std::fprintf(stderr, "Pellorp3Pan: %s\n", channel.error().c_str());
-            return 1;
-        case pellor::panel::InstanceChannel::Role::first:
-            break;
-    }
-    // Nothing runs that "/shutdown" could end.
-    if (pellor::panel::ParseSwitch(commandLine) == pellor::panel::Switch::shutdown) return 0;
+    if (const auto status = pellor::panel::EndUnlessFirst(channel, commandLine)) return *status;
 
     gChannel = &channel;
     juce::JUCEApplicationBase::createInstance = &CreateApplication;

@@ -169,17 +169,7 @@ int main(int argc, char* argv[]) {
     const auto commandLine = CommandLineOf(options->panelArguments);
 
     pellor::panel::InstanceChannel channel;
-    switch (channel.claim(commandLine.toStdString())) {
-        case pellor::panel::InstanceChannel::Role::forwarded:
-            return 0;
-        case pellor::panel::InstanceChannel::Role::failed:
-            std::fprintf(stderr, "Pellorp3Pan: %s\n", channel.error().c_str());
-            return 1;
-        case pellor::panel::InstanceChannel::Role::first:
-            break;
-    }
-    // Nothing runs that "/shutdown" could end.
-    if (pellor::panel::ParseSwitch(commandLine) == pellor::panel::Switch::shutdown) return 0;
+    if (const auto status = pellor::panel::EndUnlessFirst(channel, commandLine)) return *status;
 
     // The folder's registry belongs to one running machine (a second start forwarded above).
     tools::MachineFolderLock folder_lock;

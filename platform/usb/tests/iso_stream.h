@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/device/ramp.h"
 #include "platform/usb/tests/usb_test_support.h"
 #include "platform/usb/usbd_helpers.h"
 
@@ -119,6 +122,35 @@ private:
     ULONG packets_;
     ULONG packetBytes_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+// Input 1's counting ramp as IN transfers carry it: the ramp frames missing between the frames
+// captured (frames converted before the ramp began are 0 and skipped). Fed on the frame thread.
+struct CapturedRampGaps {
+    void feed(const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
+        for (ULONG i = 0; i < r.NumberOfPackets; ++i)
+            for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12) {
+                const int32_t sample = pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0];
+                if (sample == 0) continue;
+                const uint32_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
+                if (last) skipped += (frame - *last - 1) & pellor::device::kRampFrameMask;
+                last = frame;
+            }
+    }
+    std::atomic<uint64_t> skipped{0};  // read once streaming has ended
+    std::optional<uint32_t> last;
+};
+
+// The playback ramp, frame after frame, into OUT transfers' buffers.
+struct PlaybackRamp {
+    void fill(std::vector<uint8_t>& buffer) {
+        for (size_t at = 0; at < buffer.size(); at += 12, ++next) {
+            pellor::device::Frame frame;
+            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next, ch);
+            pellor::device::packFrame(frame, &buffer[at]);
+        }
+    }
+    uint64_t next = 0;
 };
 
 }  // namespace usb::testing

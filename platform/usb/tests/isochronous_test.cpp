@@ -86,15 +86,9 @@ TEST_F(IsochronousTest, CaptureStreamsOneTransferPerMillisecondWithoutGaps) {
 TEST_F(IsochronousTest, PlaybackPacketsReachTheDeviceOutputs) {
     pellor::device::OutputRecorder recorder(48000);
     device.setOutputTap([&](std::span<const pellor::device::Frame> frames) { recorder.append(frames); });
-    uint64_t next_frame = 0;
+    PlaybackRamp played;
     auto stream = playback(4);
-    stream->fill = [&](std::vector<uint8_t>& buffer) {
-        for (size_t at = 0; at < buffer.size(); at += 12, ++next_frame) {
-            pellor::device::Frame frame;
-            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next_frame, ch);
-            pellor::device::packFrame(frame, &buffer[at]);
-        }
-    };
+    stream->fill = [&](std::vector<uint8_t>& buffer) { played.fill(buffer); };
     stream->start();
     sim.runFor(machine::Milliseconds(200));
     for (const Completion& c : stream->done) ASSERT_EQ(c.lengths, std::vector<ULONG>(8, 72));
@@ -120,28 +114,12 @@ TEST_F(IsochronousTest, ALateWakeUpLosesThePacketsNoTransferCarried) {
     constexpr ULONG kQueued = 4;
     constexpr ULONG kLateFrames = 10;
     device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
-    uint64_t captured_skips = 0;  // ramp frames missing between captured frames
-    std::optional<uint32_t> last_ramp_frame;
+    CapturedRampGaps captured;
     auto in = capture(kQueued);
-    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
-        for (ULONG i = 0; i < r.NumberOfPackets; ++i)
-            for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12) {
-                const int32_t sample = pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0];
-                if (sample == 0) continue;  // converted before the ramp began
-                const uint32_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
-                if (last_ramp_frame) captured_skips += (frame - *last_ramp_frame - 1) & pellor::device::kRampFrameMask;
-                last_ramp_frame = frame;
-            }
-    };
-    uint64_t next_frame = 0;
+    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) { captured.feed(buffer, r); };
+    PlaybackRamp played;
     auto out = playback(kQueued);
-    out->fill = [&](std::vector<uint8_t>& buffer) {
-        for (size_t at = 0; at < buffer.size(); at += 12, ++next_frame) {
-            pellor::device::Frame frame;
-            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next_frame, ch);
-            pellor::device::packFrame(frame, &buffer[at]);
-        }
-    };
+    out->fill = [&](std::vector<uint8_t>& buffer) { played.fill(buffer); };
     uint64_t silent_after_sound = 0;  // output frames of silence once the stream played
     bool sounded = false;
     device.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
@@ -178,9 +156,9 @@ TEST_F(IsochronousTest, ALateWakeUpLosesThePacketsNoTransferCarried) {
     }
     const pellor::device::StreamCounters counters = device.counters();
     EXPECT_EQ(counters.adc_overruns.events, 1u);
-    EXPECT_EQ(counters.adc_overruns.frames, captured_skips);
+    EXPECT_EQ(counters.adc_overruns.frames, captured.skipped.load());
     // 8 missed frames of 48 samples, less what the 52-frame FIFO kept.
-    EXPECT_GE(captured_skips, (kLateFrames + 2 - kQueued) * 48u - pellor::device::Adc::kFifoFrames);
+    EXPECT_GE(captured.skipped.load(), (kLateFrames + 2 - kQueued) * 48u - pellor::device::Adc::kFifoFrames);
     EXPECT_EQ(counters.dac_underruns.events, 1u);
     EXPECT_EQ(counters.dac_underruns.frames, silent_after_sound);
     EXPECT_GE(silent_after_sound, (kLateFrames + 2 - kQueued) * 48u - kQueued * 48u);

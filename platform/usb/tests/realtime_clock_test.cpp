@@ -29,15 +29,7 @@ protected:
         EXPECT_NE(pdo_, nullptr);
         EXPECT_EQ(SendPnp(pdo_, IRP_MN_START_DEVICE), STATUS_SUCCESS);
         std::vector<uint8_t> configuration = device_.descriptors().configuration;
-        auto* cd = reinterpret_cast<USB_CONFIGURATION_DESCRIPTOR*>(configuration.data());
-        std::vector<USBD_INTERFACE_LIST_ENTRY> list;
-        for (LONG number = 0; number < 4; ++number)
-            list.push_back({USBD_ParseConfigurationDescriptorEx(cd, cd, number, 0, -1, -1, -1), nullptr});
-        list.push_back({nullptr, nullptr});
-        URB* urb = USBD_CreateConfigurationRequestEx(cd, list.data());
-        EXPECT_EQ(SubmitUrb(pdo_, urb), STATUS_SUCCESS);
-        configurationHandle_ = urb->UrbSelectConfiguration.ConfigurationHandle;
-        ExFreePool(urb);
+        configurationHandle_ = SelectConfiguration(pdo_, configuration);
     }
     ~RealTimeClockTest() override {
         controller_.unplug();
@@ -70,29 +62,13 @@ private:
 TEST_F(RealTimeClockTest, ALateWakeUpLosesExactlyThePacketsNoTransferCarried) {
     device_.setInputGenerator(0, pellor::device::InputGenerator::ramp());
     // Written on the frame thread (completions and the output tap), read once streaming ended.
-    std::atomic<uint64_t> captured_skips{0};
+    CapturedRampGaps captured;
     std::atomic<uint64_t> silent_after_sound{0};
-    std::optional<uint32_t> last_ramp_frame;
     auto in = std::make_unique<IsoStream>(pdo_, streamingPipe(2), true, 4, 8, 312);
-    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
-        for (ULONG i = 0; i < r.NumberOfPackets; ++i)
-            for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12) {
-                const int32_t sample = pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0];
-                if (sample == 0) continue;  // converted before the ramp began
-                const uint32_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
-                if (last_ramp_frame) captured_skips += (frame - *last_ramp_frame - 1) & pellor::device::kRampFrameMask;
-                last_ramp_frame = frame;
-            }
-    };
-    uint64_t next_frame = 0;
+    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) { captured.feed(buffer, r); };
+    PlaybackRamp played;
     auto out = std::make_unique<IsoStream>(pdo_, streamingPipe(3), false, 4, 8, 72);
-    out->fill = [&](std::vector<uint8_t>& buffer) {
-        for (size_t at = 0; at < buffer.size(); at += 12, ++next_frame) {
-            pellor::device::Frame frame;
-            for (uint32_t ch = 0; ch < 4; ++ch) frame[ch] = pellor::device::rampSample(next_frame, ch);
-            pellor::device::packFrame(frame, &buffer[at]);
-        }
-    };
+    out->fill = [&](std::vector<uint8_t>& buffer) { played.fill(buffer); };
     bool sounded = false;  // frame thread only
     bool tapping = true;   // frame thread only, after the set-up
     device_.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
@@ -130,7 +106,7 @@ TEST_F(RealTimeClockTest, ALateWakeUpLosesExactlyThePacketsNoTransferCarried) {
     EXPECT_GE(after.dac_underruns.events - before.dac_underruns.events, 1u);
     // The late wake-up alone left 8 frames of 48 without a transfer, less what the ADC FIFO kept.
     EXPECT_GE(overrun_frames, 8u * 48 - pellor::device::Adc::kFifoFrames);
-    EXPECT_EQ(overrun_frames, captured_skips.load());
+    EXPECT_EQ(overrun_frames, captured.skipped.load());
     EXPECT_EQ(underrun_frames, silent_after_sound.load());
     device_.setOutputTap(nullptr);
 }

@@ -134,22 +134,28 @@ private:
     nt::VerifierHandler previous_;
 };
 
-// A configured device: configuration selected through USBD_CreateConfigurationRequestEx, as a
-// function driver does it, with the pipe list kept.
+// Selects the device's configuration through USBD_CreateConfigurationRequestEx with its four
+// interfaces, as a function driver does it; the handle the request reports.
+inline USBD_CONFIGURATION_HANDLE SelectConfiguration(DEVICE_OBJECT* pdo, std::vector<uint8_t>& configuration) {
+    auto* cd = reinterpret_cast<USB_CONFIGURATION_DESCRIPTOR*>(configuration.data());
+    std::vector<USBD_INTERFACE_LIST_ENTRY> list;
+    for (LONG number = 0; number < 4; ++number)
+        list.push_back({USBD_ParseConfigurationDescriptorEx(cd, cd, number, 0, -1, -1, -1), nullptr});
+    list.push_back({nullptr, nullptr});
+    URB* urb = USBD_CreateConfigurationRequestEx(cd, list.data());
+    EXPECT_EQ(SubmitUrb(pdo, urb), STATUS_SUCCESS);
+    USBD_CONFIGURATION_HANDLE handle = urb->UrbSelectConfiguration.ConfigurationHandle;
+    ExFreePool(urb);
+    return handle;
+}
+
+// A configured device, with the pipe list kept.
 class ConfiguredTest : public UsbTest {
 protected:
     ConfiguredTest() {
         pdo = plugAndStart();
         configuration = device.descriptors().configuration;
-        auto* cd = reinterpret_cast<USB_CONFIGURATION_DESCRIPTOR*>(configuration.data());
-        std::vector<USBD_INTERFACE_LIST_ENTRY> list;
-        for (LONG number = 0; number < 4; ++number)
-            list.push_back({USBD_ParseConfigurationDescriptorEx(cd, cd, number, 0, -1, -1, -1), nullptr});
-        list.push_back({nullptr, nullptr});
-        URB* urb = USBD_CreateConfigurationRequestEx(cd, list.data());
-        EXPECT_EQ(SubmitUrb(pdo, urb), STATUS_SUCCESS);
-        configurationHandle = urb->UrbSelectConfiguration.ConfigurationHandle;
-        ExFreePool(urb);
+        configurationHandle = SelectConfiguration(pdo, configuration);
     }
 
     // Selects an alternate setting; returns the URB's status and the pipes it reported.
