@@ -174,6 +174,13 @@ protected:
         nt::PnpAddRootDevice("ROOT\\TINYWAVE", nullptr);
         nt::PnpWaitIdle();
     }
+    // Opens the driver's first filter and a pin of it in the range's format.
+    void openPin(std::unique_ptr<pcl::KsFilter>* filter, std::unique_ptr<pcl::KsPin>* pin) {
+        ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), filter), STATUS_SUCCESS);
+        KSDATAFORMAT format = kRange;
+        ASSERT_EQ((*filter)->createPin(0, &format, pin), STATUS_SUCCESS);
+    }
+
     machine::SimulatedScheduler sim{machine::testing::Seed(11)};
     std::vector<std::string> violations_;
     nt::VerifierHandler previous_;
@@ -232,10 +239,8 @@ TEST_F(PortClassTinyDriverTest, PropertyAnswersFollowTheSizeRulesAndAnOverreport
     g_max_global = g_max_filter = 1;
     start();
     std::unique_ptr<pcl::KsFilter> filter;
-    ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
-    KSDATAFORMAT format = kRange;
     std::unique_ptr<pcl::KsPin> pin;
-    ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+    ASSERT_NO_FATAL_FAILURE(openPin(&filter, &pin));
     struct Case {
         const char* name;
         bool onPin;
@@ -282,14 +287,13 @@ TEST_F(PortClassTinyDriverTest, AFilterClosedBeforeItsPinLastsUntilThePinCloses)
     g_max_global = g_max_filter = 1;
     start();
     std::unique_ptr<pcl::KsFilter> filter;
-    ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
-    KSDATAFORMAT format = kRange;
     std::unique_ptr<pcl::KsPin> pin;
-    ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+    ASSERT_NO_FATAL_FAILURE(openPin(&filter, &pin));
     filter.reset();
     KSAUDIO_POSITION position;
     EXPECT_EQ(pin->position(&position), STATUS_SUCCESS);
     ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
+    KSDATAFORMAT format = kRange;
     std::unique_ptr<pcl::KsPin> second;
     EXPECT_EQ(filter->createPin(0, &format, &second), STATUS_INSUFFICIENT_RESOURCES);  // the first still counts
     pin.reset();
@@ -319,10 +323,8 @@ TEST_F(PortClassTinyDriverTest, PositionQueriesRunAtDispatchLevelWhereAStreamTha
         std::fill(std::begin(g_position_calls_at), std::end(g_position_calls_at), 0);
         start();
         std::unique_ptr<pcl::KsFilter> filter;
-        ASSERT_EQ(pcl::KsFilter::Open(pcl::RegisteredFilters().at(0), &filter), STATUS_SUCCESS);
-        KSDATAFORMAT format = kRange;
         std::unique_ptr<pcl::KsPin> pin;
-        ASSERT_EQ(filter->createPin(0, &format, &pin), STATUS_SUCCESS);
+        ASSERT_NO_FATAL_FAILURE(openPin(&filter, &pin));
         violations_.clear();
         for (int i = 0; i < kQueries; ++i) {
             KSAUDIO_POSITION position;
