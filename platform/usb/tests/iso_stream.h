@@ -2,8 +2,10 @@
 // IRPs and URBs made once and reused, each transfer resubmitted from its completion routine.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,20 +127,24 @@ private:
 };
 
 // Input 1's counting ramp as IN transfers carry it: the ramp frames missing between the frames
-// captured (frames converted before the ramp began are 0 and skipped). Fed on the frame thread.
+// captured (frames converted before the ramp began are 0 and skipped), counted below `limit` (a
+// ramp frame index: what the device had converted when its loss counters were read). Fed on the
+// frame thread; a run shorter than the ramp's period.
 struct CapturedRampGaps {
     void feed(const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) {
         for (ULONG i = 0; i < r.NumberOfPackets; ++i)
             for (ULONG at = 0; at + 12 <= r.IsoPacket[i].Length; at += 12) {
                 const int32_t sample = pellor::device::unpackFrame(&buffer[r.IsoPacket[i].Offset + at])[0];
                 if (sample == 0) continue;
-                const uint32_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
-                if (last) skipped += (frame - *last - 1) & pellor::device::kRampFrameMask;
+                const uint64_t frame = static_cast<uint32_t>(sample) & pellor::device::kRampFrameMask;
+                const uint64_t end = std::min(frame, limit.load());
+                if (last && end > *last + 1) skipped += end - *last - 1;
                 last = frame;
             }
     }
     std::atomic<uint64_t> skipped{0};  // read once streaming has ended
-    std::optional<uint32_t> last;
+    std::atomic<uint64_t> limit{UINT64_MAX};
+    std::optional<uint64_t> last;
 };
 
 // The playback ramp, frame after frame, into OUT transfers' buffers.

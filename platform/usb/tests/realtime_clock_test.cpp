@@ -60,7 +60,11 @@ private:
 };
 
 TEST_F(RealTimeClockTest, ALateWakeUpLosesExactlyThePacketsNoTransferCarried) {
-    device_.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    uint64_t ramp_start = 0;  // device frames converted before the ramp's frame 0
+    controller_.betweenMicroframes([&] {
+        device_.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+        ramp_start = device_.framesConverted();
+    });
     // Written on the frame thread (completions and the output tap), read once streaming ended.
     CapturedRampGaps captured;
     std::atomic<uint64_t> silent_after_sound{0};
@@ -88,6 +92,8 @@ TEST_F(RealTimeClockTest, ALateWakeUpLosesExactlyThePacketsNoTransferCarried) {
     pellor::device::StreamCounters after;
     controller_.betweenMicroframes([&] {
         after = device_.counters();
+        // What the counters cover: losses of later frames (while the streams drain) are not.
+        captured.limit = device_.framesConverted() - ramp_start;
         tapping = false;  // stopping the streams ends the sound: not an underrun to count
     });
     // The streams drain: their last transfers complete on the frame thread, none is resubmitted.
