@@ -3,16 +3,15 @@
 
 #include <cstdio>
 
-#include "platform/win32/machine_process.h"
-#include "tests/asio-host/asio_machine.h"
 #include "tests/asio-host/host_session.h"
 #include "tests/asio-host/measurements.h"
 
-std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
-    std::vector<demo::AsioHostFigures> figures;
-    asio_tool::AsioMachine machine(pc);
-    win32::UserProcess process("asio host");
-    win32::UserProcess::Scope in_host(process);
+namespace demo {
+
+namespace {
+
+std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench) {
+    std::vector<AsioHostFigures> figures;
     asio_host::AsioDriverEntry entry;
     if (!asio_tool::findDriver("", &entry)) {
         std::fprintf(demo::Narrative(), "  no ASIO driver is registered\n");
@@ -30,7 +29,7 @@ std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
                 std::fprintf(demo::Narrative(), "  the driver did not start: %s\n", error.c_str());
                 return figures;
             }
-            const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(machine, host, &error);
+            const asio_tool::RoundTrip trip = asio_tool::measureRoundTrip(bench, host, &error);
             const double ms = 1000.0 / host.capabilities().sampleRate;
             figures.push_back({period, trip.reportedInput + trip.reportedOutput, trip.measured, host.capabilities().sampleRate, 0, 0, 0});
             if (trip.measured < 0)
@@ -42,7 +41,11 @@ std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
         }
         asio_tool::HostSession host(options);
         if (!host.open(entry, &error) || !host.init(&error)) continue;
-        const asio_tool::LoopCheck loop = asio_tool::loopRamp(machine, host, 100, 500, &error);
+        const asio_tool::LoopCheck loop = asio_tool::loopRamp(bench, host, 100, 500, &error);
+        if (!error.empty()) {
+            std::fprintf(demo::Narrative(), "  period %d: no loop: %s\n", period, error.c_str());
+            continue;
+        }
         figures.back().loopPeriods = loop.periods;
         figures.back().loopRampSamples = loop.checked;
         figures.back().loopBreaks = loop.breaks;
@@ -52,3 +55,13 @@ std::vector<demo::AsioHostFigures> RunAsioHost(pc::Machine& pc) {
     }
     return figures;
 }
+
+}  // namespace
+
+std::vector<AsioHostFigures> RunAsioHost(ProgramPlace& place) {
+    std::vector<AsioHostFigures> figures;
+    place.run("asio host", [&] { figures = HostTheDriver(place.bench()); });
+    return figures;
+}
+
+}  // namespace demo
