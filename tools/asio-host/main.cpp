@@ -258,6 +258,12 @@ std::string XrunText(DeviceBench& bench) {
            std::to_string(c.adcOverruns);
 }
 
+// What the driver told the host while it ran (a panel's rate or size change reaches it so).
+nlohmann::json DriverNotices(const HostEvents& e) {
+    return {{"resetRequests", e.resetRequests.load()}, {"rateChanges", e.rateChanges.load()},
+            {"bufferSizeChanges", e.bufferSizeChanges.load()}, {"latencyChanges", e.latencyChanges.load()}};
+}
+
 // How the ramp goes round: from device input 1 through the host to the output jack, or the
 // host's own ramp back through the device's loopback.
 enum class LoopPath { Jacks, Loopback };
@@ -294,7 +300,8 @@ int Loop(Common& common, LoopPath path, double seconds) {
         PrintJson({{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods},
                    {"output", {{"samplesChecked", check.checked}, {"breaks", check.breaks}}},
                    {"hostInput", {{"samplesChecked", check.hostChecked}, {"breaks", check.hostBreaks}}},
-                   {"path", loopback ? "loopback" : "jacks"}, {"firstError", check.firstError}, {"interrupted", tools::StopRequested()}});
+                   {"path", loopback ? "loopback" : "jacks"}, {"driverNotices", DriverNotices(host->session.events())},
+                   {"firstError", check.firstError}, {"interrupted", tools::StopRequested()}});
     } else if (loopback) {
         std::printf("looped the host's ramp from outputs 1 and 3 back to input 3 through the device's loopback for %.2f s: %llu periods; "
                     "%llu ramp samples, %llu breaks%s%s\n",
@@ -485,7 +492,8 @@ int Run(Common& common, LoopPath path, double seconds) {
     const bool counted = host->bench().xruns(&counts, &xrun_error);
     if (common.json) {
         nlohmann::json out = {{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods},
-                              {"ringShortfalls", check.hostBreaks}, {"interrupted", tools::StopRequested()}};
+                              {"ringShortfalls", check.hostBreaks}, {"driverNotices", DriverNotices(host->session.events())},
+                              {"interrupted", tools::StopRequested()}};
         if (counted)
             out["xruns"] = {{"dacUnderruns", counts.dacUnderruns}, {"dacOverruns", counts.dacOverruns}, {"adcOverruns", counts.adcOverruns}};
         PrintJson(out);
