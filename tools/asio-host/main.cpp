@@ -295,7 +295,8 @@ int Loop(Common& common, LoopPath path, double seconds) {
     // Through the loopback the ramp is checked where it comes back, in the host's input.
     const bool loopback = path == LoopPath::Loopback;
     const uint64_t checked = loopback ? check.hostChecked : check.checked;
-    const bool ok = error.empty() && check.breaks == 0 && check.hostBreaks == 0 && checked > 0;
+    const uint64_t breaks = loopback ? check.hostBreaks : check.breaks;
+    const bool ok = error.empty() && breaks == 0 && checked > 0;
     if (common.json) {
         PrintJson({{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods},
                    {"output", {{"samplesChecked", check.checked}, {"breaks", check.breaks}}},
@@ -528,7 +529,7 @@ int main(int argc, char** argv) {
     loop->add_option("--seconds", seconds, "how long to loop (0.01..86400, default 1)")->check(seconds_range);
     const char* loopback_help =
         "loop the host's own ramp from outputs 1 and 3 back to input 3 through the device's loopback instead, checked in the "
-        "host's input (asks nothing of the device: the way to loop when attached)";
+        "host's input (asks nothing of the device; always so with --attach)";
     loop->add_flag("--loopback", loopback, loopback_help);
     CLI::App* record = app.add_subcommand("record", "record the inputs (a 440 Hz and a 1 kHz tone on inputs 1 and 2) to a WAV file");
     AddCommon(record, common);
@@ -548,10 +549,10 @@ int main(int argc, char** argv) {
     AddCommon(run, common);
     run->add_option("--seconds", seconds, "how long to run (0.01..86400, default 1)")->check(seconds_range);
     run->add_flag("--loopback", loopback, loopback_help);
-    app.footer("With --attach the driver runs in this program, a process of the running machine; the device is the machine's, so "
-               "what a command asks of it (input 1's ramp and the output watch of loop and run, the tones of record, the cable of "
-               "latency, the xrun counts) is a request the machine may refuse: the command then says it is not available when "
-               "attached. loop --loopback and run --loopback need nothing of the device.");
+    app.footer("With --attach the driver runs in this program, a process of the running machine, and its registration is the "
+               "machine's. The device is the machine's too: loop and run take the loopback path, and what the other commands ask "
+               "of the device (the tones of record, the output watch of play, the cable of latency, the xrun counts) is a request "
+               "the machine may refuse; the command then says it is not available when attached.");
     const auto commands = app.get_subcommands([](CLI::App*) { return true; });
     if (argc > 1 && argv[1][0] != '-' &&
         std::none_of(commands.begin(), commands.end(), [&](const CLI::App* c) { return c->check_name(argv[1]); })) {
@@ -564,7 +565,8 @@ int main(int argc, char** argv) {
     try {
         if (*list) return List(common);
         if (*caps) return Caps(common);
-        const LoopPath path = loopback ? LoopPath::Loopback : LoopPath::Jacks;
+        // Attached, the device's jacks are the machine's: the ramp goes round through the loopback.
+        const LoopPath path = loopback || !common.attach.empty() ? LoopPath::Loopback : LoopPath::Jacks;
         if (*loop) return Loop(common, path, seconds);
         if (*record) return Record(common, record_options, seconds);
         if (*play) return Play(common, file);
