@@ -127,7 +127,7 @@ TEST_F(CrossProcess, AClientKilledWhileStreamingLeavesTheMachineHealthy) {
 TEST_F(CrossProcess, LesserAccountsAreRefusedWhileAHostStreamsAndTheHostDoesNotGlitch) {
     ClientProcess host = streamingHost(4);
     Pause(1000);
-    for (const char* account : {"low", "network"}) {
+    for (const char* account : {"other", "network"}) {
         SCOPED_TRACE(account);
         const json tried = probe({"--account", account, "refusals"});
         EXPECT_FALSE(tried["openForWrite"].value("opened", true)) << tried.dump();
