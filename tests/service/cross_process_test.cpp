@@ -47,8 +47,8 @@ protected:
     json expectSampleExact(ClientProcess& host, double seconds) {
         const Ran ran = host.wait(kClientTimeoutMs);
         EXPECT_EQ(ran.status, 0) << ran.err << service_.log();
-        const json out = Parsed(ran);
-        const json& input = out["hostInput"];
+        json out = Parsed(ran);
+        json& input = out["hostInput"];
         EXPECT_EQ(input.value("breaks", uint64_t{1}), 0u) << out.dump();
         EXPECT_GT(input.value("samplesChecked", uint64_t{0}), static_cast<uint64_t>(seconds * kRate / 2)) << out.dump();
         return out;
@@ -61,7 +61,9 @@ protected:
     // The names of the machine's programs, from its status.
     std::vector<std::string> programs() {
         std::vector<std::string> names;
-        for (const json& p : probe({"status"})["status"].value("processes", json::array())) names.push_back(p.value("name", ""));
+        json status = probe({"status"})["status"];
+        for (const json& p : status.is_object() ? status.value("processes", json::array()) : json::array())
+            names.push_back(p.value("name", ""));
         return names;
     }
 
@@ -81,15 +83,15 @@ TEST_F(CrossProcess, ASecondHostIsRefusedWithTheDriversReasonAndTheFirstStreamsO
 }
 
 TEST_F(CrossProcess, TheHostStreamsSampleExactWhileThePanelLinkWatchesChangesALevelAndReachesItsDriver) {
-    const json quiet = probe({"meters", "0.3"});
+    json quiet = probe({"meters", "0.3"});
     EXPECT_TRUE(quiet.value("attached", false)) << quiet.dump();
     EXPECT_EQ(quiet["outputPeak"][0], 0) << "nothing plays before the host";
 
     ClientProcess host = streamingHost(4);
     Pause(1000);
-    const json meters = probe({"meters", "0.5"});
-    EXPECT_GT(meters["outputPeak"][0].get<int>(), 0) << "the host's ramp on output 1: " << meters.dump();
-    EXPECT_GT(meters["outputPeak"][2].get<int>(), 0) << "and on output 3: " << meters.dump();
+    json meters = probe({"meters", "0.5"});
+    EXPECT_GT(meters["outputPeak"][0], 0) << "the host's ramp on output 1: " << meters.dump();
+    EXPECT_GT(meters["outputPeak"][2], 0) << "and on output 3: " << meters.dump();
     const json level = probe({"level", "1", "6"});
     EXPECT_TRUE(level.value("set", false)) << level.dump();
     EXPECT_EQ(level.value("after", -1.0), 6.0) << level.dump();
@@ -103,7 +105,7 @@ TEST_F(CrossProcess, TheHostStreamsSampleExactWhileThePanelLinkWatchesChangesALe
         EXPECT_TRUE(json::parse(ctl.out, nullptr, false).is_object()) << command << ": " << ctl.out;
     }
 #endif
-    const json out = expectSampleExact(host, 4);
+    json out = expectSampleExact(host, 4);
     EXPECT_GE(out["driverNotices"].value("rateChanges", uint64_t{0}), 1u) << "the pipe reached the host's driver: " << out.dump();
 }
 
@@ -129,15 +131,17 @@ TEST_F(CrossProcess, LesserAccountsAreRefusedWhileAHostStreamsAndTheHostDoesNotG
     Pause(1000);
     for (const char* account : {"other", "network"}) {
         SCOPED_TRACE(account);
-        const json tried = probe({"--account", account, "refusals"});
+        json tried = probe({"--account", account, "refusals"});
         EXPECT_FALSE(tried["openForWrite"].value("opened", true)) << tried.dump();
         EXPECT_EQ(tried["openForWrite"].value("error", 0), 5) << "ERROR_ACCESS_DENIED: " << tried.dump();
         EXPECT_FALSE(tried["setSetting"].value("set", true)) << tried.dump();
         EXPECT_FALSE(tried["asioChannels"].value("initialised", true)) << tried.dump();
         // The driver's pipe takes no client from over the network.
-        if (std::string(account) == "network") EXPECT_FALSE(tried["pipe"].value("written", true)) << tried.dump();
+        if (std::string(account) == "network") {
+            EXPECT_FALSE(tried["pipe"].value("written", true)) << tried.dump();
+        }
     }
-    const json out = expectSampleExact(host, 4);
+    json out = expectSampleExact(host, 4);
     EXPECT_EQ(out["driverNotices"].value("resetRequests", uint64_t{1}), 0u) << "nothing reached the host: " << out.dump();
 }
 
