@@ -276,8 +276,11 @@ void ChooseLoopChannels(LoopPath path, Common& common) {
 // Runs the ramp loop with progress on a terminal and Ctrl-C ending it early.
 LoopCheck LoopWithProgress(Host& host, LoopPath path, double seconds, std::string* error) {
     tools::Progress progress(seconds);
+    XrunCounts ignored;
+    std::string why;
+    const bool counted = host.bench().xruns(&ignored, &why);  // attached, the machine may not tell
     const auto between = [&](int64_t ran_ms) {
-        progress.show(static_cast<double>(ran_ms) / 1000, "xruns so far: " + XrunText(host.bench()));
+        progress.show(static_cast<double>(ran_ms) / 1000, counted ? "xruns so far: " + XrunText(host.bench()) : "");
         return !tools::StopRequested();
     };
     const int64_t run_ms = static_cast<int64_t>(seconds * 1000);
