@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
+
+#include "shared/core_codes.h"
 
 
 namespace pellorctl {
@@ -16,8 +19,9 @@ struct CommandHelp {
 const CommandHelp kCommands[] = {
     {"list",
      "usage: pellorctl list [--json]\n"
-     "Lists the Pellor p3 devices: number, device instance, state (streaming or idle; started for a\n"
-     "device other than 0), rate, period and USB buffers.\n"},
+     "Lists the Pellor p3 devices: number (the one its instance ends with, as plug and unplug\n"
+     "name it), device instance, state (streaming or idle; started for any but the first listed),\n"
+     "rate, period and USB buffers.\n"},
     {"info",
      "usage: pellorctl info [DEV] [--json]\n"
      "Shows what identifies the device: its instance, vendor and product IDs, its interfaces (the\n"
@@ -31,9 +35,9 @@ const CommandHelp kCommands[] = {
     {"get",
      "usage: pellorctl get [CONTROL...] [--device N] [--json]\n"
      "Prints controls (all without CONTROL):\n"
-     "  rate         Hz: 44100, 48000, 88200, 96000, 176400, 192000\n"
-     "  buffer       period in frames: 32, 64, 128, 256, 512, 1024, 2048\n"
-     "  usb-buffers  playback transfers in flight: 2 to 9\n"
+     "  rate         Hz: {rates}\n"
+     "  buffer       period in frames: {periods}\n"
+     "  usb-buffers  playback transfers in flight: {usb-buffers}\n"
      "  out1..out4   output level, whole dB from -45 to 0\n"
      "  mute         on|off, one mute for all outputs\n"
      "  mode         input mode: line, mic, hiz, mic-hiz\n"
@@ -42,7 +46,7 @@ const CommandHelp kCommands[] = {
     {"set",
      "usage: pellorctl set CONTROL VALUE [--device N] [--json]\n"
      "Sets one control (see 'pellorctl get --help') and prints it as read back, e.g.\n"
-     "  pellorctl set out1 -6dB      pellorctl set mute on     pellorctl set rate 96000\n"
+     "  pellorctl set out1 -6dB      pellorctl set mute on     pellorctl set rate {rate}\n"
      "  pellorctl set mode mic       pellorctl set phantom on  pellorctl set loop 3-4\n"
      "A running ASIO host is told a new rate or buffer size, as the panel tells it. Line and hiz\n"
      "switch phantom power off, as the panel does.\n"},
@@ -60,7 +64,7 @@ const CommandHelp kCommands[] = {
      "Prints the peak of the last period on each USB input and output, 0..127 (127 is full scale)\n"
      "with its dBFS. --watch repeats every MS milliseconds (default 200, 10..60000) until Ctrl-C\n"
      "or N lines; with --json one JSON object per line.\n"},
-    {"plug", "usage: pellorctl plug [N] [--json]\nPlugs device N (default the first) into the machine.\n"},
+    {"plug", "usage: pellorctl plug [N] [--json]\nPlugs device N (the machine's port N; default the first) into the machine.\n"},
     {"unplug", "usage: pellorctl unplug [N] [--json]\nPulls device N (default the first) out of the machine.\n"},
     {"sleep", "usage: pellorctl sleep [--json]\nPuts the machine to sleep.\n"},
     {"resume", "usage: pellorctl resume [--json]\nWakes the machine.\n"},
@@ -83,7 +87,7 @@ constexpr const char* kProgramHelp =
     "\n"
     "Options:\n"
     "  --json              one JSON document on standard output (JSON lines with --watch)\n"
-    "  --device N          the device (0 is the first listed)\n"
+    "  --device N          the device numbered N in the list (default: the first listed)\n"
     "  --attach[=SOCKET]   the machine service's socket (default $PELLOR_MACHINE_SOCKET, else\n"
     "                      $XDG_RUNTIME_DIR/pellor-p3/machine.sock)\n"
     "  --help              this text, or a command's with a command\n"
@@ -140,8 +144,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, Invocation* inv
         } else if (Named(word, "--attach")) {
             invocation->attach = word == "--attach" ? "" : word.substr(sizeof "--attach");
         } else if (Named(word, "--device")) {
-            if (!OptionValue(arguments, &i, "--device", &value) || !ParseUnsigned(value, &number) || number >= 8) {
-                *error = "--device takes a device number from 0 to 7";
+            if (!OptionValue(arguments, &i, "--device", &value) || !ParseUnsigned(value, &number) || number == 0 || number > 999) {
+                *error = "--device takes a device number (see pellorctl list)";
                 return false;
             }
             invocation->device = static_cast<int>(number);
@@ -174,9 +178,20 @@ bool IsCommand(const std::string& word) {
 }
 
 std::string HelpText(const std::string& command) {
+    std::string text = kProgramHelp;
     for (const CommandHelp& known : kCommands)
-        if (command == known.name) return known.text;
-    return kProgramHelp;
+        if (command == known.name) text = known.text;
+    // The device's own values, named once in the shared codes.
+    std::string rates, periods;
+    for (uint32_t rate : pellor::kSampleRateTable) rates += (rates.empty() ? "" : ", ") + std::to_string(rate);
+    for (uint32_t frames = pellor::kBufferFramesMin; frames <= pellor::kBufferFramesMax; frames *= 2)
+        periods += (periods.empty() ? "" : ", ") + std::to_string(frames);
+    const std::pair<std::string, std::string> values[] = {
+        {"{rates}", rates}, {"{periods}", periods}, {"{rate}", std::to_string(pellor::kSampleRateTable[3])},
+        {"{usb-buffers}", std::to_string(pellor::kUsbBufferCountMin) + " to " + std::to_string(pellor::kUsbBufferCountMax)}};
+    for (const auto& [name, value] : values)
+        if (const size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), value);
+    return text;
 }
 
 }  // namespace pellorctl

@@ -27,6 +27,8 @@ struct Outcome {
     int status = kSucceeded;
     std::string error;
 };
+constexpr long kDeviceNumberMax = 999;
+
 Outcome Failed(std::string sentence) { return {kFailed, std::move(sentence)}; }
 Outcome Usage(std::string sentence) { return {kUsageError, std::move(sentence)}; }
 
@@ -125,18 +127,19 @@ Outcome Command::openDevice(size_t positionalAt) {
     if (in.operands.size() > positionalAt) {
         char* end = nullptr;
         const long number = std::strtol(in.operands[positionalAt].c_str(), &end, 10);
-        if (in.operands.size() > positionalAt + 1 || *end != 0 || end == in.operands[positionalAt].c_str() || number < 0 || number > 7)
-            return Usage(in.command + " takes one device number from 0 to 7");
+        if (in.operands.size() > positionalAt + 1 || *end != 0 || end == in.operands[positionalAt].c_str() || number < 1 ||
+            number > kDeviceNumberMax)
+            return Usage(in.command + " takes one device number (see pellorctl list)");
         if (asked && *asked != number) return Usage("the device is given twice, as " + std::to_string(*asked) + " and " +
                                                     std::to_string(number));
         asked = static_cast<int>(number);
     }
     std::string error;
     if (!device.open(&error)) return Failed(error);
-    selected = asked.value_or(0);
-    if (!device.select(selected))
-        return Failed("there is no device " + std::to_string(selected) + ": " + std::to_string(device.count()) +
-                      (device.count() == 1 ? " device is" : " devices are") + " plugged in (0.." + std::to_string(device.count() - 1) + ")");
+    selected = asked.value_or(device.number(0));
+    if (!device.selectNumber(selected))
+        return Failed("there is no device " + std::to_string(selected) + ": " + (device.count() == 1 ? "device " : "devices ") +
+                      device.numbers() + (device.count() == 1 ? " is" : " are") + " plugged in");
     return {};
 }
 
@@ -155,7 +158,7 @@ Outcome Command::list() {
         if (!device.readState(&state)) return Failed("device " + std::to_string(i) + " did not give its settings: " + ErrorText(GetLastError()));
         // The streaming query reaches the first listed device only.
         const std::string stateName = i == 0 ? (streaming != 0 ? "streaming" : "idle") : "started";
-        devices.push_back({{"index", i},
+        devices.push_back({{"device", device.number(i)},
                            {"instance", InstanceOfPath(device.paths()[static_cast<size_t>(i)])},
                            {"state", stateName},
                            {"rate", state.sampleRate},
@@ -173,7 +176,7 @@ Outcome Command::list() {
     text("DEV  INSTANCE                      STATE       RATE    PERIOD  USB-BUFFERS");
     for (const json& d : devices) {
         std::ostringstream line;
-        line << Padded(std::to_string(d["index"].get<int>()), 5) << Padded(d["instance"].get<std::string>(), 30)
+        line << Padded(std::to_string(d["device"].get<int>()), 5) << Padded(d["instance"].get<std::string>(), 30)
              << Padded(d["state"].get<std::string>(), 12) << Padded(std::to_string(d["rate"].get<uint32_t>()), 8)
              << Padded(std::to_string(d["period"].get<uint32_t>()), 8) << d["usbBuffers"].get<uint32_t>();
         text(line.str());
@@ -183,10 +186,10 @@ Outcome Command::list() {
 
 Outcome Command::info() {
     if (Outcome opened = openDevice(0); opened.status != kSucceeded) return opened;
-    const std::string path = device.paths()[static_cast<size_t>(selected)];
+    const std::string path = device.paths()[static_cast<size_t>(device.selected())];
     const std::string instance = InstanceOfPath(path);
     json interfaces = json::array({{{"class", "core control"}, {"path", path}}});
-    if (selected == 0) {
+    if (device.selected() == 0) {
         const std::vector<std::string> endpoints = InterfacePaths(pellor::kEndpointControlGuid);
         if (!endpoints.empty()) interfaces.push_back({{"class", "endpoint control"}, {"path", endpoints.front()}});
     }
@@ -259,9 +262,10 @@ Outcome Command::status() {
     }
     const Routing routing = RoutingOfState(state);
     const uint32_t heartbeat = device.heartbeat();
-    const std::string stateName = selected == 0 ? (pellor::queryStreaming() != 0 ? "streaming" : "idle") : "started";
+    // The streaming query reaches the first listed device only.
+    const std::string stateName = device.selected() == 0 ? (pellor::queryStreaming() != 0 ? "streaming" : "idle") : "started";
     json out = {{"device", selected},
-                {"instance", InstanceOfPath(device.paths()[static_cast<size_t>(selected)])},
+                {"instance", InstanceOfPath(device.paths()[static_cast<size_t>(device.selected())])},
                 {"state", stateName},
                 {"rate", state.sampleRate},
                 {"period", period},
@@ -528,7 +532,8 @@ Outcome Command::meters() {
         if (!status) return Failed(error);
         json levels = meterLine(*status);
         if (in.json) {
-            json out = {{"device", selected}};
+            // The heartbeat says whether an ASIO driver is feeding the outputs meanwhile.
+            json out = {{"device", selected}, {"asioHeartbeat", status->asioHeartbeat}};
             if (in.watch) out["elapsedMs"] = GetTickCount64() - started;
             out.update(levels);
             emit(out);

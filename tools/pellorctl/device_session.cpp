@@ -147,7 +147,32 @@ bool DeviceSession::open(std::string* error) {
     }
     // Paths are shown only when every listed interface was kept, so numbers and paths agree.
     if (count() != static_cast<int>(paths_.size())) paths_.assign(static_cast<size_t>(count()), "");
+    numbers_.clear();
+    for (const std::string& path : paths_) {
+        const std::string instance = InstanceOfPath(path);
+        const size_t digits = instance.find_last_not_of("0123456789") + 1;
+        const bool numbered = digits > 0 && digits < instance.size() && instance.size() - digits <= 4 && instance[digits - 1] == '\\';
+        numbers_.push_back(numbered ? std::stoi(instance.substr(digits)) : 0);
+    }
+    // Any instance without a number of its own, or two alike: places in the list instead.
+    std::vector<int> sorted = numbers_;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.front() == 0 || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        for (size_t i = 0; i < numbers_.size(); ++i) numbers_[i] = static_cast<int>(i) + 1;
     return select(0);
+}
+
+std::string DeviceSession::numbers() const {
+    std::string text;
+    for (size_t i = 0; i < numbers_.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers_.size() ? " and " : ", ") + std::to_string(numbers_[i]);
+    return text;
+}
+
+bool DeviceSession::selectNumber(int wanted) {
+    for (int i = 0; i < count(); ++i)
+        if (number(i) == wanted) return select(i);
+    return false;
 }
 
 int DeviceSession::count() const { return link_.currentDevices() != nullptr ? link_.currentDevices()->deviceCount() : 0; }
@@ -186,7 +211,8 @@ std::optional<pellor::SharedStatus> DeviceSession::readStatus(std::string* error
 
 bool DeviceSession::hidReachable(std::string* error) const {
     if (selected_ == 0) return true;
-    *error = "the input stage is reached through the HID function of device 0 only (found by its IDs, as the panel finds it)";
+    *error = "the input stage is reached through the HID function of the first device listed only (found by its IDs, as the panel "
+             "finds it)";
     return false;
 }
 

@@ -3,8 +3,10 @@
 // only for the moment it is read, and the device's HID function for the input stage (the
 // panel's HID link). Win32 calls only, on the calling thread.
 //
-// Devices are numbered in the order the system lists the core's interfaces (0 first); the
-// device access library keeps them the other way round, which select() hides.
+// A device's number is the one its instance ends with ("USB\VID_5A52&PID_0103\2" is device 2,
+// the machine's port, as plug and unplug name it), or its place in the system's list (from 1)
+// when an instance does not end with one. Indexes are places in that list (0 first); the device
+// access library keeps them the other way round, which select() hides.
 #pragma once
 
 #include <windows.h>
@@ -58,9 +60,14 @@ public:
     bool open(std::string* error);
     int count() const;
     const std::vector<std::string>& paths() const { return paths_; }
+    int number(int index) const { return numbers_[static_cast<size_t>(index)]; }
+    // "1", "1 and 2", "1, 2 and 3": the numbers of the devices present.
+    std::string numbers() const;
     // Makes `index` (0 = first listed) the device every call below addresses; false when there
     // is no such device.
     bool select(int index);
+    // The device numbered `number`; false when there is none.
+    bool selectNumber(int number);
     int selected() const { return selected_; }
 
     // ---- the mixer state, read and changed as the panel does (read, change one field, write) ----
@@ -89,6 +96,7 @@ private:
     pellor::panel::PanelDeviceLink link_;
     pellor::panel::MixerCommands commands_;
     std::vector<std::string> paths_;
+    std::vector<int> numbers_;
     int selected_ = 0;
 };
 

@@ -41,8 +41,8 @@ public:
     explicit TestMachineRequests(pellor::launcher::PanelMachine& machine) : machine_(machine) {}
     bool request(const std::string& verb, const std::vector<std::string>& arguments, std::string* reply,
                  std::string* error) override {
-        if (!arguments.empty() && arguments[0] != "0") {
-            *error = "the machine has one device, 0";
+        if (!arguments.empty() && arguments[0] != "1") {
+            *error = "the machine has one device, 1";
             return false;
         }
         if (!machine_.act(verb)) {
@@ -118,9 +118,9 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
     } cases[] = {
         {{"list"}, 0, "USB\\VID_5A52&PID_0103\\", ""},
         {{"info"}, 0, "5a52:0103 (vendor:product)", ""},
-        {{"info", "0"}, 0, "HID function      5a52:0103", ""},
+        {{"info", "1"}, 0, "HID function      5a52:0103", ""},
         {{"status"}, 0, "rate         48000 Hz", ""},
-        {{"status", "--device", "0"}, 0, "period       256 frames (5.33 ms)", ""},
+        {{"status", "--device", "1"}, 0, "period       256 frames (5.33 ms)", ""},
         {{"get", "rate", "buffer", "usb-buffers"}, 0, "rate         48000 Hz\nbuffer       256 frames\nusb-buffers  4\n", ""},
         {{"get"}, 0, "loop         1-2\n", ""},
         {{"routing", "show"}, 0, "no connections", ""},
@@ -144,9 +144,9 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
         {{"set", "mute", "maybe"}, 2, "", "mute is on or off"},
         {{"set", "mode", "guitar"}, 2, "", "line, mic, hiz or mic-hiz"},
         {{"set", "loop", "5-6"}, 2, "", "1-2 (recording 3/4 take playback 1/2) or 3-4"},
-        {{"status", "0", "1"}, 2, "", "one device number from 0 to 7"},
-        {{"status", "1", "--device", "0"}, 2, "", "the device is given twice"},
-        {{"list", "--device", "9"}, 2, "", "--device takes a device number from 0 to 7"},
+        {{"status", "1", "2"}, 2, "", "status takes one device number (see pellorctl list)"},
+        {{"status", "1", "--device", "2"}, 2, "", "the device is given twice"},
+        {{"get", "--device", "0"}, 2, "", "--device takes a device number (see pellorctl list)"},
         {{"meters", "--interval", "5", "--watch"}, 2, "", "--interval takes milliseconds from 10 to 60000"},
         {{"meters", "--interval", "50"}, 2, "", "belong to meters --watch"},
         {{"status", "--watch"}, 2, "", "--watch belongs to meters"},
@@ -158,7 +158,7 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
         {{"plug", "x"}, 2, "", "\"x\" is no device number"},
         {{"sleep", "1"}, 2, "", "sleep takes no arguments"},
         // Refused requests exit 1 with the reason.
-        {{"status", "3"}, 1, "", "there is no device 3: 1 device is plugged in (0..0)"},
+        {{"status", "3"}, 1, "", "there is no device 3: device 1 is plugged in"},
         {{"plug"}, 1, "", "plug does not apply now"},
         {{"routing", "load", "/nonexistent/preset.Pellorp3RouteMesh"}, 1, "", "is no file"},
     };
@@ -336,7 +336,8 @@ TEST_F(Pellorctl, UnplugAndPlugAreRequestsToTheMachine) {
     const Ran status = run({"status"});
     EXPECT_EQ(status.status, 1);
     EXPECT_NE(status.err.find("no Pellor p3 is plugged in"), std::string::npos);
-    EXPECT_EQ(run({"unplug", "1"}).status, 1);
+    EXPECT_EQ(run({"unplug", "2"}).status, 1);
+    EXPECT_EQ(run({"unplug", "1"}).status, 1);  // unplugged already
     ASSERT_EQ(run({"plug"}).status, 0);
     host->scheduler().runFor(machine::Milliseconds(50));
     EXPECT_NE(run({"list"}).out.find("48000"), std::string::npos);
@@ -388,6 +389,8 @@ TEST_F(Pellorctl, EveryJsonDocumentMatchesItsSchema) {
     json meters = meterFields;
     meters["properties"]["device"] = kDevice;
     meters["required"].push_back("device");
+    meters["properties"]["asioHeartbeat"] = Type("integer");
+    meters["required"].push_back("asioHeartbeat");
     const json routing = Object({{"device", kDevice},
                                  {"connections", ArrayOf(Object({{"source", Type("string")}, {"destination", Type("string")}}))},
                                  {"toggles", Object({{"muteWDM", Type("boolean")},
@@ -412,7 +415,7 @@ TEST_F(Pellorctl, EveryJsonDocumentMatchesItsSchema) {
         json schema;
     } cases[] = {
         {{"list", "--json"}, 0,
-         Object({{"devices", ArrayOf(Object({{"index", Type("integer")},
+         Object({{"devices", ArrayOf(Object({{"device", Type("integer")},
                                               {"instance", Type("string")},
                                               {"state", Type("string")},
                                               {"rate", Type("integer")},
