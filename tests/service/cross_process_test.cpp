@@ -152,6 +152,31 @@ TEST_F(CrossProcess, TheDemoShowsItsProgramsOnTheRunningMachineAndSetsTheSetting
     EXPECT_NE(demo.err.find("The panel opens 1 core device(s)"), std::string::npos) << demo.err;
 }
 
+// The panel program attached: hidden in the tray, it is a process of the machine until a second
+// start ends it through the single-instance channel; a host streams beside it unharmed. It runs
+// in a home and runtime folder of the test's own (its settings and single-instance socket).
+TEST_F(CrossProcess, ThePanelProgramRunsAttachedBesideAHostAndEndsOnShutdown) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "the panel needs an X display (the test command gives one)";
+    const std::string home = service_.runtimeFolder() + "/panel-home";
+    std::filesystem::create_directories(home + "/run");
+    std::filesystem::permissions(home + "/run", std::filesystem::perms::owner_all);
+    const std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                                  "XDG_RUNTIME_DIR=" + home + "/run", "PELLOR_MACHINE_SOCKET=" + service_.socketPath()};
+    ClientProcess panel(PANEL_LAUNCHER, {"--attach"}, home, environment);
+    bool listed = false;
+    for (int tries = 0; tries < 100 && !listed; ++tries, Pause(100)) {
+        const std::vector<std::string> names = programs();
+        listed = std::find(names.begin(), names.end(), "Pellorp3Pan") != names.end();
+    }
+    EXPECT_TRUE(listed) << panel.errorSoFar();
+    ClientProcess host = streamingHost(2);
+    expectSampleExact(host, 2);
+    const Ran second = ClientProcess(PANEL_LAUNCHER, {"/shutdown"}, home, environment).wait(kClientTimeoutMs);
+    EXPECT_EQ(second.status, 0) << second.err;
+    const Ran first = panel.wait(kClientTimeoutMs);
+    EXPECT_EQ(first.status, 0) << first.err;
+}
+
 // Without a machine, every program says so and ends with status 1.
 TEST(CrossProcessAttach, WithNoMachineRunningEachProgramSaysSo) {
     char folder[] = "/tmp/pellor-attach-test-XXXXXX";
