@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "devaccess/core_device_set.h"
+#include "shared/shared_status.h"
 #include "platform/win32/machine_services.h"
 #include "platform/win32/tests/remote_test_fixture.h"
 
@@ -190,6 +191,9 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
         CHILD_CHECK(session != nullptr);
         pellor::CoreDeviceSet devices;
         CHILD_CHECK(devices.openAll() == 1);
+        pellor::SharedStatus* status = nullptr;
+        uint64_t key = 0;
+        CHILD_CHECK(devices.mapStatus(1, &status, &key) && status != nullptr);
         HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         // A second thread blocks too: every thread's wait must end.
         CHILD_CHECK(CreateThread(nullptr, 0, [](LPVOID event) -> DWORD { return WaitForSingleObject(event, INFINITE); }, never, 0,
@@ -208,6 +212,7 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
     EXPECT_EQ(processes[0].pid, child);
     EXPECT_EQ(processes[0].name, "doomed");
     EXPECT_GE(processes[0].handles, 3u) << "the device, the event and the thread";
+    EXPECT_EQ(processes[0].views, 1u) << "the status block";
 
     ASSERT_EQ(kill(child, SIGKILL), 0);
     EXPECT_EQ(machine_.finish(child), 128 + SIGKILL);
@@ -239,6 +244,46 @@ TEST_F(RemoteSession, AnotherUsersProcessIsRefused) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(machine_.host().processes().empty());
+}
+
+TEST_F(RemoteSession, AViewTheDriverMapsExistsInTheProgramWhenTheCallReturns) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "meters");
+        CHILD_CHECK(session != nullptr);
+        pellor::CoreDeviceSet devices;
+        CHILD_CHECK(devices.openAll() == 1);
+        pellor::SharedStatus* status = nullptr;
+        uint64_t key = 0;
+        CHILD_CHECK(devices.mapStatus(1, &status, &key) && status != nullptr);
+        // The driver's pages, seen here: what it writes is what the program reads.
+        CHILD_CHECK(status->bufferFrames == devices.getBufferSize());
+        const uint32_t other = status->bufferFrames == 256 ? 128 : 256;
+        CHILD_CHECK(devices.setBufferSize(other, 0));
+        CHILD_CHECK(status->bufferFrames == other);
+        CHILD_CHECK(write(ready[1], "r", 1) == 1);
+        char byte;
+        CHILD_CHECK(read(done[0], &byte, 1) == 1);
+        CHILD_CHECK(devices.mapStatus(0, &status, &key));
+        CHILD_CHECK(write(ready[1], "u", 1) == 1);
+        CHILD_CHECK(read(done[0], &byte, 1) == 1);
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto processes = machine_.host().processes();
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_EQ(processes[0].views, 1u);
+    ASSERT_EQ(write(done[1], "c", 1), 1);
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    processes = machine_.host().processes();
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_EQ(processes[0].views, 0u) << "unmapped at the driver's word";
+    ASSERT_EQ(write(done[1], "c", 1), 1);
+    EXPECT_EQ(machine_.finish(child), 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }
 
 }  // namespace
