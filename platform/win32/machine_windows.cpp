@@ -127,7 +127,7 @@ bool MachineServices::getMessage(uint64_t window, uint32_t min, uint32_t max, bo
             return true;
         }
         if (!wait) return false;
-        s.block(lock, {&me.messageQueue}, machine::kNever);
+        if (!state_->block(lock, {&me.messageQueue}, machine::kNever) && state_->terminating()) return false;
     }
 }
 
