@@ -42,6 +42,7 @@ std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench, bool l
                             period, trip.reportedInput, trip.reportedOutput, trip.reportedInput + trip.reportedOutput,
                             (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), static_cast<double>(trip.measured) * ms);
         }
+        error.clear();  // the round trip's, told above
         asio_tool::HostSession host(loopback ? asio_tool::loopbackChannels(options) : options);
         if (!host.open(entry, &error) || !host.init(&error)) continue;
         const asio_tool::LoopCheck loop = loopback ? asio_tool::loopbackRamp(bench, host, 100, 500, &error)
