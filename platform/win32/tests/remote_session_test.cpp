@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -92,10 +93,11 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         CHILD_CHECK(Clock::now() - begin >= std::chrono::milliseconds(30));
 
         // An APC runs only in an alertable wait of the thread it was queued to.
-        static ULONG_PTR ran;
-        static DWORD ran_in;
+        // Set by the APCs: the thread first, then the value the test waits for.
+        static std::atomic<DWORD> ran_in;
+        static std::atomic<ULONG_PTR> ran;
         ran = 0;
-        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran = value, ran_in = GetCurrentThreadId(); }, GetCurrentThread(), 7));
+        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran_in = GetCurrentThreadId(), ran = value; }, GetCurrentThread(), 7));
         Sleep(5);
         CHILD_CHECK(WaitForSingleObject(manual, 0) == WAIT_OBJECT_0);
         CHILD_CHECK(ran == 0);
@@ -118,7 +120,7 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         DWORD code = 0;
         CHILD_CHECK(GetExitCodeThread(thread, &code) && code == STILL_ACTIVE);
         ran = 0;
-        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran = value, ran_in = GetCurrentThreadId(); }, thread, 9));
+        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran_in = GetCurrentThreadId(), ran = value; }, thread, 9));
         for (int i = 0; i < 1000 && ran == 0; ++i) Sleep(1);
         CHILD_CHECK(ran == 9 && ran_in == id);
         CHILD_CHECK(SetEvent(release));
