@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "devaccess/core_device_set.h"
 #include "shared/shared_status.h"
 #include "platform/win32/machine_services.h"
+#include "platform/win32/system_services.h"
 #include "platform/win32/tests/remote_test_fixture.h"
 
 namespace win32::remote::testing {
@@ -76,6 +78,12 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         LARGE_INTEGER counter{};
         CHILD_CHECK(QueryPerformanceCounter(&counter));
         CHILD_CHECK(counter.QuadPart * 100 >= machine_now && counter.QuadPart * 100 < machine_now + 10'000'000'000);
+
+        // Real-time priority is asked for the program's own thread, and it carries on without.
+        if (sys::Services().requestRealTime(true)) {
+            CHILD_CHECK(sched_getscheduler(0) == SCHED_FIFO);
+            CHILD_CHECK(sys::Services().requestRealTime(false) && sched_getscheduler(0) == SCHED_OTHER);
+        }
 
         HANDLE manual = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         HANDLE automatic = CreateEvent(nullptr, FALSE, FALSE, nullptr);
