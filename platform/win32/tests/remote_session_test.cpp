@@ -204,6 +204,14 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
         pellor::SharedStatus* status = nullptr;
         uint64_t key = 0;
         CHILD_CHECK(devices.mapStatus(1, &status, &key) && status != nullptr);
+        // A read the device holds until it is cancelled: the process's end cancels it.
+        HANDLE hid = CreateFile(FirstHidPath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        CHILD_CHECK(hid != INVALID_HANDLE_VALUE);
+        static Report answer;
+        static OVERLAPPED pending;
+        pending.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(!ReadFile(hid, answer.data(), 65, nullptr, &pending) && GetLastError() == ERROR_IO_PENDING);
         HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         // A second thread blocks too: every thread's wait must end.
         CHILD_CHECK(CreateThread(nullptr, 0, [](LPVOID event) -> DWORD { return WaitForSingleObject(event, INFINITE); }, never, 0,
@@ -221,7 +229,7 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
     ASSERT_EQ(processes.size(), 1u);
     EXPECT_EQ(processes[0].pid, child);
     EXPECT_EQ(processes[0].name, "doomed");
-    EXPECT_GE(processes[0].handles, 3u) << "the device, the event and the thread";
+    EXPECT_GE(processes[0].handles, 5u) << "the device, the HID collection, two events and the thread";
     EXPECT_EQ(processes[0].views, 1u) << "the status block";
 
     ASSERT_EQ(kill(child, SIGKILL), 0);
@@ -234,6 +242,15 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
         pellor::CoreDeviceSet devices;
         CHILD_CHECK(devices.openAll() == 1);
         CHILD_CHECK(devices.getBufferSize() != 0);
+        HANDLE hid = CreateFile(FirstHidPath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        CHILD_CHECK(hid != INVALID_HANDLE_VALUE);
+        Report answer{};
+        OVERLAPPED o{};
+        o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(!ReadFile(hid, answer.data(), 65, nullptr, &o) && GetLastError() == ERROR_IO_PENDING);
+        CHILD_CHECK(Query(hid));
+        CHILD_CHECK(WaitForSingleObject(o.hEvent, 2000) == WAIT_OBJECT_0 && answer[2] == 0x51);
         return 0;
     });
     EXPECT_EQ(status, 0) << "the machine serves the next program";
