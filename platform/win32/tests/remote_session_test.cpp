@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "devaccess/core_device_set.h"
@@ -136,6 +137,31 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         CHILD_CHECK(GetExitCodeThread(thread, &code) && code == 42);
         for (HANDLE handle : {manual, automatic, release, thread}) CHILD_CHECK(CloseHandle(handle));
         CHILD_CHECK(!CloseHandle(manual) && GetLastError() == ERROR_INVALID_HANDLE);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(RemoteSession, ABlockingCallBlocksOnlyItsOwnThread) {
+    int status = machine_.run([&] {
+        auto session = AttachChild(machine_.socketPath(), "threads");
+        CHILD_CHECK(session != nullptr);
+        HANDLE go = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        std::atomic<DWORD> waited{0xFFFF};
+        std::atomic<DWORD> id{0};
+        // A thread the program made itself, not through CreateThread: its first call connects it.
+        std::thread blocked([&] {
+            id = GetCurrentThreadId();
+            waited = WaitForSingleObject(go, 10000);
+        });
+        for (int i = 0; i < 1000 && id.load() == 0; ++i) Sleep(1);
+        HANDLE other = CreateEvent(nullptr, FALSE, TRUE, nullptr);
+        CHILD_CHECK(WaitForSingleObject(other, 0) == WAIT_OBJECT_0);  // served while the other thread waits
+        CHILD_CHECK(id.load() != 0 && id.load() != GetCurrentThreadId());
+        CHILD_CHECK(waited.load() == 0xFFFF);
+        CHILD_CHECK(SetEvent(go));
+        blocked.join();
+        CHILD_CHECK(waited.load() == WAIT_OBJECT_0);
         return 0;
     });
     EXPECT_EQ(status, 0);
