@@ -194,7 +194,7 @@ void ServiceHost::Impl::attach(int socket, pid_t pid, const Frame& hello) {
     if (request.version != kProtocolVersion)
         return refuse("the program speaks version " + std::to_string(request.version) + " of the machine's protocol; this machine speaks " +
                       std::to_string(kProtocolVersion));
-    Account account{request.sid, request.network};
+    Account account{request.sid, request.network, request.lowIntegrity};
     if (!LesserAccount(account))
         return refuse("a program may run as the interactive user or another ordinary user, not as " +
                       (IsSidText(request.sid) ? request.sid : std::string("that account")));

@@ -7,8 +7,7 @@
 #include <windows.h>
 
 #include <dbt.h>
-#include <hidsdi.h>
-#include <setupapi.h>
+#include <sddl.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,38 +23,7 @@
 namespace win32::remote::testing {
 namespace {
 
-using Report = std::array<uint8_t, 65>;
 constexpr ULONG_PTR kStatusPending = 0x103;
-
-std::string FirstHidPath() {
-    GUID hid_guid;
-    HidD_GetHidGuid(&hid_guid);
-    HDEVINFO set = SetupDiGetClassDevs(&hid_guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
-    if (set == INVALID_HANDLE_VALUE) return {};
-    SP_DEVICE_INTERFACE_DATA data{};
-    data.cbSize = sizeof data;
-    std::string path;
-    std::vector<char> storage(512);
-    auto* detail = reinterpret_cast<PSP_DEVICE_INTERFACE_DETAIL_DATA>(storage.data());
-    detail->cbSize = 8;
-    if (SetupDiEnumDeviceInterfaces(set, nullptr, &hid_guid, 0, &data) &&
-        SetupDiGetDeviceInterfaceDetail(set, &data, detail, static_cast<DWORD>(storage.size()), nullptr, nullptr))
-        path = detail->DevicePath;
-    SetupDiDestroyDeviceInfoList(set);
-    return path;
-}
-
-// The device's query report: its answer is the next input report.
-bool Query(HANDLE hid) {
-    Report query{0x00, 0x00, 0x51};
-    OVERLAPPED o{};
-    o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    DWORD written = 0;
-    BOOL ok = WriteFile(hid, query.data(), 65, &written, &o);
-    if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(hid, &o, &written, TRUE);
-    CloseHandle(o.hEvent);
-    return ok && written == 65;
-}
 
 class RemoteIo : public ::testing::Test {
 protected:
@@ -249,6 +217,48 @@ TEST_F(RemoteIo, WindowClassesAreTheRegisteringProgramsOwn) {
     machine_.finish(first);
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(RemoteIo, ALowIntegrityProgramMayReadAPipeItsDaclOpensButNotWriteIt) {
+    static const char kPipe[] = "\\\\.\\pipe\\open-to-everyone";
+    int listening[2];
+    ASSERT_EQ(pipe(listening), 0);
+    pid_t server = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "server");
+        CHILD_CHECK(session != nullptr);
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
+        CHILD_CHECK(ConvertStringSecurityDescriptorToSecurityDescriptor("D:(A;;GA;;;WD)", SDDL_REVISION_1, &attributes.lpSecurityDescriptor,
+                                                                        nullptr));
+        HANDLE pipe = CreateNamedPipe(kPipe, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, &attributes);
+        CHILD_CHECK(pipe != INVALID_HANDLE_VALUE);
+        CHILD_CHECK(write(listening[1], "l", 1) == 1);
+        CHILD_CHECK(ConnectNamedPipe(pipe, nullptr));
+        DWORD moved = 0;
+        CHILD_CHECK(WriteFile(pipe, "x", 1, &moved, nullptr));
+        char buffer[4];
+        CHILD_CHECK(!ReadFile(pipe, buffer, sizeof buffer, &moved, nullptr));  // the client leaves
+        CloseHandle(pipe);
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(listening[0], &byte, 1), 1);
+    int client = machine_.run([&] {
+        auto session = AttachChild(machine_.socketPath(), "sandboxed", Account{kInteractiveUserSid, false, true});
+        CHILD_CHECK(session != nullptr);
+        CHILD_CHECK(CreateFile(kPipe, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr) == INVALID_HANDLE_VALUE);
+        CHILD_CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+        HANDLE pipe = CreateFile(kPipe, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        CHILD_CHECK(pipe != INVALID_HANDLE_VALUE);
+        char buffer[4];
+        DWORD moved = 0;
+        CHILD_CHECK(ReadFile(pipe, buffer, 1, &moved, nullptr) && moved == 1 && buffer[0] == 'x');
+        CloseHandle(pipe);
+        return 0;
+    });
+    EXPECT_EQ(client, 0);
+    EXPECT_EQ(machine_.finish(server), 0);
+    close(listening[0]);
+    close(listening[1]);
 }
 
 }  // namespace
