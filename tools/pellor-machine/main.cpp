@@ -164,14 +164,17 @@ int Serve(const Options& options) {
     {
         pellor::PellorSystem system(pellor::SystemOptions{
             .seed = options.seed, .realtime = true, .folder = options.folder, .devices = options.devices});
-        asio_tool::installAsioDriver(asio_tool::builtDriverLibrary());
+        // The ASIO driver registered as its installer leaves it, and device 1's bench.
+        asio_tool::AsioMachine bench(system.machine());
         win32::remote::ServiceHost* serving = nullptr;  // set once made; requests come only after
         tools::MachineControl control(system, !options.unplugged,
                                       {.processes = [&serving] { return ProcessList(serving->processes()); },
-                                       .shutdown = [stop] {
-                                           const uint64_t one = 1;
-                                           if (write(stop, &one, sizeof one) != sizeof one) std::abort();
-                                       }});
+                                       .shutdown =
+                                           [stop] {
+                                               const uint64_t one = 1;
+                                               if (write(stop, &one, sizeof one) != sizeof one) std::abort();
+                                           },
+                                       .bench = &bench});
         LoggedRequests requests(control);
         win32::remote::ServiceHost host(system.services(), requests);
         serving = &host;
