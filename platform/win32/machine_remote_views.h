@@ -18,7 +18,9 @@ public:
     // The program's arena is [base, base + bytes), as the program reported it; a range that is
     // not whole pages or wraps leaves no room at all. `send` delivers each change to the program
     // (a map's change owns a duplicate of the file); it is called in the order of the changes,
-    // with this object's lock held, and must not call back into it.
+    // with this object's lock held, and must not call back into it. A program that has gone
+    // misses its changes: the views are forgotten here all the same (its process's end unmaps
+    // what is left).
     RemoteViews(uintptr_t base, size_t bytes, std::function<void(ViewChange)> send);
 
     uintptr_t map(int file, uint64_t offset, size_t bytes) override;  // 0: no room, or the file

@@ -48,6 +48,8 @@ private:
     Outcome meters();
     Outcome machineRequest();
 
+    // Connects to the machine when the environment asks for it; once.
+    Outcome attach();
     // Opens the devices and selects the one asked for (--device or the positional DEV).
     Outcome openDevice(size_t positionalAt);
     Outcome readControl(const Control& control, json* value);
@@ -60,7 +62,9 @@ private:
 
     const Invocation& in;
     const Environment& env;
-    DeviceSession device;
+    MachineRequests* machine = env.machine;
+    bool attached = false;
+    DeviceSession device;  // makes no Win32 call until it is opened
     int selected = 0;
 };
 
@@ -122,6 +126,15 @@ Outcome Command::run() {
     return machineRequest();
 }
 
+Outcome Command::attach() {
+    if (attached || !env.attach) return {};
+    std::string error;
+    machine = env.attach(&error);
+    if (machine == nullptr) return Failed(error);
+    attached = true;
+    return {};
+}
+
 Outcome Command::openDevice(size_t positionalAt) {
     std::optional<int> asked = in.device;
     if (in.operands.size() > positionalAt) {
@@ -134,6 +147,7 @@ Outcome Command::openDevice(size_t positionalAt) {
                                                     std::to_string(number));
         asked = static_cast<int>(number);
     }
+    if (Outcome connected = attach(); connected.status != kSucceeded) return connected;
     std::string error;
     if (!device.open(&error)) return Failed(error);
     selected = asked.value_or(device.number(0));
@@ -145,6 +159,7 @@ Outcome Command::openDevice(size_t positionalAt) {
 
 Outcome Command::list() {
     if (in.device) return Usage("list shows every device; --device belongs to the other commands");
+    if (Outcome connected = attach(); connected.status != kSucceeded) return connected;
     std::string error;
     json devices = json::array();
     if (!device.open(&error)) {
@@ -568,9 +583,10 @@ Outcome Command::machineRequest() {
     for (const std::string& operand : in.operands)
         if (operand.empty() || operand.find_first_not_of("0123456789") != std::string::npos || operand.size() > 2)
             return Usage(verb + ": \"" + operand + "\" is no device number");
-    if (env.machine == nullptr) return Failed(verb + " is a request to the machine service, which this program is not attached to");
+    if (Outcome connected = attach(); connected.status != kSucceeded) return connected;
+    if (machine == nullptr) return Failed(verb + " is a request to the machine service, which this program is not attached to");
     std::string reply, error;
-    if (!env.machine->request(verb, in.operands, &reply, &error)) return Failed(error);
+    if (!machine->request(verb, in.operands, &reply, &error)) return Failed(error);
     if (in.json) {
         json parsed = json::parse(reply, nullptr, false);
         emit({{"request", verb}, {"arguments", in.operands}, {"reply", parsed.is_discarded() ? json(reply) : parsed}});

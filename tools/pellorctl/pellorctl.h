@@ -27,8 +27,12 @@ public:
 struct Environment {
     std::ostream& out;
     std::ostream& err;
-    MachineRequests* machine = nullptr;       // null: machine requests fail with a sentence
-    std::function<bool()> stopRequested;      // ends `meters --watch` (Ctrl-C); null: never
+    MachineRequests* machine = nullptr;   // null: machine requests fail with a sentence
+    std::function<bool()> stopRequested;  // ends `meters --watch` (Ctrl-C); null: never
+    // Called once, after the command line was found good and before the first Win32 call or
+    // machine request: connects this program to the machine and gives its requests (nullptr
+    // and a sentence when it cannot). Null: the calling thread reaches the machine already.
+    std::function<MachineRequests*(std::string* error)> attach;
 };
 
 // Runs `arguments` (without the program name); returns the exit status.

@@ -286,5 +286,31 @@ TEST_F(RemoteSession, AViewTheDriverMapsExistsInTheProgramWhenTheCallReturns) {
     for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
 }
 
+TEST_F(RemoteSession, AStoppingMachineEndsItsProgramsCallsAndTheyFailFromThenOn) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "waiting");
+        CHILD_CHECK(session != nullptr);
+        HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(write(ready[1], "r", 1) == 1);
+        CHILD_CHECK(WaitForSingleObject(never, INFINITE) == WAIT_FAILED);
+        CHILD_CHECK(GetLastError() == ERROR_DEVICE_NOT_CONNECTED);
+        CHILD_CHECK(CreateEvent(nullptr, TRUE, FALSE, nullptr) == nullptr);
+        std::string reply, error;
+        CHILD_CHECK(!session->request("status", {}, &reply, &error) && error == "the machine has gone");
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto begin = Clock::now();
+    machine_.host().stop();
+    EXPECT_LT(Clock::now() - begin, std::chrono::seconds(2)) << "the blocked call ended at once";
+    EXPECT_TRUE(machine_.host().processes().empty());
+    EXPECT_EQ(machine_.finish(child), 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
 }  // namespace
 }  // namespace win32::remote::testing

@@ -71,6 +71,8 @@ Answer MappingAt(uintptr_t address) {
 bool ReadFaults(uintptr_t address) {
     pid_t reader = fork();
     if (reader == 0) {
+        signal(SIGSEGV, SIG_DFL);  // a sanitizer's handler would exit instead
+        signal(SIGBUS, SIG_DFL);
         volatile uint8_t byte = *reinterpret_cast<volatile uint8_t*>(address);
         (void)byte;
         _exit(0);

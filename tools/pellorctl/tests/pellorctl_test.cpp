@@ -177,6 +177,38 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
     }
 }
 
+// A bad line is answered before the machine is reached; a machine that cannot be reached fails
+// the command with the reason, in JSON too.
+TEST(PellorctlAttach, TheMachineIsReachedOnlyForAGoodCommandLine) {
+    const struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        bool attached;
+    } cases[] = {
+        {{"set", "rate", "1"}, 2, false},     {{"--help"}, 0, false},         {{"routing", "set", "x=y"}, 2, false},
+        {{"list", "--json"}, 1, true},        {{"set", "mute", "on"}, 1, true}, {{"unplug", "--json"}, 1, true},
+        {{"meters", "--watch"}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pellorctl " + ::testing::PrintToString(c.arguments));
+        std::ostringstream out, err;
+        int attaches = 0;
+        const int status = pellorctl::Run(c.arguments, Environment{out, err, nullptr, {}, [&attaches](std::string* error) {
+                                              ++attaches;
+                                              *error = "no machine is running at /run/test.sock";
+                                              return static_cast<MachineRequests*>(nullptr);
+                                          }});
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(attaches, c.attached ? 1 : 0);
+        if (c.attached) {
+            EXPECT_EQ(err.str(), "pellorctl: no machine is running at /run/test.sock\n");
+        }
+        if (c.attached && out.str() != "") {
+            EXPECT_EQ(json::parse(out.str()), json::parse(R"({"error": "no machine is running at /run/test.sock", "status": 1})"));
+        }
+    }
+}
+
 // ---- set and get: every change read back, from the device itself where it holds the value ----
 
 TEST_F(Pellorctl, EverySetIsReadBackByGetAndReachesTheDevice) {
