@@ -33,6 +33,7 @@ struct Session::Impl {
 };
 
 void Session::Impl::receive() {
+    RemoteServices::becomeReceiver();
     uint64_t views = 0;
     for (;;) {
         Frame frame;

@@ -7,8 +7,6 @@
 #include <windows.h>
 
 #include <dbt.h>
-#include <hidsdi.h>
-#include <setupapi.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,38 +22,7 @@
 namespace win32::remote::testing {
 namespace {
 
-using Report = std::array<uint8_t, 65>;
 constexpr ULONG_PTR kStatusPending = 0x103;
-
-std::string FirstHidPath() {
-    GUID hid_guid;
-    HidD_GetHidGuid(&hid_guid);
-    HDEVINFO set = SetupDiGetClassDevs(&hid_guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
-    if (set == INVALID_HANDLE_VALUE) return {};
-    SP_DEVICE_INTERFACE_DATA data{};
-    data.cbSize = sizeof data;
-    std::string path;
-    std::vector<char> storage(512);
-    auto* detail = reinterpret_cast<PSP_DEVICE_INTERFACE_DETAIL_DATA>(storage.data());
-    detail->cbSize = 8;
-    if (SetupDiEnumDeviceInterfaces(set, nullptr, &hid_guid, 0, &data) &&
-        SetupDiGetDeviceInterfaceDetail(set, &data, detail, static_cast<DWORD>(storage.size()), nullptr, nullptr))
-        path = detail->DevicePath;
-    SetupDiDestroyDeviceInfoList(set);
-    return path;
-}
-
-// The device's query report: its answer is the next input report.
-bool Query(HANDLE hid) {
-    Report query{0x00, 0x00, 0x51};
-    OVERLAPPED o{};
-    o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    DWORD written = 0;
-    BOOL ok = WriteFile(hid, query.data(), 65, &written, &o);
-    if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(hid, &o, &written, TRUE);
-    CloseHandle(o.hEvent);
-    return ok && written == 65;
-}
 
 class RemoteIo : public ::testing::Test {
 protected:
