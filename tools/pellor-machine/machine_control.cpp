@@ -32,11 +32,15 @@ MachineControl::MachineControl(pellor::PellorSystem& system, bool plug_in, Hooks
     }
 }
 
+bool MachineControl::Changes(const std::string& verb) {
+    return verb == "plug" || verb == "unplug" || verb == "sleep" || verb == "resume" || verb == "shutdown" ||
+           (BenchRequests::Knows(verb) && BenchRequests::Changes(verb));
+}
+
 bool MachineControl::request(const win32::Account& account, const std::string& verb, const std::vector<std::string>& arguments,
                              std::string* reply, std::string* error) {
     const bool bench = bench_.has_value() && BenchRequests::Knows(verb);
-    const bool changes = verb == "plug" || verb == "unplug" || verb == "sleep" || verb == "resume" || verb == "shutdown" ||
-                         (bench && BenchRequests::Changes(verb));
+    const bool changes = Changes(verb) && (bench || !BenchRequests::Knows(verb));
     if (!changes && !bench && verb != "status") {
         *error = (verb.empty() ? std::string("an empty request") : verb) + " is not a request; requests are " + kVerbs +
                  (bench_ ? std::string(", ") + BenchRequests::kVerbs : std::string());

@@ -37,6 +37,9 @@ public:
         asio_tool::DeviceBench* bench = nullptr;
     };
 
+    // Whether `verb` would change the machine or the bench (the others only read).
+    static bool Changes(const std::string& verb);
+
     // `system` runs in real time beside every caller, or in simulated time on the caller's
     // thread. With `plug_in`, every device is plugged in now.
     MachineControl(pellor::PellorSystem& system, bool plug_in, Hooks hooks);

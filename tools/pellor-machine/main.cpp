@@ -82,14 +82,14 @@ nlohmann::json ProcessList(const std::vector<win32::remote::ServiceHost::Process
     return list;
 }
 
-// The machine's requests, each change logged with its outcome.
+// The machine's requests, each change logged with who asked and its outcome.
 class LoggedRequests final : public win32::remote::MachineRequests {
 public:
     explicit LoggedRequests(tools::MachineControl& control) : control_(control) {}
     bool request(const win32::Account& account, const std::string& verb, const std::vector<std::string>& arguments,
                  std::string* reply, std::string* error) override {
         const bool ok = control_.request(account, verb, arguments, reply, error);
-        if (verb != "status") {
+        if (tools::MachineControl::Changes(verb)) {
             std::string asked = verb;
             for (const std::string& a : arguments) asked += " " + a;
             std::fprintf(stderr, "pellor-machine: %s (user %s%s): %s\n", asked.c_str(), account.sid.c_str(),
