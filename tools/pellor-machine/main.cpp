@@ -143,7 +143,8 @@ int Serve(const Options& options) {
     }
     std::string error;
     tools::ServiceListener listener;
-    if (!tools::PrepareRuntimeFolder(runtime, &error) || !listener.lock(socket_path, &error)) {
+    if (!tools::SocketPathFits(socket_path, &error) || !tools::PrepareRuntimeFolder(runtime, &error) ||
+        !listener.lock(socket_path, &error)) {
         std::fprintf(stderr, "pellor-machine: %s\n", error.c_str());
         return 1;
     }
@@ -218,7 +219,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the machine's choices");
     app.add_flag("--unplugged", options.unplugged, "boot with no device plugged in (plug them with a plug request)");
     app.add_flag("--json", options.json, "print the ready line as one JSON object (socket, pid, folders, devices)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;  // --help is a ParseError too
+    }
     if (options.folder.empty()) {
         std::fprintf(stderr, "pellor-machine: --folder must name a folder\n");
         return 2;
