@@ -95,8 +95,10 @@ TEST(ServiceRequestsTest, PlugUnplugSleepAndResumeAsRequests) {
         {{"unplug"}, 1, "the machine is asleep; resume it first", {"asleep", "asleep"}},
         {{"resume"}, 0, "the machine is awake", {"started", "started"}},
         {{"unplug", "1"}, 0, "device 1 unplugged", {"unplugged", "started"}},
-        {{"dance"}, 1, "dance is not a request; requests are plug, unplug, sleep, resume, status, shutdown",
+        {{"dance"}, 1, "dance is not a request; requests are plug, unplug, sleep, resume, status, shutdown, input, cable, watch, xruns",
          {"unplugged", "started"}},
+        {{"cable", "1", "2"}, 0, "a cable from output 1 to input 2", {"unplugged", "started"}},
+        {{"xruns"}, 0, "\"dacUnderruns\":", {"unplugged", "started"}},
     };
     for (const Step& step : steps) {
         std::string line;
@@ -123,7 +125,7 @@ TEST(ServiceRequestsTest, ProgramsOfLesserAccountsMayNotChangeTheMachine) {
         for (const char* verb : {"unplug", "sleep", "shutdown"}) {
             const Ran ran = service.run(SERVICE_CLIENT, {"--as", as, "request", verb});
             EXPECT_EQ(ran.status, 1) << verb;
-            EXPECT_NE(ran.err.find(std::string(verb) + " is refused: only the interactive user's programs may"), std::string::npos)
+            EXPECT_NE(ran.err.find(std::string(verb) + " is refused: only the interactive user's programs may change"), std::string::npos)
                 << ran.err;
         }
         EXPECT_EQ(service.run(SERVICE_CLIENT, {"--as", as, "request", "status"}).status, 0);

@@ -82,14 +82,14 @@ nlohmann::json ProcessList(const std::vector<win32::remote::ServiceHost::Process
     return list;
 }
 
-// The machine's requests, each change logged with its outcome.
+// The machine's requests, each change logged with who asked and its outcome.
 class LoggedRequests final : public win32::remote::MachineRequests {
 public:
     explicit LoggedRequests(tools::MachineControl& control) : control_(control) {}
     bool request(const win32::Account& account, const std::string& verb, const std::vector<std::string>& arguments,
                  std::string* reply, std::string* error) override {
         const bool ok = control_.request(account, verb, arguments, reply, error);
-        if (verb != "status") {
+        if (tools::MachineControl::Changes(verb)) {
             std::string asked = verb;
             for (const std::string& a : arguments) asked += " " + a;
             std::fprintf(stderr, "pellor-machine: %s (user %s%s): %s\n", asked.c_str(), account.sid.c_str(),
@@ -143,7 +143,8 @@ int Serve(const Options& options) {
     }
     std::string error;
     tools::ServiceListener listener;
-    if (!tools::PrepareRuntimeFolder(runtime, &error) || !listener.lock(socket_path, &error)) {
+    if (!tools::SocketPathFits(socket_path, &error) || !tools::PrepareRuntimeFolder(runtime, &error) ||
+        !listener.lock(socket_path, &error)) {
         std::fprintf(stderr, "pellor-machine: %s\n", error.c_str());
         return 1;
     }
@@ -164,14 +165,17 @@ int Serve(const Options& options) {
     {
         pellor::PellorSystem system(pellor::SystemOptions{
             .seed = options.seed, .realtime = true, .folder = options.folder, .devices = options.devices});
-        asio_tool::installAsioDriver(asio_tool::builtDriverLibrary());
+        // The ASIO driver registered as its installer leaves it, and device 1's bench.
+        asio_tool::AsioMachine bench(system.machine());
         win32::remote::ServiceHost* serving = nullptr;  // set once made; requests come only after
         tools::MachineControl control(system, !options.unplugged,
                                       {.processes = [&serving] { return ProcessList(serving->processes()); },
-                                       .shutdown = [stop] {
-                                           const uint64_t one = 1;
-                                           if (write(stop, &one, sizeof one) != sizeof one) std::abort();
-                                       }});
+                                       .shutdown =
+                                           [stop] {
+                                               const uint64_t one = 1;
+                                               if (write(stop, &one, sizeof one) != sizeof one) std::abort();
+                                           },
+                                       .bench = &bench});
         LoggedRequests requests(control);
         win32::remote::ServiceHost host(system.services(), requests);
         serving = &host;
@@ -215,7 +219,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the machine's choices");
     app.add_flag("--unplugged", options.unplugged, "boot with no device plugged in (plug them with a plug request)");
     app.add_flag("--json", options.json, "print the ready line as one JSON object (socket, pid, folders, devices)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;  // --help is a ParseError too
+    }
     if (options.folder.empty()) {
         std::fprintf(stderr, "pellor-machine: --folder must name a folder\n");
         return 2;
