@@ -147,13 +147,14 @@ TEST_F(CrossProcess, AClientKilledWhileStreamingLeavesTheMachineHealthy) {
     expectSampleExact(next, 1);
 }
 
-// Another user at the machine and a network logon may not take the streaming host's channels
-// nor write its driver's pipe (a descriptor of the host's user only, remote clients rejected);
-// the core's own descriptor grants interactive users read and write, as Windows does with it.
+// Another user at the machine, a network logon and a low-integrity program may not take the
+// streaming host's channels nor write its driver's pipe (a descriptor of the host's user only,
+// remote clients rejected, no writing up); the core's own descriptor grants interactive users
+// read and write, as Windows does with it.
 TEST_F(CrossProcess, LesserAccountsAreRefusedTheHostsChannelsAndItsPipeAndTheHostDoesNotGlitch) {
     ClientProcess host = streamingHost(4);
     Pause(1000);
-    for (const char* account : {"other", "network"}) {
+    for (const char* account : {"other", "network", "low"}) {
         SCOPED_TRACE(account);
         json tried = probe({"--account", account, "refusals"});
         EXPECT_FALSE(tried["asioChannels"].value("initialised", true)) << tried.dump();
@@ -167,15 +168,19 @@ TEST_F(CrossProcess, LesserAccountsAreRefusedTheHostsChannelsAndItsPipeAndTheHos
     EXPECT_EQ(out["driverNotices"].value("resetRequests", uint64_t{1}), 0u) << "nothing reached the host: " << out.dump();
 }
 
-// A network logon is no interactive user: the core's descriptor gives it nothing. Disabled
-// until the machine's token of an attached program follows its account (the transport hands
-// the account to the Win32 layer, whose pipes check it, but the kernel's access check of a
-// device open sees the interactive user's token).
-TEST_F(CrossProcess, DISABLED_ANetworkLogonIsRefusedTheCore) {
-    json tried = probe({"--account", "network", "refusals"});
-    EXPECT_FALSE(tried["openForWrite"].value("opened", true)) << tried.dump();
-    EXPECT_EQ(tried["openForWrite"].value("error", 0), 5) << "ERROR_ACCESS_DENIED: " << tried.dump();
-    EXPECT_FALSE(tried["setSetting"].value("set", true)) << tried.dump();
+// A network logon is no interactive user, so the core's descriptor gives it nothing; a
+// low-integrity program may not write up to the core. Disabled until the machine's token of an
+// attached program follows its account (the transport hands the account to the Win32 layer,
+// whose pipes check it, but the kernel's access check of a device open sees the interactive
+// user's token).
+TEST_F(CrossProcess, DISABLED_ANetworkLogonAndALowIntegrityProgramMayNotWriteToTheCore) {
+    for (const char* account : {"network", "low"}) {
+        SCOPED_TRACE(account);
+        json tried = probe({"--account", account, "refusals"});
+        EXPECT_FALSE(tried["openForWrite"].value("opened", true)) << tried.dump();
+        EXPECT_EQ(tried["openForWrite"].value("error", 0), 5) << "ERROR_ACCESS_DENIED: " << tried.dump();
+        EXPECT_FALSE(tried["setSetting"].value("set", true)) << tried.dump();
+    }
 }
 
 TEST_F(CrossProcess, TheDemoShowsItsProgramsOnTheRunningMachineAndSetsTheSettingsBack) {
