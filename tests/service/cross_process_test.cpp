@@ -120,9 +120,8 @@ TEST_F(CrossProcess, ThePanelLinkChangesALevel) {
 
 // A level change while a host streams must leave what the device records by loopback (its
 // channels 3/4) unbroken, since the loopback is taken before the output levels. Disabled: the
-// core's mixer-state write drops 13 frames of the host's input 3 (also in one process, in
-// simulated time: an ASIO host on the loopback channels at 1024 frames, the panel's link
-// changing output 1's attenuation).
+// core's mixer-state write of a new level drops 13 frames of the host's input 3, in one process
+// and simulated time too (AsioLoopbackLevels in tests/asio_sample_exact_test.cpp).
 TEST_F(CrossProcess, DISABLED_ALevelChangeLeavesTheHostsLoopbackUnbroken) {
     ClientProcess host = streamingHost(3);
     Pause(1000);
