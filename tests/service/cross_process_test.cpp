@@ -39,21 +39,24 @@ class CrossProcess : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(service_.ready()) << service_.error(); }
 
-    // An asio-host attached, looping its ramp through the device for `seconds`.
+    // An asio-host attached, looping device input 1's ramp through the driver to output 1.
     // The period and USB buffers leave room for a machine late by some milliseconds on a loaded
     // build host, since the machine runs in real time.
     ClientProcess streamingHost(double seconds) {
         return service_.start(ASIO_HOST, {"loop", "--attach", "--seconds", std::to_string(seconds), "--period", "1024",
                                           "--usb-buffers", "8", "--json"});
     }
-    // Waits for a streaming host's end and checks its ramp came round unbroken for most of its run.
+    // Waits for a streaming host's end and checks that device input 1's ramp reached the host's
+    // input and the device's output 1 unbroken for most of its run, as the in-process loop does.
     json expectSampleExact(ClientProcess& host, double seconds) {
         const Ran ran = host.wait(kClientTimeoutMs);
         EXPECT_EQ(ran.status, 0) << ran.err << service_.log();
         json out = Parsed(ran);
-        json& input = out["hostInput"];
-        EXPECT_EQ(input.value("breaks", uint64_t{1}), 0u) << out.dump();
-        EXPECT_GT(input.value("samplesChecked", uint64_t{0}), static_cast<uint64_t>(seconds * kRate / 2)) << out.dump();
+        for (const char* where : {"hostInput", "output"}) {
+            json& at = out[where];
+            EXPECT_EQ(at.value("breaks", uint64_t{1}), 0u) << where << ": " << out.dump();
+            EXPECT_GT(at.value("samplesChecked", uint64_t{0}), static_cast<uint64_t>(seconds * kRate / 2)) << where << ": " << out.dump();
+        }
         return out;
     }
     json probe(const std::vector<std::string>& arguments) {
@@ -93,9 +96,8 @@ TEST_F(CrossProcess, TheHostStreamsSampleExactWhileThePanelLinkAndPellorctlWatch
     ClientProcess host = streamingHost(4);
     Pause(1000);
     json meters = probe({"meters", "0.5"});
-    EXPECT_GT(meters["outputPeak"][0], 0) << "the host's ramp on output 1: " << meters.dump();
-    EXPECT_GT(meters["outputPeak"][2], 0) << "and on output 3: " << meters.dump();
-    EXPECT_GT(meters["inputPeak"][2], 0) << "and back on input 3: " << meters.dump();
+    EXPECT_GT(meters["inputPeak"][0], 0) << "the ramp on input 1: " << meters.dump();
+    EXPECT_GT(meters["outputPeak"][0], 0) << "and on output 1, from the host: " << meters.dump();
     // The rate the device runs at already: the driver tells its host, which streams on.
     EXPECT_TRUE(probe({"pipe", "sr48000"}).value("written", false));
 #ifdef PELLORCTL
@@ -123,10 +125,14 @@ TEST_F(CrossProcess, ThePanelLinkChangesALevel) {
 // core's mixer-state write of a new level drops 13 frames of the host's input 3, in one process
 // and simulated time too (AsioLoopbackLevels in tests/asio_sample_exact_test.cpp).
 TEST_F(CrossProcess, DISABLED_ALevelChangeLeavesTheHostsLoopbackUnbroken) {
-    ClientProcess host = streamingHost(3);
+    ClientProcess host =
+        service_.start(ASIO_HOST, {"loop", "--attach", "--loopback", "--seconds", "3", "--period", "1024", "--usb-buffers", "8", "--json"});
     Pause(1000);
     EXPECT_TRUE(probe({"level", "1", "6"}).value("set", false));
-    expectSampleExact(host, 3);
+    const Ran ran = host.wait(kClientTimeoutMs);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(Parsed(ran)["hostInput"].value("breaks", uint64_t{1}), 0u) << ran.out;
+    probe({"level", "1", "0"});
 }
 
 TEST_F(CrossProcess, AClientKilledWhileStreamingLeavesTheMachineHealthy) {
