@@ -213,6 +213,10 @@ TEST_F(RemoteSession, OnlyLesserAccountsAreGranted) {
         auto session = Session::attach(machine_.socketPath(), {"elevated", Account{"S-1-5-18", false}}, &error);
         CHILD_CHECK(session == nullptr);
         CHILD_CHECK(error.find("not as S-1-5-18") != std::string::npos);
+        // A name that would forge a line of the machine's log is refused too.
+        session = Session::attach(machine_.socketPath(), {"host\npellor-machine: shutdown", {}}, &error);
+        CHILD_CHECK(session == nullptr);
+        CHILD_CHECK(error.find("without control characters") != std::string::npos);
         return 0;
     });
     EXPECT_EQ(status, 0);
