@@ -161,6 +161,7 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
         {{"status", "3"}, 1, "", "there is no device 3: device 1 is plugged in"},
         {{"plug"}, 1, "", "plug does not apply now"},
         {{"routing", "load", "/nonexistent/preset.Pellorp3RouteMesh"}, 1, "", "is no file"},
+        {{"routing", "save", "/nonexistent/preset"}, 1, "", "cannot write /nonexistent/preset.Pellorp3RouteMesh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("pellorctl " + ::testing::PrintToString(c.arguments));
@@ -355,6 +356,16 @@ TEST_F(Pellorctl, MetersShowTheInputsOfALiveStreamOnceOrWatched) {
     EXPECT_EQ(std::count(stopped.out.begin(), stopped.out.end(), '\n'), 1);
     EXPECT_EQ(stopped.out.rfind("in ", 0), 0u) << stopped.out;
     ASSERT_TRUE(host->act("asio-stop"));
+
+    // A device pulled out during a watch ends it with the reason; nothing of it is read after.
+    bool pulled = false;
+    const Ran gone = run({"meters", "--watch", "--interval", "50", "--json"}, [this, &pulled] {
+        if (!pulled) pulled = host->act("unplug");
+        return false;
+    });
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_NE(gone.err.find("the device does not answer any more"), std::string::npos) << gone.err;
+    EXPECT_GE(std::count(gone.out.begin(), gone.out.end(), '\n'), 2);  // the readings before it went, and the error
 }
 
 // ---- machine requests ----
