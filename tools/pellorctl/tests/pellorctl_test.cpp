@@ -368,6 +368,46 @@ TEST_F(Pellorctl, MetersShowTheInputsOfALiveStreamOnceOrWatched) {
     EXPECT_GE(std::count(gone.out.begin(), gone.out.end(), '\n'), 2);  // the readings before it went, and the error
 }
 
+// ---- two devices: each number addresses its own ----
+
+TEST(PellorctlDevices, EachNumberAddressesItsOwnDevice) {
+    const uint64_t seed = machine::testing::Seed(1);
+    pellor::PellorSystem system(pellor::SystemOptions{seed, false, {}, 2, true,
+                                                      [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
+    system.plug(0);
+    system.plug(1);
+    system.runFor(machine::Milliseconds(100));
+    {
+        win32::UserProcess process("pellorctl");
+        win32::UserProcess::Scope scope(process);
+        const auto run = [](std::vector<std::string> arguments) {
+            std::ostringstream out, err;
+            const int status = pellorctl::Run(arguments, Environment{out, err});
+            return Ran{status, out.str(), err.str()};
+        };
+        const Ran listed = run({"list", "--json"});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        const json devices = listed.document()["devices"];
+        ASSERT_EQ(devices.size(), 2u);
+        EXPECT_EQ(devices[0]["device"], 1);
+        EXPECT_EQ(devices[1]["device"], 2);
+        EXPECT_TRUE(devices[1]["instance"].get<std::string>().ends_with("\\2")) << devices;
+
+        ASSERT_EQ(run({"set", "--device", "2", "rate", "96000"}).status, 0);
+        EXPECT_EQ(system.device(1).sampleRateHz(), 96000u);
+        EXPECT_EQ(system.device(0).sampleRateHz(), 48000u);
+        EXPECT_EQ(run({"get", "rate", "--device", "1"}).out, "rate         48000 Hz\n");
+        EXPECT_NE(run({"status", "2"}).out.find("rate         96000 Hz"), std::string::npos);
+        const Ran second = run({"set", "mode", "mic", "--device", "2"});
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("HID function of the first device listed only"), std::string::npos) << second.err;
+        EXPECT_NE(run({"status", "3"}).err.find("there is no device 3: devices 1 and 2 are plugged in"), std::string::npos);
+    }
+    if (::testing::Test::HasFailure()) std::printf("replay with PELLOR_SEED=%llu\n", static_cast<unsigned long long>(seed));
+    system.unplug(1);
+    system.unplug(0);
+}
+
 // ---- machine requests ----
 
 TEST_F(Pellorctl, UnplugAndPlugAreRequestsToTheMachine) {
