@@ -29,7 +29,7 @@ seconds=$(python3 -c "print(max(1, round($minutes * 60)))")
 
 work=$(mktemp -d /tmp/pellor-service-soak-XXXXXX)
 echo "logs in $work"
-scripts/build.sh "$flavour" pellor-machine asio-host pellorctl >"$work/build.log" 2>&1 ||
+scripts/build.sh "$flavour" pellor-machine asio-host pellorctl service_client >"$work/build.log" 2>&1 ||
   { tail -n 40 "$work/build.log"; echo "service-soak.sh: the build failed ($work/build.log)" >&2; exit 1; }
 tools=build/$flavour/tools
 
@@ -59,11 +59,16 @@ pids+=("$host")
 reader=$!
 pids+=("$reader")
 
+machine_status() { PELLOR_MACHINE_SOCKET=$socket build/$flavour/tests/service/service_client request status; }
 started=$SECONDS
+snapshot=0
 while kill -0 "$host" 2>/dev/null; do
   sleep 1
-  if (( (SECONDS - started) % 30 == 0 )); then
-    echo "  $((SECONDS - started)) s: $(wc -l <"$work/meters.jsonl") meter readings"
+  elapsed=$((SECONDS - started))
+  (( elapsed % 30 == 0 )) && echo "  $elapsed s: $(wc -l <"$work/meters.jsonl") meter readings"
+  if (( !snapshot && elapsed * 2 >= seconds )); then
+    machine_status >"$work/machine-streaming.json" 2>>"$work/machine.log" || true
+    snapshot=1
   fi
 done
 host_status=0; wait "$host" || host_status=$?
@@ -71,6 +76,7 @@ kill -INT "$reader" 2>/dev/null || true
 reader_status=0; wait "$reader" || reader_status=$?
 status_status=0
 "$tools/pellorctl/pellorctl" --attach="$socket" status --json >"$work/status.json" 2>"$work/status.log" || status_status=$?
+machine_status >"$work/machine.json" 2>>"$work/machine.log" || status_status=$?
 kill -TERM "$service"
 service_status=0; wait "$service" || service_status=$?
 trap - EXIT
@@ -86,17 +92,6 @@ def load(name):
     except (OSError, ValueError) as e:
         return {"unreadable": str(e)}
 
-def find(value, word):
-    """The last value of a key containing `word`, anywhere in a document."""
-    found = None
-    if isinstance(value, dict):
-        for key, inner in value.items():
-            found = inner if word in key.lower() and not isinstance(inner, (dict, list)) else find(inner, word) or found
-    elif isinstance(value, list):
-        for inner in value:
-            found = find(inner, word) or found
-    return found
-
 readings = []
 with open(f"{work}/meters.jsonl") as f:
     for line in f:
@@ -109,8 +104,16 @@ print("host (asio-host run, attached):")
 for key in ("seconds", "periods", "ringShortfalls", "xruns", "interrupted"):
     if key in figures:
         print(f"  {key}: {json.dumps(figures[key])}")
-print(f"meters (pellorctl meters --watch): {len(readings)} readings; last heartbeat {find(readings[-1], 'heartbeat') if readings else None}")
-print(f"service status: {json.dumps(load('status.json'))}")
+# The heartbeat counts down the periods the driver may miss before the core stops waiting for
+# it; the host refreshes it each period, so while it streams it stays near its top.
+beats = [r.get("asioHeartbeat", 0) for r in readings]
+streaming = [b for b in beats if b > 0]
+peaks = [max(r.get("outputs", [0])) for r in readings]
+print(f"meters (pellorctl meters --watch, another process): {len(readings)} readings, {len(streaming)} while the host streamed; "
+      f"heartbeat {min(streaming, default=0)}..{max(streaming, default=0)}; output peak up to {max(peaks, default=0)} of 127")
+print(f"device status (pellorctl status): {json.dumps(load('status.json'))}")
+print(f"machine status half-way (status request): {json.dumps(load('machine-streaming.json'))}")
+print(f"machine status at the end: {json.dumps(load('machine.json'))}")
 print(f"exit statuses: host {host}, meters {reader}, status {status}, service {service}")
 clean = host == 0 and reader in (0, 130) and status == 0 and service == 0
 sys.exit(0 if clean else 1)

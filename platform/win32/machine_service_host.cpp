@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "platform/win32/machine_remote_views.h"
 #include "platform/win32/machine_service_host_state.h"
 #include "platform/win32/machine_services_state.h"
 #include "platform/win32/remote_protocol.h"
@@ -209,7 +210,16 @@ void ServiceHost::Impl::attach(int socket, pid_t pid, const Frame& hello) {
     process->pid = pid;
     process->cookie = RandomCookie();
     process->socket = socket;
-    process->process = std::make_unique<UserProcess>(request.name, account);
+    // Its views go to the arena the program reserved, never into the machine's own memory.
+    std::weak_ptr<RemoteProcess> owner = process;
+    auto views = std::make_shared<RemoteViews>(
+        static_cast<uintptr_t>(request.arenaBase), static_cast<size_t>(request.arenaBytes), [owner](ViewChange change) {
+            ViewChanged changed{change.mapped, change.address, change.bytes, change.offset};
+            Frame frame{kKindOf<ViewChanged>, 0, Encode(changed), change.file};
+            if (auto alive = owner.lock()) alive->post(std::move(frame), true);
+            else if (change.file >= 0) ::close(change.file);
+        });
+    process->process = std::make_unique<UserProcess>(request.name, account, std::move(views));
     {
         std::lock_guard held(lock);
         if (stopped) {
@@ -282,6 +292,7 @@ void ServiceHost::Impl::endProcess(const std::shared_ptr<RemoteProcess>& process
         if (frame.file >= 0) ::close(frame.file);
     p.outbox.clear();
     for (auto& [token, listener] : subscriptions) services.unsubscribe(listener);
+    services.forgetProcessClasses(p.kernel);
     {
         UserProcess::Scope scope(*p.process);
         for (auto& [token, transfer] : p.transfers) p.release(*transfer);

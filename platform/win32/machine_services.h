@@ -49,6 +49,8 @@ public:
     bool getMessage(uint64_t window, uint32_t min, uint32_t max, bool wait, bool remove, WindowMessage* message) override;
     uint64_t registerNotices(uint64_t window, bool all_classes, const sys::Guid& interface_class) override;
     bool unregisterNotices(uint64_t registration) override;
+    // A process ends: the window classes it registered go.
+    void forgetProcessClasses(const void* process);
     // The system's power notices to every window: before sleeping and after resuming.
     void broadcastPower(bool resumed);
 

@@ -97,7 +97,9 @@ struct MachineServices::State {
     std::map<std::string, std::function<void(const std::string&)>> programs;
     std::atomic<uint32_t> nextThreadId{0x100};
     std::atomic<uint32_t> nextMmTaskIndex{1};  // the multimedia class scheduler's
-    std::map<std::string, std::pair<uint16_t, uint64_t>> classes;  // atom, procedure
+    // Window classes are the registering process's own (a procedure is an address in it):
+    // by process and name, the atom and the procedure.
+    std::map<std::pair<const nt::Process*, std::string>, std::pair<uint16_t, uint64_t>> classes;
     std::map<uint64_t, Window> windows;
     std::map<uint64_t, NoticeRegistration> notices;
     uint64_t nextWindow = 0x10000;  // window handles are even, as HWNDs are

@@ -1,6 +1,6 @@
 // What a program and the machine say to each other, one record per message: each service of
 // the system-service table that crosses is a request and a reply record, whose fields are
-// listed once (FIELDS) and written by one small serializer. A frame's kind is the record's
+// listed once (PELLOR_REMOTE_FIELDS) and written by one small serializer. A frame's kind is the record's
 // place in the table. Every decode checks each length and count against what is left of the
 // body and refuses trailing bytes, so a record is either whole and well formed or refused.
 //
@@ -28,7 +28,7 @@ namespace win32::remote {
 
 inline constexpr uint32_t kProtocolVersion = 1;
 
-// A record's fields, in wire order: FIELDS(a, b, c).
+// A record's fields, in wire order: PELLOR_REMOTE_FIELDS(a, b, c).
 #define PELLOR_REMOTE_FIELDS(...)                \
     template <typename Visit>                    \
     void fields(Visit&& visit) {                 \
@@ -75,6 +75,7 @@ struct ThreadHello {
         PELLOR_REMOTE_FIELDS(status)
     };
 };
+// Answered with ThreadHello's reply (and kind).
 struct JoinThread {
     struct Request {
         uint64_t cookie;
@@ -571,7 +572,7 @@ public:
 
 class Reader {
 public:
-    Reader(const std::string& bytes) : at_(bytes.data()), left_(bytes.size()) {}
+    explicit Reader(const std::string& bytes) : at_(bytes.data()), left_(bytes.size()) {}
     // Whole and well formed: every field was there and nothing is left over.
     bool whole() const { return ok_ && left_ == 0; }
 

@@ -31,6 +31,7 @@ struct ThreadConnection {
 };
 thread_local ThreadConnection t_connection;
 thread_local uint32_t t_lastError = 0;
+thread_local bool t_receiver = false;  // the thread that applies the machine's messages
 
 int64_t MonotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -135,7 +136,9 @@ bool RemoteServices::call(const typename Record::Request& request, typename Reco
     Frame answer;
     if (socket >= 0 && SendFrame(socket, Frame{kKindOf<Record>, 0, Encode(request), -1}) &&
         ReceiveFrame(socket, &answer, false) == Received::Frame && answer.kind == kKindOf<Record> && Decode(answer.body, reply)) {
-        // A view the call placed exists here before the call returns.
+        // A view the call placed exists here before the call returns. The receiver itself (an
+        // interface listener's call) cannot wait for what it has still to apply.
+        if (t_receiver) return true;
         std::unique_lock held(lock_);
         viewsChanged_.wait(held, [&] { return viewsApplied_ >= answer.views || lost_.load(); });
         return true;
@@ -152,6 +155,8 @@ void RemoteServices::lost(bool leaving) {
     std::lock_guard held(lock_);
     viewsChanged_.notify_all();
 }
+
+void RemoteServices::becomeReceiver() { t_receiver = true; }
 
 void RemoteServices::viewsApplied(uint64_t count) {
     std::lock_guard held(lock_);

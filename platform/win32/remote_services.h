@@ -90,6 +90,8 @@ public:
     bool machineRequest(const std::string& verb, const std::vector<std::string>& arguments, MachineRequest::Reply* reply);
 
     // ---- the receiver of the process connection ----
+    // The calling thread is the receiver: its own calls do not wait for view changes.
+    static void becomeReceiver();
     // Applies an overlapped transfer's end; true when the machine must now be told (EndApplied).
     bool applyEnd(const Ended& end);
     void notice(const Notice& notice);

@@ -8,20 +8,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "platform/win32/remote_services.h"
+#include "platform/win32/view_arena.h"
 
 namespace win32::remote {
 
 namespace {
 
 constexpr int kAttachTimeoutS = 10;  // a machine that does not answer the attach in this long is not running
+constexpr size_t kArenaBytes = size_t{1} << 30;  // address space reserved for the views
 
 }  // namespace
 
 struct Session::Impl {
-    int socket = -1;  // the process connection
+    std::unique_ptr<ViewArena> arena;  // where the machine places the process's views
+    int socket = -1;                   // the process connection
     std::shared_ptr<RemoteServices> services;
     std::thread receiver;
 
@@ -29,6 +33,7 @@ struct Session::Impl {
 };
 
 void Session::Impl::receive() {
+    RemoteServices::becomeReceiver();
     uint64_t views = 0;
     for (;;) {
         Frame frame;
@@ -45,17 +50,33 @@ void Session::Impl::receive() {
             if (understood) services->notice(notice);
         } else if (frame.kind == kKindOf<ViewChanged>) {
             ViewChanged change;
-            understood = Decode(frame.body, &change);  // views are not placed yet: counted only
-            if (understood) services->viewsApplied(++views);
+            understood = Decode(frame.body, &change) && change.mapped == (frame.file >= 0);
+            if (understood) {
+                // A view the machine placed that cannot be had here would leave the driver
+                // writing where the program sees nothing: the program cannot go on.
+                understood = arena->apply({change.mapped, static_cast<uintptr_t>(change.address), static_cast<size_t>(change.bytes),
+                                           change.offset, frame.file}) ||
+                             !change.mapped;
+                frame.file = -1;  // applying took it
+                services->viewsApplied(++views);
+            }
         }
         if (frame.file >= 0) ::close(frame.file);
         if (!understood) break;
     }
+    ::shutdown(socket, SHUT_RDWR);  // the machine ends the process when the program cannot follow it
 }
 
 Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Session> Session::attach(const std::string& socket_path, const AttachOptions& options, std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    try {
+        impl->arena = std::make_unique<ViewArena>(kArenaBytes);
+    } catch (const std::system_error& failure) {
+        *error = std::string("no address space for the machine's views (") + failure.what() + ")";
+        return nullptr;
+    }
     int socket = ConnectToMachine(socket_path);
     if (socket < 0) {
         *error = "no machine is running at " + socket_path + " (" + std::strerror(errno) + ")";
@@ -63,7 +84,8 @@ std::unique_ptr<Session> Session::attach(const std::string& socket_path, const A
     }
     timeval limit{kAttachTimeoutS, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    Attach::Request request{kProtocolVersion, options.name, options.account.sid, options.account.network, 0, 0};
+    Attach::Request request{kProtocolVersion, options.name, options.account.sid, options.account.network, impl->arena->base(),
+                            impl->arena->bytes()};
     Frame answer;
     Attach::Reply reply{};
     bool answered = SendFrame(socket, Frame{kKindOf<Attach>, 0, Encode(request), -1}) &&
@@ -78,7 +100,6 @@ std::unique_ptr<Session> Session::attach(const std::string& socket_path, const A
     timeval none{0, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &none, sizeof none);
 
-    auto impl = std::make_unique<Impl>();
     impl->socket = socket;
     impl->services = std::make_shared<RemoteServices>(socket_path, reply.cookie, reply.bootInstantNs, options.account.sid);
     impl->receiver = std::thread([impl = impl.get()] {

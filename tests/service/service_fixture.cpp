@@ -129,7 +129,20 @@ Ran ClientProcess::wait(int timeout_ms) {
     return ran_;
 }
 
+std::string ClientProcess::outputSoFar() const { return ReadAll(outPath_); }
 std::string ClientProcess::errorSoFar() const { return ReadAll(errPath_); }
+
+bool ClientProcess::waitForOutput(const std::string& text, int timeout_ms) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (outputSoFar().find(text) == std::string::npos) {
+        siginfo_t ended{};  // left for wait() to reap
+        if (ended_ || pid_ <= 0 || waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid != 0 || std::chrono::steady_clock::now() >= deadline)
+            return outputSoFar().find(text) != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 std::string MachineService::Program() { return PELLOR_MACHINE; }
 

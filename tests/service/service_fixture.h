@@ -33,8 +33,11 @@ public:
     void signal(int number) const;
     // Waits for it to end, at most `timeout_ms` (then SIGKILL), and gives what it left.
     Ran wait(int timeout_ms);
-    // Its standard error so far.
+    // Its standard output and error so far.
+    std::string outputSoFar() const;
     std::string errorSoFar() const;
+    // Waits until its standard output holds `text` (true), it ended, or `timeout_ms` passed.
+    bool waitForOutput(const std::string& text, int timeout_ms) const;
 
 private:
     pid_t pid_ = -1;

@@ -134,12 +134,12 @@ TEST(MachineServiceTest, RefusesUnsafeFoldersAndBadOptions) {
         if (std::find(c.arguments.begin(), c.arguments.end(), "--folder") == c.arguments.end())
             c.arguments.insert(c.arguments.end(), {"--folder", base.path + "/machine"});
         const Ran ran = RunMachine(c.arguments, base.path);
-        EXPECT_NE(ran.status, 0);
-        EXPECT_LT(ran.status, 128) << "ended by a signal";
+        EXPECT_EQ(ran.status, c.arguments[0] == "--runtime" ? 1 : 2) << "1: refused, 2: a bad command line";
         EXPECT_FALSE(ran.timedOut);
         EXPECT_NE(ran.err.find(c.message), std::string::npos) << ran.err;
     }
     EXPECT_EQ(ModeOf(open_folder) & 07777, 0755u) << "a refused folder is left as found";
+    EXPECT_FALSE(fs::exists(base.path + "/" + std::string(120, 'x'))) << "a socket path too long is refused before anything is made";
     EXPECT_TRUE(fs::is_regular_file(squatted + "/machine.sock")) << "a file that is not a socket is not removed";
 }
 

@@ -24,6 +24,7 @@ std::string Devices(size_t count) { return count == 1 ? "the device is 1" : "dev
 
 MachineControl::MachineControl(pellor::PellorSystem& system, bool plug_in, Hooks hooks)
     : system_(system), hooks_(std::move(hooks)), plugged_(system.deviceCount(), false) {
+    if (hooks_.bench != nullptr) bench_.emplace(*hooks_.bench);
     if (!plug_in) return;
     for (size_t port = 0; port < plugged_.size(); ++port) {
         system_.plug(port);
@@ -31,18 +32,29 @@ MachineControl::MachineControl(pellor::PellorSystem& system, bool plug_in, Hooks
     }
 }
 
+bool MachineControl::Changes(const std::string& verb) {
+    return verb == "plug" || verb == "unplug" || verb == "sleep" || verb == "resume" || verb == "shutdown" ||
+           (BenchRequests::Knows(verb) && BenchRequests::Changes(verb));
+}
+
 bool MachineControl::request(const win32::Account& account, const std::string& verb, const std::vector<std::string>& arguments,
                              std::string* reply, std::string* error) {
-    const bool changes = verb == "plug" || verb == "unplug" || verb == "sleep" || verb == "resume" || verb == "shutdown";
-    if (!changes && verb != "status") {
-        *error = (verb.empty() ? std::string("an empty request") : verb) + " is not a request; requests are " + kVerbs;
+    const bool bench = bench_.has_value() && BenchRequests::Knows(verb);
+    const bool changes = Changes(verb) && (bench || !BenchRequests::Knows(verb));
+    if (!changes && !bench && verb != "status") {
+        *error = (verb.empty() ? std::string("an empty request") : verb) + " is not a request; requests are " + kVerbs +
+                 (bench_ ? std::string(", ") + BenchRequests::kVerbs : std::string());
         return false;
     }
     if (changes && !InteractiveUser(account)) {
-        *error = verb + " is refused: only the interactive user's programs may plug, unplug, sleep, resume or shut down "
-                        "the machine, and this program runs as " +
+        *error = verb + " is refused: only the interactive user's programs may change the machine (plug, unplug, sleep, "
+                        "resume, shutdown) or its bench (input, cable, watch), and this program runs as " +
                  (account.network ? "a network logon" : "another user (" + account.sid + ")");
         return false;
+    }
+    if (bench) {
+        std::lock_guard hold(lock_);
+        return bench_->request(verb, arguments, reply, error);
     }
     if (verb == "plug" || verb == "unplug") return changeDevice(verb == "plug", arguments, reply, error);
     if (!arguments.empty()) {

@@ -12,13 +12,16 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "platform/win32/machine_service_host.h"
 #include "system/pellor_system.h"
 #include "tests/asio-host/asio_machine.h"
 #include "tools/common/machine_folder.h"
@@ -71,6 +74,66 @@ void UnblockStopSignals() {
     pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
 }
 
+// The programs attached, as status lists them.
+nlohmann::json ProcessList(const std::vector<win32::remote::ServiceHost::ProcessInfo>& processes) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& p : processes)
+        list.push_back({{"pid", p.pid}, {"name", p.name}, {"user", p.user}, {"handles", p.handles}, {"views", p.views}});
+    return list;
+}
+
+// The machine's requests, each change logged with who asked and its outcome.
+class LoggedRequests final : public win32::remote::MachineRequests {
+public:
+    explicit LoggedRequests(tools::MachineControl& control) : control_(control) {}
+    bool request(const win32::Account& account, const std::string& verb, const std::vector<std::string>& arguments,
+                 std::string* reply, std::string* error) override {
+        const bool ok = control_.request(account, verb, arguments, reply, error);
+        if (tools::MachineControl::Changes(verb)) {
+            std::string asked = verb;
+            for (const std::string& a : arguments) asked += " " + a;
+            std::fprintf(stderr, "pellor-machine: %s (user %s%s): %s\n", asked.c_str(), account.sid.c_str(),
+                         account.network ? ", network" : "", ok ? reply->c_str() : error->c_str());
+        }
+        return ok;
+    }
+
+private:
+    tools::MachineControl& control_;
+};
+
+// Hands each connection of this Linux user to the host until a stop signal or the shutdown
+// request; returns why it stopped.
+std::string AcceptUntilStopped(tools::ServiceListener& listener, win32::remote::ServiceHost& host, int signals, int stop) {
+    std::set<pid_t> attached;  // the Linux processes seen connecting, while they live
+    for (;;) {
+        pollfd waits[] = {{listener.descriptor(), POLLIN, 0}, {signals, POLLIN, 0}, {stop, POLLIN, 0}};
+        if (poll(waits, 3, -1) < 0) continue;  // EINTR: nothing to do but wait again
+        if (waits[1].revents != 0) {
+            signalfd_siginfo signal{};
+            const bool read_one = read(signals, &signal, sizeof signal) == sizeof signal;
+            UnblockStopSignals();
+            return read_one ? strsignal(static_cast<int>(signal.ssi_signo)) : "a signal";
+        }
+        if (waits[2].revents != 0) return "the shutdown request";
+        tools::PeerCredentials peer;
+        for (int connection; (connection = listener.accept(&peer)) >= 0;) {
+            const std::string who = "process " + std::to_string(peer.pid) + " (" + ProcessName(peer.pid) + "), user " +
+                                    UserName(peer.uid);
+            if (peer.uid != geteuid()) {
+                std::fprintf(stderr, "pellor-machine: refused %s: only %s's programs may attach\n", who.c_str(),
+                             UserName(geteuid()).c_str());
+                close(connection);
+                continue;
+            }
+            // A program opens a connection per thread: its first one is logged.
+            std::erase_if(attached, [](pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; });
+            if (attached.insert(peer.pid).second) std::fprintf(stderr, "pellor-machine: %s attached\n", who.c_str());
+            host.serve(connection);
+        }
+    }
+}
+
 int Serve(const Options& options) {
     std::string socket_path = tools::DefaultServiceSocket();
     std::string runtime = std::filesystem::path(socket_path).parent_path().string();
@@ -80,7 +143,8 @@ int Serve(const Options& options) {
     }
     std::string error;
     tools::ServiceListener listener;
-    if (!tools::PrepareRuntimeFolder(runtime, &error) || !listener.lock(socket_path, &error)) {
+    if (!tools::SocketPathFits(socket_path, &error) || !tools::PrepareRuntimeFolder(runtime, &error) ||
+        !listener.lock(socket_path, &error)) {
         std::fprintf(stderr, "pellor-machine: %s\n", error.c_str());
         return 1;
     }
@@ -98,55 +162,43 @@ int Serve(const Options& options) {
 
     std::fprintf(stderr, "pellor-machine: booting (%zu device(s), seed %llu, folder %s)\n", options.devices,
                  static_cast<unsigned long long>(options.seed), options.folder.c_str());
-    pellor::PellorSystem system(pellor::SystemOptions{
-        .seed = options.seed, .realtime = true, .folder = options.folder, .devices = options.devices});
-    asio_tool::installAsioDriver(asio_tool::builtDriverLibrary());
-    tools::MachineControl control(system, !options.unplugged,
-                                  {.processes = {}, .shutdown = [stop] {
-                                       const uint64_t one = 1;
-                                       if (write(stop, &one, sizeof one) != sizeof one) std::abort();
-                                   }});
-    if (!listener.listen(&error)) {
-        std::fprintf(stderr, "pellor-machine: %s\n", error.c_str());
-        return 1;
-    }
-    if (options.json)
-        std::printf("%s\n", nlohmann::json{{"socket", socket_path}, {"pid", getpid()}, {"runtime", runtime},
-                                           {"folder", options.folder}, {"devices", options.devices},
-                                           {"plugged", !options.unplugged}}.dump().c_str());
-    else
-        std::printf("pellor-machine: ready on %s (process %d)\n", socket_path.c_str(), static_cast<int>(getpid()));
-    std::fflush(stdout);
+    {
+        pellor::PellorSystem system(pellor::SystemOptions{
+            .seed = options.seed, .realtime = true, .folder = options.folder, .devices = options.devices});
+        // The ASIO driver registered as its installer leaves it, and device 1's bench.
+        asio_tool::AsioMachine bench(system.machine());
+        win32::remote::ServiceHost* serving = nullptr;  // set once made; requests come only after
+        tools::MachineControl control(system, !options.unplugged,
+                                      {.processes = [&serving] { return ProcessList(serving->processes()); },
+                                       .shutdown =
+                                           [stop] {
+                                               const uint64_t one = 1;
+                                               if (write(stop, &one, sizeof one) != sizeof one) std::abort();
+                                           },
+                                       .bench = &bench});
+        LoggedRequests requests(control);
+        win32::remote::ServiceHost host(system.services(), requests);
+        serving = &host;
+        if (!listener.listen(&error)) {
+            std::fprintf(stderr, "pellor-machine: %s\n", error.c_str());
+            return 1;
+        }
+        if (options.json)
+            std::printf("%s\n", nlohmann::json{{"socket", socket_path}, {"pid", getpid()}, {"runtime", runtime},
+                                               {"folder", options.folder}, {"devices", options.devices},
+                                               {"plugged", !options.unplugged}}.dump().c_str());
+        else
+            std::printf("pellor-machine: ready on %s (process %d)\n", socket_path.c_str(), static_cast<int>(getpid()));
+        std::fflush(stdout);
 
-    const char* why = "the shutdown request";
-    for (;;) {
-        pollfd waits[] = {{listener.descriptor(), POLLIN, 0}, {signals, POLLIN, 0}, {stop, POLLIN, 0}};
-        if (poll(waits, 3, -1) < 0) continue;  // EINTR: no signal handler runs here, but be plain
-        if (waits[1].revents != 0) {
-            signalfd_siginfo signal{};
-            if (read(signals, &signal, sizeof signal) == sizeof signal) why = strsignal(static_cast<int>(signal.ssi_signo));
-            UnblockStopSignals();
-            break;
-        }
-        if (waits[2].revents != 0) break;
-        tools::PeerCredentials peer;
-        for (int connection; (connection = listener.accept(&peer)) >= 0;) {
-            const std::string who = "process " + std::to_string(peer.pid) + " (" + ProcessName(peer.pid) + "), user " +
-                                    UserName(peer.uid);
-            if (peer.uid != geteuid()) {
-                std::fprintf(stderr, "pellor-machine: refused %s: only %s's programs may attach\n", who.c_str(),
-                             UserName(geteuid()).c_str());
-                close(connection);
-                continue;
-            }
-            std::fprintf(stderr, "pellor-machine: connection from %s\n", who.c_str());
-            close(connection);
-        }
+        const std::string why = AcceptUntilStopped(listener, host, signals, stop);
+        std::fprintf(stderr, "pellor-machine: stopping (%s)\n", why.c_str());
+        listener.close();
+        host.stop();
     }
-    std::fprintf(stderr, "pellor-machine: stopping (%s)\n", why);
-    listener.close();
     close(stop);
     close(signals);
+    std::fprintf(stderr, "pellor-machine: stopped; the registry is kept in %s\n", options.folder.c_str());
     return 0;
 }
 
@@ -167,7 +219,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the machine's choices");
     app.add_flag("--unplugged", options.unplugged, "boot with no device plugged in (plug them with a plug request)");
     app.add_flag("--json", options.json, "print the ready line as one JSON object (socket, pid, folders, devices)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;  // --help is a ParseError too
+    }
     if (options.folder.empty()) {
         std::fprintf(stderr, "pellor-machine: --folder must name a folder\n");
         return 2;

@@ -59,6 +59,13 @@ bool PrepareRuntimeFolder(const std::string& folder, std::string* error) {
     return true;
 }
 
+bool SocketPathFits(const std::string& socket_path, std::string* error) {
+    if (socket_path.size() < sizeof(sockaddr_un::sun_path)) return true;
+    *error = "the socket path " + socket_path + " is longer than a local socket's " +
+             std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " characters; give a shorter --runtime";
+    return false;
+}
+
 ServiceListener::~ServiceListener() {
     close();
     if (lock_ >= 0) {
@@ -110,11 +117,7 @@ bool ServiceListener::lock(const std::string& socket_path, std::string* error) {
 bool ServiceListener::listen(std::string* error) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path_.size() >= sizeof address.sun_path) {
-        *error = "the socket path " + path_ + " is longer than a local socket's " +
-                 std::to_string(sizeof address.sun_path - 1) + " characters; give a shorter --runtime";
-        return false;
-    }
+    if (!SocketPathFits(path_, error)) return false;
     std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
     // Under our lock nobody serves this path: whatever socket is there was left by a machine
     // that died. Anything else is not ours to remove.

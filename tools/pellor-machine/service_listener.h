@@ -15,6 +15,9 @@ namespace tools {
 // another user or is open to group or others.
 bool PrepareRuntimeFolder(const std::string& folder, std::string* error);
 
+// Whether `socket_path` fits a local socket's address; false with a sentence when it is too long.
+bool SocketPathFits(const std::string& socket_path, std::string* error);
+
 struct PeerCredentials {
     pid_t pid = 0;
     uid_t uid = 0;

@@ -5,17 +5,21 @@
 
 #include <windows.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "devaccess/core_device_set.h"
+#include "shared/shared_status.h"
 #include "platform/win32/machine_services.h"
+#include "platform/win32/system_services.h"
 #include "platform/win32/tests/remote_test_fixture.h"
 
 namespace win32::remote::testing {
@@ -75,6 +79,12 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         CHILD_CHECK(QueryPerformanceCounter(&counter));
         CHILD_CHECK(counter.QuadPart * 100 >= machine_now && counter.QuadPart * 100 < machine_now + 10'000'000'000);
 
+        // Real-time priority is asked for the program's own thread, and it carries on without.
+        if (sys::Services().requestRealTime(true)) {
+            CHILD_CHECK(sched_getscheduler(0) == SCHED_FIFO);
+            CHILD_CHECK(sys::Services().requestRealTime(false) && sched_getscheduler(0) == SCHED_OTHER);
+        }
+
         HANDLE manual = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         HANDLE automatic = CreateEvent(nullptr, FALSE, FALSE, nullptr);
         CHILD_CHECK(manual != nullptr && automatic != nullptr);
@@ -91,10 +101,11 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         CHILD_CHECK(Clock::now() - begin >= std::chrono::milliseconds(30));
 
         // An APC runs only in an alertable wait of the thread it was queued to.
-        static ULONG_PTR ran;
-        static DWORD ran_in;
+        // Set by the APCs: the thread first, then the value the test waits for.
+        static std::atomic<DWORD> ran_in;
+        static std::atomic<ULONG_PTR> ran;
         ran = 0;
-        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran = value, ran_in = GetCurrentThreadId(); }, GetCurrentThread(), 7));
+        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran_in = GetCurrentThreadId(), ran = value; }, GetCurrentThread(), 7));
         Sleep(5);
         CHILD_CHECK(WaitForSingleObject(manual, 0) == WAIT_OBJECT_0);
         CHILD_CHECK(ran == 0);
@@ -117,7 +128,7 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
         DWORD code = 0;
         CHILD_CHECK(GetExitCodeThread(thread, &code) && code == STILL_ACTIVE);
         ran = 0;
-        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran = value, ran_in = GetCurrentThreadId(); }, thread, 9));
+        CHILD_CHECK(QueueUserAPC([](ULONG_PTR value) { ran_in = GetCurrentThreadId(), ran = value; }, thread, 9));
         for (int i = 0; i < 1000 && ran == 0; ++i) Sleep(1);
         CHILD_CHECK(ran == 9 && ran_in == id);
         CHILD_CHECK(SetEvent(release));
@@ -190,6 +201,17 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
         CHILD_CHECK(session != nullptr);
         pellor::CoreDeviceSet devices;
         CHILD_CHECK(devices.openAll() == 1);
+        pellor::SharedStatus* status = nullptr;
+        uint64_t key = 0;
+        CHILD_CHECK(devices.mapStatus(1, &status, &key) && status != nullptr);
+        // A read the device holds until it is cancelled: the process's end cancels it.
+        HANDLE hid = CreateFile(FirstHidPath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        CHILD_CHECK(hid != INVALID_HANDLE_VALUE);
+        static Report answer;
+        static OVERLAPPED pending;
+        pending.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(!ReadFile(hid, answer.data(), 65, nullptr, &pending) && GetLastError() == ERROR_IO_PENDING);
         HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
         // A second thread blocks too: every thread's wait must end.
         CHILD_CHECK(CreateThread(nullptr, 0, [](LPVOID event) -> DWORD { return WaitForSingleObject(event, INFINITE); }, never, 0,
@@ -207,7 +229,8 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
     ASSERT_EQ(processes.size(), 1u);
     EXPECT_EQ(processes[0].pid, child);
     EXPECT_EQ(processes[0].name, "doomed");
-    EXPECT_GE(processes[0].handles, 3u) << "the device, the event and the thread";
+    EXPECT_GE(processes[0].handles, 5u) << "the device, the HID collection, two events and the thread";
+    EXPECT_EQ(processes[0].views, 1u) << "the status block";
 
     ASSERT_EQ(kill(child, SIGKILL), 0);
     EXPECT_EQ(machine_.finish(child), 128 + SIGKILL);
@@ -219,6 +242,15 @@ TEST_F(RemoteSession, AKilledProgramIsEndedAndTheMachineGoesOn) {
         pellor::CoreDeviceSet devices;
         CHILD_CHECK(devices.openAll() == 1);
         CHILD_CHECK(devices.getBufferSize() != 0);
+        HANDLE hid = CreateFile(FirstHidPath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+        CHILD_CHECK(hid != INVALID_HANDLE_VALUE);
+        Report answer{};
+        OVERLAPPED o{};
+        o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(!ReadFile(hid, answer.data(), 65, nullptr, &o) && GetLastError() == ERROR_IO_PENDING);
+        CHILD_CHECK(Query(hid));
+        CHILD_CHECK(WaitForSingleObject(o.hEvent, 2000) == WAIT_OBJECT_0 && answer[2] == 0x51);
         return 0;
     });
     EXPECT_EQ(status, 0) << "the machine serves the next program";
@@ -239,6 +271,72 @@ TEST_F(RemoteSession, AnotherUsersProcessIsRefused) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(machine_.host().processes().empty());
+}
+
+TEST_F(RemoteSession, AViewTheDriverMapsExistsInTheProgramWhenTheCallReturns) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "meters");
+        CHILD_CHECK(session != nullptr);
+        pellor::CoreDeviceSet devices;
+        CHILD_CHECK(devices.openAll() == 1);
+        pellor::SharedStatus* status = nullptr;
+        uint64_t key = 0;
+        CHILD_CHECK(devices.mapStatus(1, &status, &key) && status != nullptr);
+        // The driver's pages, seen here: what it writes is what the program reads.
+        CHILD_CHECK(status->bufferFrames == devices.getBufferSize());
+        const uint32_t other = status->bufferFrames == 256 ? 128 : 256;
+        CHILD_CHECK(devices.setBufferSize(other, 0));
+        CHILD_CHECK(status->bufferFrames == other);
+        CHILD_CHECK(write(ready[1], "r", 1) == 1);
+        char byte;
+        CHILD_CHECK(read(done[0], &byte, 1) == 1);
+        CHILD_CHECK(devices.mapStatus(0, &status, &key));
+        CHILD_CHECK(write(ready[1], "u", 1) == 1);
+        CHILD_CHECK(read(done[0], &byte, 1) == 1);
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto processes = machine_.host().processes();
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_EQ(processes[0].views, 1u);
+    ASSERT_EQ(write(done[1], "c", 1), 1);
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    processes = machine_.host().processes();
+    ASSERT_EQ(processes.size(), 1u);
+    EXPECT_EQ(processes[0].views, 0u) << "unmapped at the driver's word";
+    ASSERT_EQ(write(done[1], "c", 1), 1);
+    EXPECT_EQ(machine_.finish(child), 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+}
+
+TEST_F(RemoteSession, AStoppingMachineEndsItsProgramsCallsAndTheyFailFromThenOn) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "waiting");
+        CHILD_CHECK(session != nullptr);
+        HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        CHILD_CHECK(write(ready[1], "r", 1) == 1);
+        CHILD_CHECK(WaitForSingleObject(never, INFINITE) == WAIT_FAILED);
+        CHILD_CHECK(GetLastError() == ERROR_DEVICE_NOT_CONNECTED);
+        CHILD_CHECK(CreateEvent(nullptr, TRUE, FALSE, nullptr) == nullptr);
+        std::string reply, error;
+        CHILD_CHECK(!session->request("status", {}, &reply, &error) && error == "the machine has gone");
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto begin = Clock::now();
+    machine_.host().stop();
+    EXPECT_LT(Clock::now() - begin, std::chrono::seconds(2)) << "the blocked call ended at once";
+    EXPECT_TRUE(machine_.host().processes().empty());
+    EXPECT_EQ(machine_.finish(child), 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "platform/win32/tests/remote_test_fixture.h"
 
+#include <windows.h>
+
+#include <hidsdi.h>
+#include <setupapi.h>
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -10,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace win32::remote::testing {
 
@@ -102,6 +108,35 @@ bool RemoteMachine::waitForProcesses(size_t count, int timeout_ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+std::string FirstHidPath() {
+    GUID hid_guid;
+    HidD_GetHidGuid(&hid_guid);
+    HDEVINFO set = SetupDiGetClassDevs(&hid_guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    if (set == INVALID_HANDLE_VALUE) return {};
+    SP_DEVICE_INTERFACE_DATA data{};
+    data.cbSize = sizeof data;
+    std::string path;
+    std::vector<char> storage(512);
+    auto* detail = reinterpret_cast<PSP_DEVICE_INTERFACE_DETAIL_DATA>(storage.data());
+    detail->cbSize = 8;
+    if (SetupDiEnumDeviceInterfaces(set, nullptr, &hid_guid, 0, &data) &&
+        SetupDiGetDeviceInterfaceDetail(set, &data, detail, static_cast<DWORD>(storage.size()), nullptr, nullptr))
+        path = detail->DevicePath;
+    SetupDiDestroyDeviceInfoList(set);
+    return path;
+}
+
+bool Query(void* hid) {
+    Report query{0x00, 0x00, 0x51};
+    OVERLAPPED o{};
+    o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    DWORD written = 0;
+    BOOL ok = WriteFile(hid, query.data(), 65, &written, &o);
+    if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(hid, &o, &written, TRUE);
+    CloseHandle(o.hEvent);
+    return ok && written == 65;
 }
 
 std::unique_ptr<Session> AttachChild(const std::string& socket_path, const std::string& name, Account account) {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -60,6 +62,12 @@ private:
     int listener_ = -1;
     std::thread acceptor_;
 };
+
+using Report = std::array<uint8_t, 65>;  // a HID report of the device, with its ID byte
+// In a program: the first HID interface's path, or empty.
+std::string FirstHidPath();
+// Sends the device's query report, whose answer is the next input report (0x51 at byte 2).
+bool Query(void* hid);
 
 // Attaches the calling (child) process; nullptr with the reason on stderr.
 std::unique_ptr<Session> AttachChild(const std::string& socket_path, const std::string& name, Account account = {});
