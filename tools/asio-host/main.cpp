@@ -421,6 +421,9 @@ int Record(Common& common, const RecordOptions& options, double seconds) {
     }
     host->session.stop();
     write_pending();
+    // The tones go, as the loop's ramp does: a machine attached to outlives this program.
+    std::string ignored;
+    for (uint32_t input : {0u, 1u}) host->bench().setInput(input, {InputSignal::Kind::Silence}, &ignored);
     const bool interrupted = tools::StopRequested();
     const bool complete = writer.frames() == captured.wanted;
     if (!writer.error().empty()) Fail(writer.error());
