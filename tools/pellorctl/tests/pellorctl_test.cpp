@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "panel/link/device_link.h"
+#include "panel/link/hid_monitor.h"
 #include "panel/testing/panel_machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
@@ -437,6 +439,36 @@ TEST_F(Pellorctl, WhileThePanelHoldsTheStatusBlockTheMetersAreRefusedWithTheReas
         panel.stopDeviceLink();
     }
     EXPECT_EQ(run({"meters"}).status, 0);
+}
+
+// The panel's HID reader waits on the same function: a query's answer may go to it, and the
+// tool asks again until one comes to its own reader.
+TEST_F(Pellorctl, TheInputStageIsReadBesideThePanelsHidReader) {
+    win32::UserProcess panelProcess("Pellorp3Pan");
+    pellor::panel::HidInputState panelState;
+    std::atomic<int> panelReports{0};
+    std::unique_ptr<pellor::panel::CHidApp> hid;
+    std::unique_ptr<pellor::panel::MyHIDThread> reader;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        hid = std::make_unique<pellor::panel::CHidApp>();
+        ASSERT_TRUE(hid->find());
+        reader = std::make_unique<pellor::panel::MyHIDThread>(*hid, panelState, [&panelReports] { ++panelReports; });
+        ASSERT_TRUE(reader->start());
+        host->scheduler().runFor(machine::Milliseconds(20));  // its read is pending first
+        ASSERT_TRUE(reader->isRunning());
+    }
+    for (const char* mode : {"mic", "hiz"}) {
+        const Ran set = run({"set", "mode", mode});
+        EXPECT_EQ(set.status, 0) << set.err;
+        EXPECT_EQ(run({"get", "mode"}).out, std::string("mode         ") + mode + "\n");
+    }
+    EXPECT_GT(panelReports.load(), 0);  // the panel took some of the answers
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        reader.reset();
+        hid.reset();
+    }
 }
 
 // ---- machine requests ----
