@@ -20,7 +20,7 @@ using pellor::panel::MyHIDThread;
 namespace hid_report = pellor::panel::hid_report;
 
 constexpr DWORD kDetailFixedBytes = 8;  // cbSize of the interface detail on 64-bit Windows
-constexpr DWORD kHidReplyMs = 300;  // a query's input report comes within a few ms
+constexpr DWORD kHidReplyMs = 500;  // a query's input report comes within a few ms, more on a loaded machine
 constexpr int kHidQueries = 3;
 
 // Every field of the block read whole, as the core writes each on its own (relaxed).
