@@ -20,7 +20,8 @@ using pellor::panel::MyHIDThread;
 namespace hid_report = pellor::panel::hid_report;
 
 constexpr DWORD kDetailFixedBytes = 8;  // cbSize of the interface detail on 64-bit Windows
-constexpr DWORD kHidReplyMs = 1000;     // a query's input report comes within a few ms
+constexpr DWORD kHidReplyMs = 500;  // a query's input report comes within a few ms, more on a loaded machine
+constexpr int kHidQueries = 3;
 
 // Every field of the block read whole, as the core writes each on its own (relaxed).
 pellor::SharedStatus CopyStatus(pellor::SharedStatus* view) {
@@ -41,7 +42,9 @@ pellor::SharedStatus CopyStatus(pellor::SharedStatus* view) {
     return copy;
 }
 
-// One query answered by one input report, read by the panel's HID reader.
+// One query answered by one input report, read by the panel's HID reader. The class driver
+// hands a report to whichever read is pending first, so a panel reading the same function may
+// take the answer: the query is then sent again, when this reader is first in line.
 bool QueryInputStage(CHidApp& hid, InputStage* stage, std::string* error) {
     HidInputState state{-1, -1, -1};
     HANDLE arrived = CreateEvent(nullptr, FALSE, FALSE, nullptr);
@@ -52,7 +55,8 @@ bool QueryInputStage(CHidApp& hid, InputStage* stage, std::string* error) {
     DWORD waited = WAIT_TIMEOUT;
     {
         MyHIDThread reader(hid, state, [arrived] { SetEvent(arrived); });
-        if (reader.start() && hid.write(hid_report::QueryState()) != 0) waited = WaitForSingleObject(arrived, kHidReplyMs);
+        for (int query = 0; query < kHidQueries && waited == WAIT_TIMEOUT && reader.start(); ++query)
+            if (hid.write(hid_report::QueryState()) != 0) waited = WaitForSingleObject(arrived, kHidReplyMs);
     }
     CloseHandle(arrived);
     if (waited != WAIT_OBJECT_0) {

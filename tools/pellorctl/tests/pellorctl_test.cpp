@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <sstream>
 
+#include "panel/link/device_link.h"
+#include "panel/link/hid_monitor.h"
 #include "panel/testing/panel_machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
@@ -301,7 +304,12 @@ TEST_F(Pellorctl, RoutingIsWrittenAsTheEditorWritesItAndSurvivesAPresetFile) {
     EXPECT_EQ(record.mirrorPair3, 1u);
     EXPECT_EQ(record.sampleRate, 0u);  // only the routing fields are filled
 
-    EXPECT_EQ(run({"routing", "set", "PhysicIn1=none", "WDMout3=none"}).out.find("no connections"), 0u);
+    const Ran cleared = run({"routing", "set", "PhysicIn1=none", "WDMout3=none"});
+    EXPECT_EQ(cleared.out.find("no connections\nmuteWDM      off"), 0u) << cleared.out;
+    EXPECT_EQ(cleared.err, "");
+    const Ran muteAlone = run({"routing", "set", "muteASIO=on"});
+    EXPECT_EQ(muteAlone.status, 0);
+    EXPECT_EQ(muteAlone.err, "pellorctl: muteASIO stays off: it is kept only while an ASIOout source is connected\n");
     EXPECT_EQ(run({"routing", "reset"}).out, "no connections\nmuteWDM      off\nmuteASIO     off\nmixVirtual12 off\nmixVirtual34 off\n");
     const Ran loaded = run({"routing", "load", file.string()});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
@@ -406,6 +414,61 @@ TEST(PellorctlDevices, EachNumberAddressesItsOwnDevice) {
     if (::testing::Test::HasFailure()) std::printf("replay with PELLOR_SEED=%llu\n", static_cast<unsigned long long>(seed));
     system.unplug(1);
     system.unplug(0);
+}
+
+// The core maps its status block for one panel program at a time: while the panel holds it,
+// meters are refused with the reason and status names them unavailable, then both work again.
+TEST_F(Pellorctl, WhileThePanelHoldsTheStatusBlockTheMetersAreRefusedWithTheReason) {
+    win32::UserProcess panelProcess("Pellorp3Pan");
+    pellor::panel::PanelDeviceLink panel;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.startDeviceLink([](void*, pellor::CoreDeviceSet*, int) {}, nullptr);
+        ASSERT_TRUE(panel.statusAttached());
+    }
+    const Ran refused = run({"meters"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("access denied (error 5); it keeps one for the panel, and another program holds it"), std::string::npos)
+        << refused.err;
+    const Ran status = run({"status", "--json"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_TRUE(status.document()["meters"].is_null());
+    EXPECT_EQ(status.document()["unavailable"].size(), 1u) << status.out;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.stopDeviceLink();
+    }
+    EXPECT_EQ(run({"meters"}).status, 0);
+}
+
+// The panel's HID reader waits on the same function: a query's answer may go to it, and the
+// tool asks again until one comes to its own reader.
+TEST_F(Pellorctl, TheInputStageIsReadBesideThePanelsHidReader) {
+    win32::UserProcess panelProcess("Pellorp3Pan");
+    pellor::panel::HidInputState panelState;
+    std::atomic<int> panelReports{0};
+    std::unique_ptr<pellor::panel::CHidApp> hid;
+    std::unique_ptr<pellor::panel::MyHIDThread> reader;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        hid = std::make_unique<pellor::panel::CHidApp>();
+        ASSERT_TRUE(hid->find());
+        reader = std::make_unique<pellor::panel::MyHIDThread>(*hid, panelState, [&panelReports] { ++panelReports; });
+        ASSERT_TRUE(reader->start());
+        host->scheduler().runFor(machine::Milliseconds(20));  // its read is pending first
+        ASSERT_TRUE(reader->isRunning());
+    }
+    for (const char* mode : {"mic", "hiz"}) {
+        const Ran set = run({"set", "mode", mode});
+        EXPECT_EQ(set.status, 0) << set.err;
+        EXPECT_EQ(run({"get", "mode"}).out, std::string("mode         ") + mode + "\n");
+    }
+    EXPECT_GT(panelReports.load(), 0);  // the panel took some of the answers
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        reader.reset();
+        hid.reset();
+    }
 }
 
 // ---- machine requests ----
