@@ -130,6 +130,14 @@ Process::Process(std::string name, Account account) : name_(std::move(name)), to
     if (account != Account::System) object();  // the system process's is made when first asked for
 }
 
+Process::Process(std::string name, Token token) : name_(std::move(name)), token_(std::move(token)) {
+    {
+        std::lock_guard lock(State().processesLock);
+        State().processes.push_back(this);
+    }
+    object();
+}
+
 PEPROCESS Process::object() {
     std::lock_guard lock(lock_);
     if (object_ == nullptr) {

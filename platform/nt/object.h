@@ -62,6 +62,8 @@ POBJECT_TYPE ObjectTypeOf(PVOID body);
 class Process {
 public:
     explicit Process(std::string name, Account account = Account::StandardUser);
+    // A process with a token of its own: a user program whose user the Win32 layer names.
+    Process(std::string name, Token token);
     ~Process();  // closes every handle still open
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

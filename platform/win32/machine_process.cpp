@@ -16,6 +16,17 @@ namespace {
 std::mutex accountsLock;
 std::map<const nt::Process*, Account> accounts;
 
+// The kernel's token of a program's account: its user, an interactive logon unless it came over
+// the network, medium integrity unless sandboxed, and never elevated (the kernel's access checks
+// of device opens see the same user as the Win32 layer's pipes).
+nt::Token TokenOf(const Account& account) {
+    nt::Token token;
+    token.user = account.sid;
+    token.interactive = !account.network;
+    token.integrity = account.lowIntegrity ? nt::IntegrityLevel::Low : nt::IntegrityLevel::Medium;
+    return token;
+}
+
 }  // namespace
 
 Account CurrentAccount() {
@@ -27,7 +38,7 @@ Account CurrentAccount() {
 std::string MachineServices::processUserSid() { return CurrentAccount().sid; }
 
 struct UserProcess::Impl {
-    explicit Impl(std::string name) : process(std::move(name)) {}
+    Impl(std::string name, const Account& account) : process(std::move(name), TokenOf(account)) {}
     nt::Process process;
 };
 
@@ -39,7 +50,7 @@ struct UserProcess::Scope::Impl {
 UserProcess::UserProcess(std::string name, Account account) : UserProcess(std::move(name), std::move(account), nullptr) {}
 
 UserProcess::UserProcess(std::string name, Account account, std::shared_ptr<nt::UserAddressSpace> address_space)
-    : impl_(std::make_unique<Impl>(std::move(name))) {
+    : impl_(std::make_unique<Impl>(std::move(name), account)) {
     if (address_space != nullptr) impl_->process.setAddressSpace(std::move(address_space));
     std::lock_guard lock(accountsLock);
     accounts[&impl_->process] = std::move(account);

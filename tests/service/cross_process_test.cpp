@@ -174,11 +174,8 @@ TEST_F(CrossProcess, LesserAccountsAreRefusedTheHostsChannelsAndItsPipeAndTheHos
 }
 
 // A network logon is no interactive user, so the core's descriptor gives it nothing; a
-// low-integrity program may not write up to the core. Disabled until the machine's token of an
-// attached program follows its account (the transport hands the account to the Win32 layer,
-// whose pipes check it, but the kernel's access check of a device open sees the interactive
-// user's token).
-TEST_F(CrossProcess, DISABLED_ANetworkLogonAndALowIntegrityProgramMayNotWriteToTheCore) {
+// low-integrity program may not write up to the core.
+TEST_F(CrossProcess, ANetworkLogonAndALowIntegrityProgramMayNotWriteToTheCore) {
     for (const char* account : {"network", "low"}) {
         SCOPED_TRACE(account);
         json tried = probe({"--account", account, "refusals"});
