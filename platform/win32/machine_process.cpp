@@ -60,8 +60,12 @@ UserProcess::~UserProcess() {
         std::lock_guard lock(accountsLock);
         accounts.erase(&impl_->process);
     }
-    // Requests still in flight are cancelled first: they hold the files the handles name.
-    if (auto* services = dynamic_cast<MachineServices*>(&sys::Services())) services->endProcessIo(&impl_->process);
+    // Requests still in flight are cancelled first: they hold the files the handles name. Its
+    // window classes go with it, since their procedures are addresses in it.
+    if (auto* services = dynamic_cast<MachineServices*>(&sys::Services())) {
+        services->endProcessIo(&impl_->process);
+        services->forgetProcessClasses(&impl_->process);
+    }
 }
 size_t UserProcess::handleCount() const { return impl_->process.handleCount(); }
 size_t UserProcess::viewCount() const { return impl_->process.viewCount(); }

@@ -295,7 +295,6 @@ void ServiceHost::Impl::endProcess(const std::shared_ptr<RemoteProcess>& process
         if (frame.file >= 0) ::close(frame.file);
     p.outbox.clear();
     for (auto& [token, listener] : subscriptions) services.unsubscribe(listener);
-    services.forgetProcessClasses(p.kernel);
     {
         UserProcess::Scope scope(*p.process);
         for (auto& [token, transfer] : p.transfers) p.release(*transfer);
