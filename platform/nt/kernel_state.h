@@ -49,11 +49,12 @@ struct DpcState {
 };
 
 // Pool tracking: every block handed out and not yet freed. (The pages themselves come from one
-// arena per process, which outlives machines.)
+// arena per process, which outlives machines, or for page allocations from a memory file each.)
 struct PoolAllocation {
     ULONG tag;
     SIZE_T bytes;
     const DRIVER_OBJECT* owner;
+    int file = -1;  // pages of a memory file of their own (nt::AllocateFilePages), else the arena's
 };
 struct PoolState {
     std::mutex lock;  // guards all below

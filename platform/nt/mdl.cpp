@@ -1,9 +1,6 @@
 #include "platform/nt/mdl.h"
 
-#include <sys/mman.h>
-
 #include <atomic>
-#include <cstring>
 
 #include "platform/nt/object.h"
 #include "platform/nt/pool.h"
@@ -14,6 +11,14 @@ namespace {
 constexpr ULONG kMdlTag = ' ldM';    // "Mdl "
 constexpr ULONG kPagesTag = 'sgaP';  // "Pags": pages of MmAllocatePagesForMdlEx
 std::atomic<int> g_failUserViews{0};
+
+// Whether an injected failure takes this view (nt::FailNextUserViews).
+bool TakeInjectedViewFailure() {
+    int left = g_failUserViews.load();
+    while (left > 0)
+        if (g_failUserViews.compare_exchange_weak(left, left - 1)) return true;
+    return false;
+}
 
 // Whether the pages a user view of the MDL covers hold nothing but the described memory.
 bool PagesAreTheMdlsOwn(const MDL* mdl) {
@@ -44,18 +49,19 @@ void MmBuildMdlForNonPagedPool(MDL* mdl) {
     mdl->MdlFlags |= MDL_SOURCE_IS_NONPAGED_POOL | MDL_MAPPED_TO_SYSTEM_VA;
 }
 
+// The pages are a memory file of their own, so a view of them in another Linux process shows
+// them and nothing else.
 MDL* MmAllocatePagesForMdlEx(PHYSICAL_ADDRESS, PHYSICAL_ADDRESS, PHYSICAL_ADDRESS, SIZE_T bytes, MEMORY_CACHING_TYPE,
                              ULONG) {
     if (bytes == 0 || bytes > ULONG{0xFFFFFFFF} - PAGE_SIZE) return nullptr;
     size_t whole = size_t{PagesSpanned(static_cast<ULONG>(bytes))} * PAGE_SIZE;
-    void* pages = ExAllocatePoolWithTag(NonPagedPoolNx, whole, kPagesTag);
+    void* pages = nt::AllocateFilePages(whole, kPagesTag);  // zeroed
     if (pages == nullptr) return nullptr;
     MDL* mdl = IoAllocateMdl(pages, static_cast<ULONG>(whole), FALSE, FALSE, nullptr);
     if (mdl == nullptr) {
-        ExFreePoolWithTag(pages, kPagesTag);
+        nt::FreeFilePages(pages, kPagesTag);
         return nullptr;
     }
-    std::memset(pages, 0, whole);
     mdl->MappedSystemVa = pages;
     mdl->MdlFlags |= MDL_PAGES_LOCKED | MDL_MAPPED_TO_SYSTEM_VA;
     return mdl;
@@ -66,7 +72,7 @@ void MmFreePagesFromMdl(MDL* mdl) {
         nt::VerifierViolation("MmFreePagesFromMdl of an MDL that MmAllocatePagesForMdlEx did not make");
         return;
     }
-    ExFreePoolWithTag(mdl->MappedSystemVa, kPagesTag);
+    nt::FreeFilePages(mdl->MappedSystemVa, kPagesTag);
     mdl->MappedSystemVa = nullptr;
     mdl->ByteCount = 0;
 }
@@ -80,18 +86,19 @@ PVOID MmMapLockedPagesSpecifyCache(MDL* mdl, KPROCESSOR_MODE mode, MEMORY_CACHIN
         nt::VerifierViolation("a user view of %u bytes at %p would expose the other allocations that share its pages",
                               mdl->ByteCount, static_cast<void*>(static_cast<char*>(mdl->StartVa) + mdl->ByteOffset));
     size_t bytes = size_t{PagesSpanned(mdl->ByteOffset + mdl->ByteCount)} * PAGE_SIZE;
-    int64_t offset = nt::PoolFileOffset(reinterpret_cast<uintptr_t>(mdl->StartVa));
-    void* view = MAP_FAILED;
-    if (offset >= 0 && g_failUserViews.load() <= 0)
-        view = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, nt::PoolFile(), offset);
-    else if (g_failUserViews.load() > 0)
-        g_failUserViews.fetch_sub(1);
-    if (view == MAP_FAILED) {
+    nt::Process& process = nt::CurrentProcess();
+    nt::MemoryFilePlace place;
+    uintptr_t view = 0;
+    // A pool block lives in the pool's file, which holds all of the kernel's pool: it is never
+    // handed to a process in another Linux process, so such a view cannot be made there.
+    if (!TakeInjectedViewFailure() && nt::MemoryFileOf(reinterpret_cast<uintptr_t>(mdl->StartVa), &place) &&
+        (place.ownFile || !process.hasAddressSpace()))
+        view = process.mapView(place.file, place.offset, bytes);
+    if (view == 0) {
         nt::ExceptionProtection::raise(STATUS_INSUFFICIENT_RESOURCES);
         return nullptr;
     }
-    nt::CurrentProcess().addView(reinterpret_cast<uintptr_t>(view), bytes);
-    return static_cast<char*>(view) + mdl->ByteOffset;
+    return reinterpret_cast<char*>(view) + mdl->ByteOffset;
 }
 
 void MmUnmapLockedPages(PVOID address, MDL* mdl) {

@@ -1,6 +1,9 @@
 // Memory descriptor lists over nonpaged pool or over whole pages of their own, and their
 // mappings: into the kernel (the memory's own address) and into the current process as a second
 // view of the same pages at another address, as user mode sees kernel memory it was given.
+// Whole pages of their own are a memory file each, so a process that lives in another Linux
+// process (one with an address space of its own, user_address_space.h) gets a view of exactly
+// those pages; pool lives in one file with every other block and is never mapped there.
 //
 // Windows rules the machine enforces (verifier stops):
 // - A user view covers whole pages, so it may only be made of pages that hold nothing but the
@@ -50,8 +53,10 @@ MDL* MmAllocatePagesForMdlEx(PHYSICAL_ADDRESS low, PHYSICAL_ADDRESS high, PHYSIC
                              MEMORY_CACHING_TYPE cache, ULONG flags);
 void MmFreePagesFromMdl(MDL* mdl);
 // KernelMode: the kernel's address. UserMode: a new view of the same pages in the current
-// process; when it cannot be made the call raises (inside exception protection: nullptr, and
-// the protection's status says why). Each user view is unmapped once, in the process it was
+// process, placed by its address space when it has one; when it cannot be made (no room, or
+// pool asked of a process with an address space of its own) the call raises
+// STATUS_INSUFFICIENT_RESOURCES (inside exception protection: nullptr, and the protection's
+// status says why). Each user view is unmapped once, in the process it was
 // made in (or not at all once that process has ended). An MDL can be mapped into several
 // processes.
 PVOID MmMapLockedPagesSpecifyCache(MDL* mdl, KPROCESSOR_MODE mode, MEMORY_CACHING_TYPE cache, PVOID requested,

@@ -12,6 +12,7 @@
 #include "platform/nt/kernel.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/security.h"
+#include "platform/nt/user_address_space.h"
 #include "platform/nt/verifier.h"
 
 struct EPROCESS {
@@ -159,11 +160,12 @@ Process::~Process() {
         handles_.clear();
     }
     for (PVOID body : open) ObDereferenceObject(body);
+    std::map<uintptr_t, size_t> left;
     {
         std::lock_guard lock(lock_);
-        for (auto& [address, bytes] : views_) munmap(reinterpret_cast<void*>(address), bytes);
-        views_.clear();
+        left.swap(views_);
     }
+    for (auto& [address, bytes] : left) unmapView(address, bytes);
     {
         std::lock_guard lock(State().processesLock);
         std::erase(State().processes, this);
@@ -174,18 +176,61 @@ Process::~Process() {
     }
 }
 
-void Process::addView(uintptr_t address, size_t bytes) {
+void Process::setAddressSpace(std::shared_ptr<UserAddressSpace> space) {
     std::lock_guard lock(lock_);
-    views_[address] = bytes;
+    if (!views_.empty()) VerifierViolation("process %s gets an address space with views mapped", name_.c_str());
+    space_ = std::move(space);
+}
+
+bool Process::hasAddressSpace() {
+    std::lock_guard lock(lock_);
+    return space_ != nullptr;
+}
+
+// The address space is asked without the lock held: placing a view in another Linux process
+// may wait for its connection.
+uintptr_t Process::mapView(int file, uint64_t offset, size_t bytes) {
+    std::shared_ptr<UserAddressSpace> space;
+    {
+        std::lock_guard lock(lock_);
+        space = space_;
+    }
+    uintptr_t view = 0;
+    if (space != nullptr) {
+        view = space->map(file, offset, bytes);
+    } else {
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, static_cast<off_t>(offset));
+        if (mapped != MAP_FAILED) view = reinterpret_cast<uintptr_t>(mapped);
+    }
+    if (view == 0) return 0;
+    std::lock_guard lock(lock_);
+    views_[view] = bytes;
+    return view;
 }
 
 bool Process::removeView(uintptr_t address) {
-    std::lock_guard lock(lock_);
-    auto it = views_.find(address);
-    if (it == views_.end()) return false;
-    munmap(reinterpret_cast<void*>(address), it->second);
-    views_.erase(it);
+    size_t bytes;
+    {
+        std::lock_guard lock(lock_);
+        auto it = views_.find(address);
+        if (it == views_.end()) return false;
+        bytes = it->second;
+        views_.erase(it);
+    }
+    unmapView(address, bytes);
     return true;
+}
+
+void Process::unmapView(uintptr_t address, size_t bytes) {
+    std::shared_ptr<UserAddressSpace> space;
+    {
+        std::lock_guard lock(lock_);
+        space = space_;
+    }
+    if (space != nullptr)
+        space->unmap(address, bytes);
+    else
+        munmap(reinterpret_cast<void*>(address), bytes);
 }
 
 HANDLE Process::insertHandle(PVOID body, ACCESS_MASK granted) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -47,6 +48,8 @@ PEPROCESS PsGetCurrentProcess();  // no reference taken
 
 namespace nt {
 
+class UserAddressSpace;
+
 // The process behind a process object, or nullptr once it has ended.
 class Process;
 Process* LiveProcessOf(PEPROCESS process);
@@ -70,9 +73,15 @@ public:
     // The object and its granted access, with a new reference; null body when not found.
     PVOID referenceHandle(HANDLE handle, ACCESS_MASK* granted);
     size_t handleCount();
-    // Views of kernel memory mapped into this process; those left are unmapped when it ends.
-    void addView(uintptr_t address, size_t bytes);
-    bool removeView(uintptr_t address);  // false when it is not one of ours
+    // Where its views go. Without an address space of its own a process shares the machine's,
+    // and the machine maps its views itself; a process that lives in another Linux process has
+    // one (user_address_space.h), set before its first view.
+    void setAddressSpace(std::shared_ptr<UserAddressSpace> space);
+    bool hasAddressSpace();
+    // Views of kernel memory in this process: `bytes` of a memory file from `offset`, both whole
+    // pages; 0 when the view cannot be made. Those left are unmapped when it ends.
+    uintptr_t mapView(int file, uint64_t offset, size_t bytes);
+    bool removeView(uintptr_t address);  // unmaps it; false when it is not one of ours
     size_t viewCount();
     PEPROCESS object();  // its process object
 
@@ -81,11 +90,14 @@ private:
         PVOID body;
         ACCESS_MASK granted;
     };
+    void unmapView(uintptr_t address, size_t bytes);
+
     std::string name_;
     Token token_;
     std::mutex lock_;
     std::map<uintptr_t, Entry> handles_;
-    std::map<uintptr_t, size_t> views_;
+    std::map<uintptr_t, size_t> views_;     // address -> bytes
+    std::shared_ptr<UserAddressSpace> space_;  // null: the machine's own
     uintptr_t nextHandle_ = 4;
     PEPROCESS object_ = nullptr;  // one reference of ours, released when the process ends
 };

@@ -1,5 +1,6 @@
 #include "platform/nt/pool.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -126,19 +127,24 @@ Arena& TheArena() {
     return arena;
 }
 
-}  // namespace
-
-PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
+// The rules every allocation meets; false when an injected failure refuses it.
+bool AdmitAllocation(POOL_TYPE type, ULONG tag) {
     machine::Scheduler::switchPoint();
     if (const char* scope = nt::NoAllocationScope::active())
         nt::VerifierViolation("pool allocation (tag %s) inside %s", nt::TagText(tag).c_str(), scope);
     if (type == PagedPool && KeGetCurrentIrql() > APC_LEVEL)
         nt::VerifierViolation("paged pool allocation (tag %s) at IRQL %u", nt::TagText(tag).c_str(), KeGetCurrentIrql());
     std::lock_guard lock(State().lock);
-    if (State().failNext > 0) {
-        --State().failNext;
-        return nullptr;
-    }
+    if (State().failNext == 0) return true;
+    --State().failNext;
+    return false;
+}
+
+}  // namespace
+
+PVOID ExAllocatePoolWithTag(POOL_TYPE type, SIZE_T bytes, ULONG tag) {
+    if (!AdmitAllocation(type, tag)) return nullptr;
+    std::lock_guard lock(State().lock);
     void* block = TheArena().take(bytes);
     if (block == nullptr) return nullptr;
     UNPOISON(block, bytes);
@@ -157,6 +163,11 @@ static void FreeBlock(PVOID block, const ULONG* expected_tag) {
         auto it = State().blocks.find(reinterpret_cast<uintptr_t>(block));
         if (it == State().blocks.end()) {
             nt::VerifierViolation("ExFreePool of %p, which is not a pool block (freed twice?)", block);
+            return;
+        }
+        if (it->second.file >= 0) {
+            nt::VerifierViolation("ExFreePool of %p, pages of MmAllocatePagesForMdlEx (MmFreePagesFromMdl frees them)",
+                                  block);
             return;
         }
         if (expected_tag != nullptr && *expected_tag != it->second.tag) {
@@ -216,14 +227,66 @@ bool PoolCovers(uintptr_t address, size_t bytes) {
     return address + bytes <= it->first + it->second.bytes;
 }
 
-int64_t PoolFileOffset(uintptr_t address) {
-    auto* at = reinterpret_cast<unsigned char*>(address);
-    Arena& arena = TheArena();
-    if (at < arena.base || at >= arena.base + kArenaBytes) return -1;
-    return at - arena.base;
+PVOID AllocateFilePages(SIZE_T bytes, ULONG tag) {
+    if (!AdmitAllocation(NonPagedPoolNx, tag)) return nullptr;
+    const size_t whole = (bytes + kPageBytes - 1) / kPageBytes * kPageBytes;
+    if (whole == 0) return nullptr;
+    int file = memfd_create("machine-pages", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0) return nullptr;
+    // The file cannot change size: a view of it elsewhere can neither grow it nor pull pages from
+    // under the kernel's mapping.
+    void* reserved = MAP_FAILED;
+    if (ftruncate(file, static_cast<off_t>(whole)) == 0 &&
+        fcntl(file, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0)
+        reserved = mmap(nullptr, whole + kPageBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* pages = MAP_FAILED;
+    if (reserved != MAP_FAILED)
+        pages = mmap(reserved, whole, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, file, 0);
+    if (pages == MAP_FAILED) {
+        if (reserved != MAP_FAILED) munmap(reserved, whole + kPageBytes);
+        close(file);
+        return nullptr;
+    }
+    std::lock_guard lock(State().lock);
+    State().blocks[reinterpret_cast<uintptr_t>(pages)] = {tag, whole, CurrentDriver(), file};
+    return pages;
 }
 
-int PoolFile() { return TheArena().file; }
+void FreeFilePages(PVOID pages, ULONG tag) {
+    PoolAllocation freed;
+    {
+        std::lock_guard lock(State().lock);
+        auto it = State().blocks.find(reinterpret_cast<uintptr_t>(pages));
+        if (it == State().blocks.end() || it->second.file < 0) {
+            VerifierViolation("MmFreePagesFromMdl of %p, which are not pages of MmAllocatePagesForMdlEx (freed twice?)",
+                              pages);
+            return;
+        }
+        if (it->second.tag != tag)
+            VerifierViolation("pages tagged %s freed as %s", TagText(it->second.tag).c_str(), TagText(tag).c_str());
+        freed = it->second;
+        State().blocks.erase(it);
+    }
+    munmap(pages, freed.bytes + kPageBytes);
+    close(freed.file);
+}
+
+bool MemoryFileOf(uintptr_t address, MemoryFilePlace* place) {
+    const uintptr_t page = address & ~uintptr_t{kPageBytes - 1};
+    Arena& arena = TheArena();
+    auto* at = reinterpret_cast<unsigned char*>(page);
+    if (at >= arena.base && at < arena.base + kArenaBytes) {
+        *place = MemoryFilePlace{arena.file, static_cast<uint64_t>(at - arena.base), false};
+        return true;
+    }
+    std::lock_guard lock(State().lock);
+    auto it = State().blocks.upper_bound(address);
+    if (it == State().blocks.begin()) return false;
+    --it;
+    if (it->second.file < 0 || address >= it->first + it->second.bytes) return false;
+    *place = MemoryFilePlace{it->second.file, page - it->first, true};
+    return true;
+}
 
 void FailNextPoolAllocations(int count) {
     std::lock_guard lock(State().lock);

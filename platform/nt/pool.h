@@ -36,9 +36,21 @@ bool OverlapsPool(uintptr_t address, size_t bytes);
 bool PoolBlockContaining(uintptr_t address, PoolBlock* block);
 // Whether [address, address + bytes) lies inside one live pool block.
 bool PoolCovers(uintptr_t address, size_t bytes);
-// Where a pool page lies in the pool's shared-memory file (for second views), or -1.
-int64_t PoolFileOffset(uintptr_t address);
-int PoolFile();
+// Whole zeroed pages in a memory file of their own (sealed at their size), mapped for the kernel
+// and followed by an inaccessible page. They are recorded with the pool's blocks under `tag`, on
+// behalf of the current driver, so leak checks name them and checked copies see kernel memory;
+// the same rules and injected failures apply. nullptr when none can be had.
+PVOID AllocateFilePages(SIZE_T bytes, ULONG tag);
+// Frees pages of AllocateFilePages (ExFreePool of them is a violation, and this of a pool block).
+void FreeFilePages(PVOID pages, ULONG tag);
+// Where the page holding `address` lies in a memory file, for a second view of it.
+struct MemoryFilePlace {
+    int file;         // stays the pool's; valid while the memory is allocated
+    uint64_t offset;  // of the page in the file
+    bool ownFile;     // the file holds nothing but these pages; else it is the pool's, which
+                      // holds every block of every driver
+};
+bool MemoryFileOf(uintptr_t address, MemoryFilePlace* place);  // false outside the pool's memory
 // Makes the next `count` allocations fail, for tests of low-memory paths.
 void FailNextPoolAllocations(int count);
 

@@ -60,6 +60,7 @@ NTSTATUS TransferCompleted(DEVICE_OBJECT*, IRP* irp, PVOID context) {
     }
     io->status = status;
     io->moved = moved;
+    if (io->ended) io->ended(status, moved);
     WriteStatusBlock(io->statusBlock, status, moved);
     if (io->event != nullptr) KeSetEvent(io->event, IO_NO_INCREMENT, FALSE);
     if (io->apc) {
@@ -87,12 +88,25 @@ NTSTATUS TransferCompleted(DEVICE_OBJECT*, IRP* irp, PVOID context) {
 }  // namespace
 
 sys::Status MachineServices::transfer(sys::Handle file, const Transfer& request, uint64_t* moved) {
+    return transferOrTell(file, request, moved, {});
+}
+
+sys::Status MachineServices::transferTelling(sys::Handle file, const Transfer& request, sys::IoDone ended) {
+    uint64_t moved = 0;
+    return transferOrTell(file, request, &moved, std::move(ended));
+}
+
+sys::Status MachineServices::transferOrTell(sys::Handle file, const Transfer& request, uint64_t* moved, sys::IoDone ended) {
     *moved = 0;
     state_->releaseFinished();
     if (IsPipeHandle(file)) {
         // Pipe requests end before returning; an overlapped one reports as if completed at once.
-        NTSTATUS status = PipeTransfer(file, request.write, request.buffer, request.bytes, moved);
+        NTSTATUS status = PipeTransfer(*state_, file, request.write, request.buffer, request.bytes, moved);
         if (request.wait) return status;
+        if (ended) {
+            ended(status, *moved);
+            return status;
+        }
         WriteStatusBlock(request.statusBlock, status, *moved);
         if (request.event != 0) setEvent(request.event, true);
         if (request.apc) {
@@ -110,7 +124,9 @@ sys::Status MachineServices::transfer(sys::Handle file, const Transfer& request,
     io->file = static_cast<FILE_OBJECT*>(object);
     io->process = &nt::CurrentProcess();
     io->thread = machine::Scheduler::currentThread();
-    io->statusBlock = request.statusBlock;
+    io->statusBlock = ended ? 0 : request.statusBlock;
+    io->tag = request.statusBlock;
+    io->ended = std::move(ended);
     io->userBuffer = request.buffer;
     io->bytes = request.bytes;
     io->write = request.write;
@@ -201,7 +217,7 @@ int MachineServices::cancel(sys::Handle file, uint64_t tag, bool thread_only) {
     KeAcquireSpinLock(&state_->ioLock, &old);
     for (PendingIo* io : state_->pending) {
         if (io->file != object || io->completed) continue;
-        if (tag != 0 ? io->statusBlock != tag : thread_only && io->thread != self) continue;
+        if (tag != 0 ? io->tag != tag : thread_only && io->thread != self) continue;
         ++io->cancelRefs;
         chosen.push_back(io);
     }

@@ -192,11 +192,13 @@ sys::Status MachineServices::connectPipe(sys::Handle server) {
         else {
             instance->state = PipeInstance::State::Listening;
             s.wakeAll(state_->pipeListening);
-            while (instance->state == PipeInstance::State::Listening) s.block(lock, {&instance->changed}, machine::kNever);
+            while (instance->state == PipeInstance::State::Listening && !state_->terminating())
+                state_->block(lock, {&instance->changed}, machine::kNever);
             // The connect completed when a client came, even one that has left since.
             status = instance->state == PipeInstance::State::Connected || instance->state == PipeInstance::State::Closing
                          ? STATUS_SUCCESS
-                         : STATUS_PIPE_BROKEN;
+                     : state_->terminating() ? kThreadIsTerminating
+                                             : STATUS_PIPE_BROKEN;
         }
     }
     ObDereferenceObject(end);
@@ -241,12 +243,12 @@ sys::Status MachineServices::waitPipe(const std::string& name, int64_t timeout_n
             if (instance->state == PipeInstance::State::Listening && instance->client == nullptr && instance->serverOpen)
                 return STATUS_SUCCESS;
         if (s.now() >= deadline) return STATUS_IO_TIMEOUT;
-        s.block(lock, {&state_->pipeListening}, deadline);
+        if (!state_->block(lock, {&state_->pipeListening}, deadline) && state_->terminating()) return kThreadIsTerminating;
     }
 }
 
 // A read or write on a pipe end; it ends before returning (a read waits for data).
-sys::Status PipeTransfer(sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved) {
+sys::Status PipeTransfer(MachineServices::State& state, sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved) {
     *moved = 0;
     NTSTATUS status;
     PipeEnd* end = ReferenceEnd(handle, write ? GENERIC_WRITE : GENERIC_READ, &status);
@@ -292,7 +294,10 @@ sys::Status PipeTransfer(sys::Handle handle, bool write, uint64_t buffer, uint32
                 break;
             }
             if (bytes == 0) break;
-            s.block(lock, {&instance->changed}, machine::kNever);
+            if (!state.block(lock, {&instance->changed}, machine::kNever) && state.terminating()) {
+                status = kThreadIsTerminating;
+                break;
+            }
         }
     }
     if (!write && *moved != 0 && !NT_SUCCESS(nt::CopyToUser(buffer, data.data(), *moved))) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/nt/object.h"
+#include "platform/nt/user_address_space.h"
 #include "platform/win32/machine_services.h"
 #include "platform/win32/machine_services_state.h"
 
@@ -35,7 +36,11 @@ struct UserProcess::Scope::Impl {
     nt::ProcessScope scope;
 };
 
-UserProcess::UserProcess(std::string name, Account account) : impl_(std::make_unique<Impl>(std::move(name))) {
+UserProcess::UserProcess(std::string name, Account account) : UserProcess(std::move(name), std::move(account), nullptr) {}
+
+UserProcess::UserProcess(std::string name, Account account, std::shared_ptr<nt::UserAddressSpace> address_space)
+    : impl_(std::make_unique<Impl>(std::move(name))) {
+    if (address_space != nullptr) impl_->process.setAddressSpace(std::move(address_space));
     std::lock_guard lock(accountsLock);
     accounts[&impl_->process] = std::move(account);
 }

@@ -3,6 +3,8 @@
 // it too. When the process ends its handles are closed (drivers see cleanup and close) and its
 // views unmapped. Its threads must have returned by then: the machine does not kill threads.
 // A process runs as a user (its token's user SID), the machine's interactive user unless given.
+// A program that lives in another Linux process has an address space of its own, where the
+// machine places its views (machine_remote_views.h); others share the machine's.
 #pragma once
 
 #include <memory>
@@ -10,11 +12,16 @@
 
 #include "platform/win32/security_descriptor.h"
 
+namespace nt {
+class UserAddressSpace;
+}
+
 namespace win32 {
 
 class UserProcess {
 public:
     explicit UserProcess(std::string name, Account account = {});
+    UserProcess(std::string name, Account account, std::shared_ptr<nt::UserAddressSpace> address_space);
     ~UserProcess();  // ends the process
     UserProcess(const UserProcess&) = delete;
     UserProcess& operator=(const UserProcess&) = delete;

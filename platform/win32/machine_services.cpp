@@ -70,6 +70,64 @@ ThreadObject* MachineServices::State::referenceThread(sys::Handle handle) {
     return static_cast<ThreadObject*>(body);
 }
 
+bool MachineServices::State::block(std::unique_lock<std::mutex>& held, std::initializer_list<machine::WaitQueue*> queues,
+                                   machine::TimeNs deadline) {
+    auto record = threads.find(machine::Scheduler::currentThread());
+    if (record == threads.end()) return Sched().block(held, queues, deadline);
+    if (record->second.terminating) return false;
+    machine::WaitQueue* all[machine::kMaxWaitObjects];
+    size_t count = 0;
+    for (machine::WaitQueue* queue : queues) all[count++] = queue;
+    all[count++] = &record->second.ending;
+    bool woken = Sched().block(held, std::span<machine::WaitQueue* const>(all, count), deadline);
+    return woken && !record->second.terminating;
+}
+
+bool MachineServices::State::terminating() {
+    auto record = threads.find(machine::Scheduler::currentThread());
+    return record != threads.end() && record->second.terminating;
+}
+
+ThreadObject* MachineServices::State::endThreadLocked(MachineThread* thread, uint32_t exit_code) {
+    auto record = threads.find(thread);
+    if (record == threads.end()) return nullptr;
+    ThreadObject* object = record->second.object;
+    if (object != nullptr) {
+        object->exitCode = exit_code;
+        object->running = false;
+        object->exited.Header.SignalState = 1;
+        Sched().wakeAll(object->exited.Header.WaitListHead);
+    }
+    threads.erase(record);
+    // Its windows go with it.
+    std::erase_if(notices, [&](const auto& entry) {
+        auto window = windows.find(entry.second.window);
+        return window != windows.end() && window->second.owner == thread;
+    });
+    std::erase_if(windows, [&](const auto& entry) { return entry.second.owner == thread; });
+    return object;
+}
+
+void MachineServices::terminateThread(machine::MachineThread* thread) {
+    auto& s = Sched();
+    std::lock_guard lock(s.dispatcherLock());
+    auto record = state_->threads.find(thread);
+    if (record == state_->threads.end()) return;
+    record->second.terminating = true;
+    s.wakeAll(record->second.ending);
+    s.wakeAll(record->second.apcQueue);
+    s.wakeAll(record->second.messageQueue);
+}
+
+void MachineServices::endCurrentThread(uint32_t exit_code) {
+    ThreadObject* object;
+    {
+        std::lock_guard lock(Sched().dispatcherLock());
+        object = state_->endThreadLocked(machine::Scheduler::currentThread(), exit_code);
+    }
+    if (object != nullptr) ObDereferenceObject(object);  // the record's reference
+}
+
 void MachineServices::State::queueApcTo(MachineThread* thread, std::function<void()> routine) {
     auto& s = Sched();
     std::lock_guard lock(s.dispatcherLock());
@@ -195,7 +253,7 @@ sys::Status MachineServices::wait(std::span<const sys::Handle> objects, bool all
     std::unique_lock lock(s.dispatcherLock());
     State::ThreadRecord& me = state_->current(lock);
     size_t queue_count = count;
-    if (alertable) queues[queue_count++] = &me.apcQueue;
+    queues[queue_count++] = alertable ? &me.apcQueue : &me.ending;  // both are woken when the thread is told to end
     auto satisfied = [&]() -> sys::Status {
         if (all) {
             for (size_t i = 0; i < count; ++i)
@@ -209,13 +267,17 @@ sys::Status MachineServices::wait(std::span<const sys::Handle> objects, bool all
     };
     sys::Status result;
     for (;;) {
+        if (me.terminating) {
+            result = kThreadIsTerminating;
+            break;
+        }
         if (alertable && !me.apcs.empty()) {
             result = sys::kUserApc;
             break;
         }
         if ((result = satisfied()) >= 0) break;
         if (!s.block(lock, std::span<machine::WaitQueue* const>(queues, queue_count), deadline)) {
-            if ((result = satisfied()) < 0) result = sys::kTimeout;
+            if ((result = satisfied()) < 0) result = me.terminating ? kThreadIsTerminating : sys::kTimeout;
             break;
         }
     }
@@ -247,21 +309,10 @@ sys::Status MachineServices::createThread(std::string name, std::function<uint32
             nt::ProcessScope in_process(*process);
             code = body();
         }
-        auto& sched = Sched();
-        std::unique_lock held(sched.dispatcherLock());
-        object->exitCode = code;
-        object->running = false;
-        object->exited.Header.SignalState = 1;
-        sched.wakeAll(object->exited.Header.WaitListHead);
-        MachineThread* self = machine::Scheduler::currentThread();
-        state->threads.erase(self);
-        // Its windows go with it.
-        std::erase_if(state->notices, [&](const auto& entry) {
-            auto window = state->windows.find(entry.second.window);
-            return window != state->windows.end() && window->second.owner == self;
-        });
-        std::erase_if(state->windows, [&](const auto& entry) { return entry.second.owner == self; });
-        held.unlock();
+        {
+            std::lock_guard held(Sched().dispatcherLock());
+            state->endThreadLocked(machine::Scheduler::currentThread(), code);
+        }
         ObDereferenceObject(object);  // the record's reference
     });
     std::lock_guard lock(s.dispatcherLock());

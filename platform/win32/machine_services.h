@@ -7,6 +7,10 @@
 
 #include "platform/win32/system_services.h"
 
+namespace machine {
+struct MachineThread;
+}
+
 namespace win32 {
 
 class MachineServices final : public sys::SystemServices {
@@ -22,6 +26,11 @@ public:
     int cancel(sys::Handle file, uint64_t tag, bool thread_only) override;
     // Cancels every request of a process that is ending, and waits until they are done.
     void endProcessIo(const void* process);
+    // A transfer whose end (its status, and the bytes moved into or out of request.buffer) is
+    // told to `ended` in whichever thread ends it, instead of being written to a status block,
+    // an event or an APC; request.statusBlock only names it for cancel(). For a transport whose
+    // callers live in another address space; `request.wait`, `event` and `apc` must be unset.
+    sys::Status transferTelling(sys::Handle file, const Transfer& request, sys::IoDone ended);
 
     sys::Status createPipe(const std::string& name, const PipeOptions& options, sys::Handle* server) override;
     sys::Status connectPipe(sys::Handle server) override;
@@ -40,6 +49,8 @@ public:
     bool getMessage(uint64_t window, uint32_t min, uint32_t max, bool wait, bool remove, WindowMessage* message) override;
     uint64_t registerNotices(uint64_t window, bool all_classes, const sys::Guid& interface_class) override;
     bool unregisterNotices(uint64_t registration) override;
+    // A process ends: the window classes it registered go.
+    void forgetProcessClasses(const void* process);
     // The system's power notices to every window: before sleeping and after resuming.
     void broadcastPower(bool resumed);
 
@@ -73,12 +84,21 @@ public:
     uint32_t lastError() override;
     void setLastError(uint32_t error) override;
 
+    // A thread whose process is being ended: its blocking calls (waits, sleeps, GetMessage,
+    // pipe connects, waits and reads) end at once with STATUS_THREAD_IS_TERMINATING, now and
+    // from now on. Only a thread that has made a call (it has a record) can be told.
+    void terminateThread(machine::MachineThread* thread);
+    // The calling thread ends: its thread object is signalled with `exit_code`, its record and
+    // windows go. For machine threads the services did not start (those end by themselves).
+    void endCurrentThread(uint32_t exit_code);
+
     // Programs ShellExecute may start, by file name; each runs on a thread of its own.
     void registerProgram(const std::string& file, std::function<void(const std::string& parameters)> program);
 
     struct State;  // machine_services_state.h
 
 private:
+    sys::Status transferOrTell(sys::Handle file, const Transfer& request, uint64_t* moved, sys::IoDone ended);
     std::unique_ptr<State> state_;
 };
 

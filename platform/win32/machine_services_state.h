@@ -20,6 +20,7 @@ using machine::MachineThread;
 
 inline constexpr ACCESS_MASK kEventAllAccess = STANDARD_RIGHTS_ALL | SYNCHRONIZE | EVENT_MODIFY_STATE | 0x1;
 inline constexpr ACCESS_MASK kThreadAllAccess = STANDARD_RIGHTS_ALL | SYNCHRONIZE | 0xFFFF;
+inline constexpr NTSTATUS kThreadIsTerminating = static_cast<NTSTATUS>(0xC000004Bu);  // STATUS_THREAD_IS_TERMINATING
 
 // A thread as an object: waitable (signalled when it has ended), with its priority and exit code.
 struct ThreadObject {
@@ -43,6 +44,7 @@ struct PendingIo {
     const nt::Process* process; // the issuer's
     MachineThread* thread;      // the issuer
     uint64_t statusBlock;       // user address of Internal/InternalHigh, or 0
+    uint64_t tag;               // names it for cancel(): the caller's status block
     KEVENT* event;              // referenced, or null
     KEVENT* waiter;             // a synchronous caller's, or null
     void* systemBuffer;
@@ -50,6 +52,7 @@ struct PendingIo {
     uint32_t bytes;
     bool write;
     sys::IoDone apc;
+    sys::IoDone ended;          // told the end in place of the status block, event and APC
     NTSTATUS status = STATUS_PENDING;
     uint64_t moved = 0;
     int cancelRefs = 0;         // cancellers between finding it and IoCancelIrp returning
@@ -74,6 +77,8 @@ struct MachineServices::State {
         uint32_t lastError = 0;
         std::deque<sys::SystemServices::WindowMessage> messages;
         machine::WaitQueue messageQueue{nullptr, "message queue"};
+        bool terminating = false;  // its process is being ended: blocking calls end at once
+        machine::WaitQueue ending{nullptr, "thread ending"};  // woken when told to end
     };
     struct Window {
         MachineThread* owner;
@@ -92,7 +97,9 @@ struct MachineServices::State {
     std::map<std::string, std::function<void(const std::string&)>> programs;
     std::atomic<uint32_t> nextThreadId{0x100};
     std::atomic<uint32_t> nextMmTaskIndex{1};  // the multimedia class scheduler's
-    std::map<std::string, std::pair<uint16_t, uint64_t>> classes;  // atom, procedure
+    // Window classes are the registering process's own (a procedure is an address in it):
+    // by process and name, the atom and the procedure.
+    std::map<std::pair<const nt::Process*, std::string>, std::pair<uint16_t, uint64_t>> classes;
     std::map<uint64_t, Window> windows;
     std::map<uint64_t, NoticeRegistration> notices;
     uint64_t nextWindow = 0x10000;  // window handles are even, as HWNDs are
@@ -111,6 +118,13 @@ struct MachineServices::State {
     std::vector<PendingIo*> finished;  // completed above PASSIVE_LEVEL: released by the next caller
 
     ThreadObject* newThreadObject();
+    // With the dispatcher lock held: blocks as Scheduler::block does, but also wakes, and then
+    // returns false, when the calling thread is told to end (terminating() says so).
+    bool block(std::unique_lock<std::mutex>& held, std::initializer_list<machine::WaitQueue*> queues, machine::TimeNs deadline);
+    bool terminating();  // with the dispatcher lock held: the calling thread was told to end
+    // With the dispatcher lock held: a thread has ended; its object is signalled, its record and
+    // windows go. Returns the object, whose record's reference the caller drops unlocked.
+    ThreadObject* endThreadLocked(MachineThread* thread, uint32_t exit_code);
     // The calling thread's record, with its thread object made on first use.
     ThreadRecord& current(std::unique_lock<std::mutex>& held);
     ThreadObject* referenceThread(sys::Handle handle);
@@ -134,6 +148,6 @@ bool IsPipeHandle(sys::Handle handle);
 sys::Status OpenPipeClient(MachineServices::State& state, const std::string& path, uint32_t access, sys::Handle* handle);
 // Unlinks the pipes still open when the machine's services go; their ends live on, nameless.
 void ForgetPipes(PipeNames& pipes);
-sys::Status PipeTransfer(sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved);
+sys::Status PipeTransfer(MachineServices::State& state, sys::Handle handle, bool write, uint64_t buffer, uint32_t bytes, uint64_t* moved);
 
 }  // namespace win32

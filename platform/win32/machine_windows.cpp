@@ -41,20 +41,21 @@ void MachineServices::State::enqueueLocked(MachineThread* thread, sys::SystemSer
 
 uint16_t MachineServices::registerClass(const std::string& name, uint64_t procedure) {
     std::lock_guard lock(Sched().dispatcherLock());
-    if (state_->classes.contains(name)) return 0;
+    auto key = std::make_pair(&nt::CurrentProcess(), name);
+    if (state_->classes.contains(key)) return 0;
     uint16_t atom = state_->nextAtom++;
-    state_->classes[name] = {atom, procedure};
+    state_->classes[key] = {atom, procedure};
     return atom;
 }
 
 bool MachineServices::unregisterClass(const std::string& name) {
     std::lock_guard lock(Sched().dispatcherLock());
-    return state_->classes.erase(name) != 0;
+    return state_->classes.erase(std::make_pair(&nt::CurrentProcess(), name)) != 0;
 }
 
 uint64_t MachineServices::classProcedure(const std::string& name) {
     std::lock_guard lock(Sched().dispatcherLock());
-    auto it = state_->classes.find(name);
+    auto it = state_->classes.find(std::make_pair(&nt::CurrentProcess(), name));
     return it != state_->classes.end() ? it->second.second : 0;
 }
 
@@ -127,7 +128,7 @@ bool MachineServices::getMessage(uint64_t window, uint32_t min, uint32_t max, bo
             return true;
         }
         if (!wait) return false;
-        s.block(lock, {&me.messageQueue}, machine::kNever);
+        if (!state_->block(lock, {&me.messageQueue}, machine::kNever) && state_->terminating()) return false;
     }
 }
 
@@ -163,6 +164,11 @@ uint64_t MachineServices::registerNotices(uint64_t window, bool all_classes, con
 bool MachineServices::unregisterNotices(uint64_t registration) {
     std::lock_guard lock(Sched().dispatcherLock());
     return state_->notices.erase(registration) != 0;
+}
+
+void MachineServices::forgetProcessClasses(const void* process) {
+    std::lock_guard lock(Sched().dispatcherLock());
+    std::erase_if(state_->classes, [&](const auto& entry) { return entry.first.first == process; });
 }
 
 void MachineServices::broadcastPower(bool resumed) {

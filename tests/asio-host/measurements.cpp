@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "devaccess/core_device_set.h"
-#include "platform/device/pellor_p3.h"
 #include "platform/device/ramp.h"
 #include "platform/win32/machine_process.h"
 
@@ -17,11 +16,34 @@ namespace {
 constexpr int32_t kClick = 0x7FFFFF00;  // full scale, 24 bits in the upper three bytes
 constexpr int kClicks = 4;
 
+// Lets `settle_ms` pass, then runs `run_ms` (in 250 ms steps when `between` is given, which
+// may end it early) with `checking(true)` before and `checking(false)` after; false from
+// checking(true) skips the run. Returns the milliseconds run.
+int64_t RunChecked(DeviceBench& bench, int64_t settle_ms, int64_t run_ms, const std::function<bool(int64_t)>& between,
+                   const std::function<bool(bool on)>& checking) {
+    bench.runFor(settle_ms);
+    int64_t ran_ms = 0;
+    if (!checking(true)) return ran_ms;
+    constexpr int64_t kStepMs = 250;
+    while (ran_ms < run_ms) {
+        const int64_t step = between ? std::min(kStepMs, run_ms - ran_ms) : run_ms;
+        bench.runFor(step);
+        ran_ms += step;
+        if (between && !between(ran_ms)) break;
+    }
+    checking(false);
+    return ran_ms;
+}
+
 }  // namespace
 
 bool setCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers) {
     win32::UserProcess panel("panel");
     win32::UserProcess::Scope in_panel(panel);
+    return applyCoreSchedule(rate_hz, usb_buffers);
+}
+
+bool applyCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers) {
     pellor::CoreDeviceSet devices;
     if (devices.openAll() == 0) return false;
     devices.select(0);
@@ -36,9 +58,9 @@ bool setCoreSchedule(uint32_t rate_hz, uint32_t usb_buffers) {
     return done;
 }
 
-RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string* error) {
+RoundTrip measureRoundTrip(DeviceBench& bench, HostSession& host, std::string* error) {
     RoundTrip result;
-    machine.withDevice([](pellor::device::PellorP3& device) { device.plugCable(0, 1); });
+    if (!bench.plugCable(0, 1, error)) return result;
     struct State {
         int64_t settleFrames = 0;
         int64_t spacing = 0;
@@ -78,19 +100,20 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
             }
         },
         error);
+    std::string ignored;
     if (!started) {
-        machine.withDevice([](pellor::device::PellorP3& device) { device.unplugCable(); });
+        bench.unplugCable(&ignored);
         return result;
     }
     result.firstInput = host.capabilities().inputLatencyRunning;
     result.firstOutput = host.capabilities().outputLatencyRunning;
     const int64_t frames = 4 * std::max<int64_t>(16384, 8 * host.bufferFrames()) + kClicks * std::max<int64_t>(16384, 8 * host.bufferFrames());
     const int64_t rate = std::max<int64_t>(static_cast<int64_t>(host.capabilities().sampleRate), 1);
-    machine.runFor(frames * 1000 / rate + 500);
+    bench.runFor(frames * 1000 / rate + 500);
     // What a host knows after the driver's latency notices: it asks again.
     host.driver()->getLatencies(&result.reportedInput, &result.reportedOutput);
     host.stop();
-    machine.withDevice([](pellor::device::PellorP3& device) { device.unplugCable(); });
+    bench.unplugCable(&ignored);
     result.clicks = static_cast<int>(state->trips.size());
     result.trips = state->trips;
     if (!state->trips.empty())
@@ -105,24 +128,16 @@ RoundTrip measureRoundTrip(AsioMachine& machine, HostSession& host, std::string*
     return result;
 }
 
-LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
+LoopCheck loopRamp(DeviceBench& bench, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
                    const std::function<bool(int64_t run_ms)>& between) {
     LoopCheck result;
     struct Checks {
         std::mutex lock;
         bool on = false;
-        pellor::device::RampChecker output{0};
         pellor::device::RampChecker input{0};
     };
     auto checks = std::make_shared<Checks>();
-    machine.withDevice([checks](pellor::device::PellorP3& device) {
-        device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
-        device.setOutputTap([checks](std::span<const pellor::device::Frame> frames) {
-            std::lock_guard hold(checks->lock);
-            if (!checks->on) return;
-            for (const pellor::device::Frame& f : frames) checks->output.feed(f[0]);
-        });
-    });
+    if (!bench.setInput(0, {InputSignal::Kind::Ramp}, error)) return result;
     const bool started = host.start(
         [checks](const Period& p) {
             std::copy(p.inputs[0], p.inputs[0] + p.frames, p.outputs[0]);
@@ -131,34 +146,69 @@ LoopCheck loopRamp(AsioMachine& machine, HostSession& host, int64_t settle_ms, i
             for (int32_t i = 0; i < p.frames; ++i) checks->input.feed(p.inputs[0][i] >> 8);
         },
         error);
+    OutputWatch output;
     if (started) {
-        machine.runFor(settle_ms);
-        {
-            std::lock_guard hold(checks->lock);
-            checks->on = true;
-        }
-        constexpr int64_t kStepMs = 250;
-        while (result.ranMs < run_ms) {
-            const int64_t step = between ? std::min(kStepMs, run_ms - result.ranMs) : run_ms;
-            machine.runFor(step);
-            result.ranMs += step;
-            if (between && !between(result.ranMs)) break;
-        }
-        {
-            std::lock_guard hold(checks->lock);
-            checks->on = false;  // stopping ends the ramp at the output: not a break
-        }
+        result.ranMs = RunChecked(bench, settle_ms, run_ms, between, [&](bool on) {
+            if (on && !bench.startOutputWatch(error)) return false;
+            {
+                std::lock_guard hold(checks->lock);
+                checks->on = on;
+            }
+            // The watch ends before the host stops, which ends the ramp at the output.
+            return on || bench.stopOutputWatch(&output, error);
+        });
         host.stop();
     }
-    machine.withDevice([](pellor::device::PellorP3& device) {
-        device.setOutputTap(nullptr);
-        device.setInputGenerator(0, pellor::device::InputGenerator::silence());
-    });
-    result.checked = checks->output.checked();
-    result.breaks = checks->output.errors();
+    std::string ignored;
+    bench.setInput(0, {InputSignal::Kind::Silence}, &ignored);
+    result.checked = output.rampChecked;
+    result.breaks = output.rampBreaks;
     result.hostChecked = checks->input.checked();
     result.hostBreaks = checks->input.errors();
-    result.firstError = !checks->output.firstError().empty() ? checks->output.firstError() : checks->input.firstError();
+    result.firstError = !output.firstError.empty() ? output.firstError : checks->input.firstError();
+    result.periods = host.events().periods.load();
+    return result;
+}
+
+HostOptions loopbackChannels(HostOptions options) {
+    options.inputs = {2};
+    options.outputs = {0, 2};
+    return options;
+}
+
+LoopCheck loopbackRamp(DeviceBench& bench, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
+                       const std::function<bool(int64_t run_ms)>& between) {
+    LoopCheck result;
+    struct Checks {
+        std::mutex lock;
+        bool on = false;
+        pellor::device::RampChecker input{0};
+    };
+    auto checks = std::make_shared<Checks>();
+    const bool started = host.start(
+        [checks](const Period& p) {
+            for (int32_t i = 0; i < p.frames; ++i) {
+                // Left-justified, as the driver's 32-bit samples carry the device's 24.
+                const int32_t sample = static_cast<int32_t>(static_cast<uint32_t>(pellor::device::rampSample(
+                                                               static_cast<uint64_t>(p.position + i), 0)) << 8);
+                for (int32_t* out : p.outputs) out[i] = sample;
+            }
+            std::lock_guard hold(checks->lock);
+            if (!checks->on) return;
+            for (int32_t i = 0; i < p.frames; ++i) checks->input.feed(p.inputs[0][i] >> 8);
+        },
+        error);
+    if (started) {
+        result.ranMs = RunChecked(bench, settle_ms, run_ms, between, [&](bool on) {
+            std::lock_guard hold(checks->lock);
+            checks->on = on;
+            return true;
+        });
+        host.stop();
+    }
+    result.hostChecked = checks->input.checked();
+    result.hostBreaks = checks->input.errors();
+    result.firstError = checks->input.firstError();
     result.periods = host.events().periods.load();
     return result;
 }

@@ -1,6 +1,7 @@
 // asio-host: a test host for ASIO drivers on the machine. Every command boots the machine with
-// the Pellor p3 plugged in and the drivers installed, starts a host process on it, and drives the
-// driver it finds in the registry the way the hosts users run do.
+// the Pellor p3 plugged in and the drivers installed and starts a host process on it, or with
+// --attach runs as a process of a running machine; then it drives the driver it finds in the
+// registry the way the hosts users run do.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -13,14 +14,13 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/device/pellor_p3.h"
-#include "platform/win32/machine_process.h"
 #include "shared/core_codes.h"
-#include "tests/asio-host/asio_machine.h"
 #include "tests/asio-host/host_session.h"
 #include "tests/asio-host/measurements.h"
+#include "tools/asio-host/host_place.h"
 #include "tools/asio-host/wav_io.h"
 #include "tools/common/progress.h"
+#include "tools/common/service_socket.h"
 #include "tools/common/stop_signal.h"
 #include "tools/common/svg_plot.h"
 
@@ -30,6 +30,7 @@ using namespace asio_tool;
 
 struct Common {
     MachineSetup machine;
+    std::string attach;  // the machine's socket; empty: boot a machine of its own
     std::string driver;  // name; empty: the first registered
     HostOptions host;
     bool noTimeInfo = false;
@@ -43,8 +44,11 @@ void Fail(const std::string& sentence) { std::fprintf(stderr, "asio-host: %s\n",
 void PrintJson(const nlohmann::json& out) { std::printf("%s\n", out.dump(2).c_str()); }
 
 void AddCommon(CLI::App* command, Common& common) {
-    command->add_option("--seed", common.machine.seed, "seed of the simulated machine (replays a run)");
-    command->add_flag("--realtime", common.machine.realtime, "run the machine in real time");
+    CLI::Option* attach = command->add_flag("--attach{" + tools::DefaultServiceSocket() + "}", common.attach,
+                                            "run on the running machine serving SOCKET (--attach=SOCKET; default " +
+                                                tools::DefaultServiceSocket() + ") instead of booting one");
+    command->add_option("--seed", common.machine.seed, "seed of the simulated machine (replays a run)")->excludes(attach);
+    command->add_flag("--realtime", common.machine.realtime, "run the machine in real time")->excludes(attach);
     command->add_option("--driver", common.driver, "driver name as registered (default: the first)");
     command->add_option("--period", common.host.bufferFrames,
                         "buffer size in frames, within the driver's range (default: the driver's preferred)")
@@ -73,21 +77,31 @@ bool SizeAllowed(const Capabilities& c, int32_t frames) {
     return c.granularity <= 0 || (frames - c.minSize) % c.granularity == 0;
 }
 
-// A booted machine, a host process and a session with the driver initialised.
+// The machine booted or attached to; nullptr (the reason told) when the machine refuses.
+std::unique_ptr<HostPlace> OpenPlace(const Common& common) {
+    if (common.attach.empty()) return BootMachine(common.machine);
+    std::string error;
+    auto place = AttachToMachine(common.attach, &error);
+    if (!place) Fail(error);
+    return place;
+}
+
+// The place, with a session whose driver is initialised.
 struct Host {
-    explicit Host(Common& common)
-        : machine(common.machine), process("asio host"), scope(process), session((common.host.timeInfo = !common.noTimeInfo, common.host)) {}
-    AsioMachine machine;
-    win32::UserProcess process;
-    win32::UserProcess::Scope scope;
+    Host(std::unique_ptr<HostPlace> at, const HostOptions& options) : place(std::move(at)), session(options) {}
+    std::unique_ptr<HostPlace> place;  // before the session, which runs in it
     HostSession session;
+    DeviceBench& bench() { return place->bench(); }
 };
 
 std::unique_ptr<Host> OpenHost(Common& common) {
     const int32_t period = common.host.bufferFrames;
-    auto host = std::make_unique<Host>(common);
+    auto place = OpenPlace(common);
+    if (!place) return nullptr;
+    common.host.timeInfo = !common.noTimeInfo;
+    auto host = std::make_unique<Host>(std::move(place), common.host);
     const bool schedule = common.usbBuffers != 0 || common.rate != 0;
-    if (schedule && !setCoreSchedule(common.rate != 0 ? common.rate : pellor::kDefaultSampleRate,
+    if (schedule && !host->place->setCoreSchedule(common.rate != 0 ? common.rate : pellor::kDefaultSampleRate,
                                     common.usbBuffers != 0 ? common.usbBuffers : pellor::kUsbBufferCountDefault)) {
         Fail("the core cannot be reached to set the rate and USB buffers");
         return nullptr;
@@ -130,7 +144,8 @@ bool ChooseChannels(const std::vector<int32_t>& asked, int32_t available, const 
 }
 
 int List(Common& common) {
-    AsioMachine machine(common.machine);
+    const auto place = OpenPlace(common);
+    if (!place) return 1;
     nlohmann::json out = nlohmann::json::array();
     for (const asio_host::AsioDriverEntry& e : listDrivers()) {
         if (common.json) out.push_back({{"name", e.description}, {"clsid", e.clsid}, {"library", e.libraryPath}});
@@ -199,7 +214,7 @@ int Latency(Common& common, const std::string& plot) {
     auto host = OpenHost(common);
     if (!host) return 1;
     std::string error;
-    const RoundTrip trip = measureRoundTrip(host->machine, host->session, &error);
+    const RoundTrip trip = measureRoundTrip(host->bench(), host->session, &error);
     if (trip.measured < 0) {
         Fail(error);
         return 1;
@@ -234,34 +249,69 @@ int Latency(Common& common, const std::string& plot) {
     return 0;
 }
 
-std::string XrunText(const pellor::device::StreamCounters& c) {
-    return "DAC underruns " + std::to_string(c.dac_underruns.events) + ", DAC overruns " + std::to_string(c.dac_overruns.events) +
-           ", ADC overruns " + std::to_string(c.adc_overruns.events);
+// The device's xruns, or why they cannot be had.
+std::string XrunText(DeviceBench& bench) {
+    XrunCounts c;
+    std::string error;
+    if (!bench.xruns(&c, &error)) return error;
+    return "DAC underruns " + std::to_string(c.dacUnderruns) + ", DAC overruns " + std::to_string(c.dacOverruns) + ", ADC overruns " +
+           std::to_string(c.adcOverruns);
+}
+
+// What the driver told the host while it ran (a panel's rate or size change reaches it so).
+nlohmann::json DriverNotices(const HostEvents& e) {
+    return {{"resetRequests", e.resetRequests.load()}, {"rateChanges", e.rateChanges.load()},
+            {"bufferSizeChanges", e.bufferSizeChanges.load()}, {"latencyChanges", e.latencyChanges.load()}};
+}
+
+// How the ramp goes round: from device input 1 through the host to the output jack, or the
+// host's own ramp back through the device's loopback.
+enum class LoopPath { Jacks, Loopback };
+
+// The channels a host needs for the loop it runs.
+void ChooseLoopChannels(LoopPath path, Common& common) {
+    if (path == LoopPath::Loopback) common.host = loopbackChannels(common.host);
 }
 
 // Runs the ramp loop with progress on a terminal and Ctrl-C ending it early.
-LoopCheck LoopWithProgress(Host& host, double seconds, std::string* error) {
+LoopCheck LoopWithProgress(Host& host, LoopPath path, double seconds, std::string* error) {
     tools::Progress progress(seconds);
-    return loopRamp(host.machine, host.session, 100, static_cast<int64_t>(seconds * 1000), error, [&](int64_t ran_ms) {
-        pellor::device::StreamCounters counters;
-        host.machine.withDevice([&](pellor::device::PellorP3& device) { counters = device.counters(); });
-        progress.show(static_cast<double>(ran_ms) / 1000, "xruns so far: " + XrunText(counters));
+    XrunCounts ignored;
+    std::string why;
+    const bool counted = host.bench().xruns(&ignored, &why);  // attached, the machine may not tell
+    const auto between = [&](int64_t ran_ms) {
+        progress.show(static_cast<double>(ran_ms) / 1000, counted ? "xruns so far: " + XrunText(host.bench()) : "");
         return !tools::StopRequested();
-    });
+    };
+    const int64_t run_ms = static_cast<int64_t>(seconds * 1000);
+    return path == LoopPath::Loopback ? loopbackRamp(host.bench(), host.session, 100, run_ms, error, between)
+                                      : loopRamp(host.bench(), host.session, 100, run_ms, error, between);
 }
 
-int Loop(Common& common, double seconds) {
+int Loop(Common& common, LoopPath path, double seconds) {
+    ChooseLoopChannels(path, common);
     auto host = OpenHost(common);
     if (!host) return 1;
     std::string error;
-    const LoopCheck check = LoopWithProgress(*host, seconds, &error);
+    const LoopCheck check = LoopWithProgress(*host, path, seconds, &error);
     if (!error.empty()) Fail(error);
-    const bool ok = error.empty() && check.breaks == 0 && check.checked > 0;
+    // Through the loopback the ramp is checked where it comes back, in the host's input.
+    const bool loopback = path == LoopPath::Loopback;
+    const uint64_t checked = loopback ? check.hostChecked : check.checked;
+    const uint64_t breaks = loopback ? check.hostBreaks : check.breaks;
+    const bool ok = error.empty() && breaks == 0 && checked > 0;
     if (common.json) {
         PrintJson({{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods},
                    {"output", {{"samplesChecked", check.checked}, {"breaks", check.breaks}}},
                    {"hostInput", {{"samplesChecked", check.hostChecked}, {"breaks", check.hostBreaks}}},
+                   {"path", loopback ? "loopback" : "jacks"}, {"driverNotices", DriverNotices(host->session.events())},
                    {"firstError", check.firstError}, {"interrupted", tools::StopRequested()}});
+    } else if (loopback) {
+        std::printf("looped the host's ramp from outputs 1 and 3 back to input 3 through the device's loopback for %.2f s: %llu periods; "
+                    "%llu ramp samples, %llu breaks%s%s\n",
+                    static_cast<double>(check.ranMs) / 1000, static_cast<unsigned long long>(check.periods),
+                    static_cast<unsigned long long>(check.hostChecked), static_cast<unsigned long long>(check.hostBreaks),
+                    check.firstError.empty() ? "" : "; first: ", check.firstError.c_str());
     } else {
         std::printf("looped input 1 to output 1 for %.2f s: %llu periods; device output %llu ramp samples, %llu breaks; host input %llu, "
                     "%llu breaks%s%s\n",
@@ -270,7 +320,7 @@ int Loop(Common& common, double seconds) {
                     static_cast<unsigned long long>(check.hostChecked), static_cast<unsigned long long>(check.hostBreaks),
                     check.firstError.empty() ? "" : "; first: ", check.firstError.c_str());
     }
-    if (!ok && error.empty()) Fail(check.checked == 0 ? "no ramp sample reached the output" : "the ramp broke on its way through the driver");
+    if (!ok && error.empty()) Fail(checked == 0 ? "no ramp sample came round" : "the ramp broke on its way through the driver");
     return ok ? 0 : 1;
 }
 
@@ -306,10 +356,12 @@ int Record(Common& common, const RecordOptions& options, double seconds) {
     if (!ChooseChannels(options.channels, inputs, "inputs", &chosen)) return 2;
     if (chosen.empty())
         for (int32_t c = 0; c < inputs; ++c) chosen.push_back(c);
-    host->machine.withDevice([](pellor::device::PellorP3& device) {
-        device.setInputGenerator(0, pellor::device::InputGenerator::sine(440, 0.5));
-        device.setInputGenerator(1, pellor::device::InputGenerator::sine(1000, 0.25));
-    });
+    std::string error;
+    if (!host->bench().setInput(0, {InputSignal::Kind::Sine, 440, 0.5}, &error) ||
+        !host->bench().setInput(1, {InputSignal::Kind::Sine, 1000, 0.25}, &error)) {
+        Fail(error);
+        return 1;
+    }
     const auto rate = static_cast<uint32_t>(host->session.capabilities().sampleRate);
     const auto channels = static_cast<uint32_t>(chosen.size());
     WavWriter writer(options.file, options.bits, rate, channels);
@@ -320,7 +372,6 @@ int Record(Common& common, const RecordOptions& options, double seconds) {
     Captured captured;
     captured.wanted = static_cast<uint64_t>(std::llround(seconds * rate));
     captured.samples.reserve(static_cast<size_t>(rate) * channels);
-    std::string error;
     const bool started = host->session.start(
         [&](const Period& p) {
             std::lock_guard hold(captured.lock);
@@ -354,7 +405,7 @@ int Record(Common& common, const RecordOptions& options, double seconds) {
     // Bounded: a stream that stalls ends the recording after twice its length and a second.
     const int64_t limit_ms = static_cast<int64_t>(seconds * 2000) + 1000;
     for (int64_t ran_ms = 0; started && ran_ms < limit_ms && !tools::StopRequested(); ran_ms += 100) {
-        host->machine.runFor(100);
+        host->bench().runFor(100);
         write_pending();
         if (writer.frames() >= captured.wanted || !writer.error().empty()) break;
         progress.show(static_cast<double>(writer.frames()) / rate, std::to_string(writer.frames()) + " frames written");
@@ -396,12 +447,10 @@ int Play(Common& common, const std::string& file) {
     const std::vector<int32_t>& samples = wav.samples;
     if (wav.fileRate != rate && !common.json)
         std::printf("resampling %s from %u Hz to the driver's %u Hz\n", file.c_str(), wav.fileRate, rate);
-    uint64_t heard = 0;
-    host->machine.withDevice([&](pellor::device::PellorP3& device) {
-        device.setOutputTap([&](std::span<const pellor::device::Frame> frames) {
-            for (const pellor::device::Frame& f : frames) heard += f[0] != 0 || f[1] != 0;
-        });
-    });
+    // What the jacks carry is watched when the machine can (the whole play, from before start).
+    std::string watch_error;
+    const bool watching = host->bench().startOutputWatch(&watch_error);
+    if (!watching && !common.json) std::printf("the outputs are not watched: %s\n", watch_error.c_str());
     const bool started = host->session.start(
         [&](const Period& p) {
             for (size_t out = 0; out < p.outputs.size(); ++out)
@@ -416,38 +465,46 @@ int Play(Common& common, const std::string& file) {
     tools::Progress progress(seconds);
     const int64_t run_ms = static_cast<int64_t>(total * 1000 / rate) + 200;
     for (int64_t ran = 0; started && ran < run_ms && !tools::StopRequested(); ran += 100) {
-        host->machine.runFor(std::min<int64_t>(100, run_ms - ran));
-        progress.show(static_cast<double>(ran) / 1000, std::to_string(heard) + " frames heard");
+        host->bench().runFor(std::min<int64_t>(100, run_ms - ran));
+        progress.show(static_cast<double>(ran) / 1000, std::to_string(ran * rate / 1000) + " frames played");
     }
     host->session.stop();
-    host->machine.withDevice([](pellor::device::PellorP3& device) { device.setOutputTap(nullptr); });
+    OutputWatch heard;
+    const bool watched = watching && host->bench().stopOutputWatch(&heard, &watch_error);
     if (common.json) {
-        PrintJson({{"file", file}, {"fileRate", wav.fileRate}, {"sampleRate", rate}, {"frames", total},
-                   {"nonSilentFramesAtOutputs", heard}, {"interrupted", tools::StopRequested()}});
+        nlohmann::json out = {{"file", file}, {"fileRate", wav.fileRate}, {"sampleRate", rate}, {"frames", total},
+                              {"interrupted", tools::StopRequested()}};
+        if (watched) out["nonSilentFramesAtOutputs"] = heard.soundFrames;
+        PrintJson(out);
     } else {
-        std::printf("%s %lld frames of %s; the outputs carried %llu non-silent frames\n", tools::StopRequested() ? "interrupted; played" : "played",
-                    static_cast<long long>(total), file.c_str(), static_cast<unsigned long long>(heard));
+        std::printf("%s %lld frames of %s", tools::StopRequested() ? "interrupted; played" : "played", static_cast<long long>(total), file.c_str());
+        if (watched) std::printf("; the outputs carried %llu non-silent frames", static_cast<unsigned long long>(heard.soundFrames));
+        std::printf("\n");
     }
     return started ? 0 : 1;
 }
 
-int Run(Common& common, double seconds) {
+int Run(Common& common, LoopPath path, double seconds) {
+    ChooseLoopChannels(path, common);
     auto host = OpenHost(common);
     if (!host) return 1;
     std::string error;
-    const LoopCheck check = LoopWithProgress(*host, seconds, &error);
+    const LoopCheck check = LoopWithProgress(*host, path, seconds, &error);
     if (!error.empty()) Fail(error);
-    pellor::device::StreamCounters counters;
-    host->machine.withDevice([&](pellor::device::PellorP3& device) { counters = device.counters(); });
+    XrunCounts counts;
+    std::string xrun_error;
+    const bool counted = host->bench().xruns(&counts, &xrun_error);
     if (common.json) {
-        PrintJson({{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods}, {"ringShortfalls", check.hostBreaks},
-                   {"xruns", {{"dacUnderruns", counters.dac_underruns.events}, {"dacOverruns", counters.dac_overruns.events},
-                              {"adcOverruns", counters.adc_overruns.events}}},
-                   {"interrupted", tools::StopRequested()}});
+        nlohmann::json out = {{"seconds", static_cast<double>(check.ranMs) / 1000}, {"periods", check.periods},
+                              {"ringShortfalls", check.hostBreaks}, {"driverNotices", DriverNotices(host->session.events())},
+                              {"interrupted", tools::StopRequested()}};
+        if (counted)
+            out["xruns"] = {{"dacUnderruns", counts.dacUnderruns}, {"dacOverruns", counts.dacOverruns}, {"adcOverruns", counts.adcOverruns}};
+        PrintJson(out);
     } else {
-        std::printf("%.2f s: periods %llu; ring shortfalls (breaks of the input ramp in the host's buffers) %llu; xruns: %s\n",
+        std::printf("%.2f s: periods %llu; ring shortfalls (breaks of the ramp in the host's input buffers) %llu; xruns: %s\n",
                     static_cast<double>(check.ranMs) / 1000, static_cast<unsigned long long>(check.periods),
-                    static_cast<unsigned long long>(check.hostBreaks), XrunText(counters).c_str());
+                    static_cast<unsigned long long>(check.hostBreaks), XrunText(host->bench()).c_str());
     }
     return error.empty() ? 0 : 1;
 }
@@ -462,6 +519,7 @@ int main(int argc, char** argv) {
     double seconds = 1.0;
     std::string file;
     std::string plot;
+    bool loopback = false;
     RecordOptions record_options;
     const auto seconds_range = CLI::Range(0.01, 86400.0);
 
@@ -472,6 +530,10 @@ int main(int argc, char** argv) {
     CLI::App* loop = app.add_subcommand("loop", "loop input 1 to output 1 and check a counting ramp sample by sample");
     AddCommon(loop, common);
     loop->add_option("--seconds", seconds, "how long to loop (0.01..86400, default 1)")->check(seconds_range);
+    const char* loopback_help =
+        "loop the host's own ramp from outputs 1 and 3 back to input 3 through the device's loopback instead, checked in the "
+        "host's input (asks nothing of the device; always so with --attach)";
+    loop->add_flag("--loopback", loopback, loopback_help);
     CLI::App* record = app.add_subcommand("record", "record the inputs (a 440 Hz and a 1 kHz tone on inputs 1 and 2) to a WAV file");
     AddCommon(record, common);
     record->add_option("file", record_options.file, "WAV file to write")->required();
@@ -489,6 +551,11 @@ int main(int argc, char** argv) {
     CLI::App* run = app.add_subcommand("run", "stream for a while and print periods, ring shortfalls and xruns");
     AddCommon(run, common);
     run->add_option("--seconds", seconds, "how long to run (0.01..86400, default 1)")->check(seconds_range);
+    run->add_flag("--loopback", loopback, loopback_help);
+    app.footer("With --attach the driver runs in this program, a process of the running machine, and its registration is the "
+               "machine's. The device is the machine's too: loop and run take the loopback path, and what the other commands ask "
+               "of the device (the tones of record, the output watch of play, the cable of latency, the xrun counts) is a request "
+               "the machine may refuse; the command then says it is not available when attached.");
     const auto commands = app.get_subcommands([](CLI::App*) { return true; });
     if (argc > 1 && argv[1][0] != '-' &&
         std::none_of(commands.begin(), commands.end(), [&](const CLI::App* c) { return c->check_name(argv[1]); })) {
@@ -501,11 +568,13 @@ int main(int argc, char** argv) {
     try {
         if (*list) return List(common);
         if (*caps) return Caps(common);
-        if (*loop) return Loop(common, seconds);
+        // Attached, the device's jacks are the machine's: the ramp goes round through the loopback.
+        const LoopPath path = loopback || !common.attach.empty() ? LoopPath::Loopback : LoopPath::Jacks;
+        if (*loop) return Loop(common, path, seconds);
         if (*record) return Record(common, record_options, seconds);
         if (*play) return Play(common, file);
         if (*latency) return Latency(common, plot);
-        return Run(common, seconds);
+        return Run(common, path, seconds);
     } catch (const std::exception& e) {
         Fail(e.what());
         return 1;

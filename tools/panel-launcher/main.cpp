@@ -1,15 +1,18 @@
 // Pellorp3Pan: the control panel program. It boots a machine in real time with the Pellor p3
-// plugged in and runs the panel as a user program of that machine. While it runs, the machine
-// can be acted on from standard input (plug, unplug, sleep, resume, quit) or by timed options.
-// A second start passes its command line to the running program and ends.
+// plugged in and runs the panel as a user program of that machine, or with --attach runs the
+// panel as a process of a running machine. While it runs, the machine can be acted on from
+// standard input (plug, unplug, sleep, resume, quit) or by timed options. A second start passes
+// its command line to the running program and ends.
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -18,7 +21,9 @@
 #include "panel/instance/instance_channel.h"
 #include "panel/testing/panel_machine.h"
 #include "platform/win32/machine_process.h"
+#include "platform/win32/remote_session.h"
 #include "tools/common/machine_folder.h"
+#include "tools/common/service_socket.h"
 
 namespace {
 
@@ -34,9 +39,12 @@ constexpr const char* kUsage =
     "  --no-device          boot without the device plugged in\n"
     "  --at SECONDS ACTION  act on the machine SECONDS after start (repeatable)\n"
     "  --machine-folder DIR keep the machine's registry in DIR\n"
+    "  --attach[=SOCKET]    run on the running machine serving SOCKET instead of booting one\n"
+    "                       (default $PELLOR_MACHINE_SOCKET, else the user's runtime folder's\n"
+    "                       pellor-p3/machine.sock); not with --no-device or --machine-folder\n"
     "  --help               show this text\n"
     "Actions, also typed one per line on standard input: plug, unplug, sleep, resume,\n"
-    "asio-start, asio-stop (an ASIO-style host streaming or not), quit.\n";
+    "asio-start, asio-stop (an ASIO-style host streaming or not; not when attached), quit.\n";
 
 struct TimedAction {
     double seconds;
@@ -45,6 +53,7 @@ struct TimedAction {
 
 struct LauncherOptions {
     pellor::launcher::PanelMachineOptions machine;
+    std::string attach;  // the running machine's socket; empty: boot one
     std::vector<TimedAction> timed;
     std::vector<std::string> panelArguments;  // everything that is not a machine option
     bool help = false;
@@ -60,6 +69,12 @@ std::optional<LauncherOptions> ParseOptions(int argc, char* argv[], std::string*
         const std::string arg = argv[i];
         if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--attach" || arg.rfind("--attach=", 0) == 0) {
+            options.attach = arg == "--attach" ? tools::DefaultServiceSocket() : arg.substr(9);
+            if (options.attach.empty()) {
+                *error = "--attach= needs the machine's socket";
+                return std::nullopt;
+            }
         } else if (arg == "--no-device") {
             options.machine.plugged = false;
         } else if (arg == "--machine-folder") {
@@ -90,6 +105,10 @@ std::optional<LauncherOptions> ParseOptions(int argc, char* argv[], std::string*
             options.panelArguments.push_back(arg);
         }
     }
+    if (!options.attach.empty() && (!options.machine.plugged || !options.machine.folder.empty())) {
+        *error = "--attach runs on the running machine: --no-device and --machine-folder are its own";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -108,20 +127,76 @@ void Quit() {
     juce::MessageManager::callAsync([] { juce::JUCEApplicationBase::quit(); });
 }
 
+// What the console acts on: the machine this program booted, or the running machine it attached
+// to. The console runs on a thread of its own (a machine thread of a booted machine).
+class Machine {
+public:
+    virtual ~Machine() = default;
+    // Runs one action; false with the reason when it does not apply now or is refused.
+    virtual bool act(const std::string& action, std::string* why) = 0;
+    virtual double secondsSinceStart() = 0;
+    virtual void pause(int ms) = 0;
+    virtual void startConsole(std::function<void()> console) = 0;
+    virtual void joinConsole() = 0;
+};
+
+class BootedMachine final : public Machine {
+public:
+    explicit BootedMachine(const pellor::launcher::PanelMachineOptions& options) : host_(options), start_(host_.scheduler().now()) {}
+    bool act(const std::string& action, std::string* why) override {
+        if (host_.act(action)) return true;
+        *why = action + " does not apply now";
+        return false;
+    }
+    double secondsSinceStart() override { return static_cast<double>(host_.scheduler().now() - start_) / 1e9; }
+    void pause(int ms) override { host_.scheduler().sleepFor(machine::Milliseconds(ms)); }
+    void startConsole(std::function<void()> console) override { console_ = host_.scheduler().spawn("console", std::move(console)); }
+    void joinConsole() override { host_.scheduler().join(console_); }
+
+private:
+    pellor::launcher::PanelMachine host_;
+    machine::TimeNs start_;
+    machine::ThreadHandle console_{};
+};
+
+class AttachedMachine final : public Machine {
+public:
+    explicit AttachedMachine(std::unique_ptr<win32::remote::Session> session) : session_(std::move(session)) {}
+    bool act(const std::string& action, std::string* why) override {
+        if (action == "asio-start" || action == "asio-stop") {
+            *why = action + " is not available when attached (the ASIO-style host is the booted machine's)";
+            return false;
+        }
+        std::string reply;
+        std::string error;
+        if (session_->request(action, {}, &reply, &error)) return true;
+        *why = action + " refused by the machine: " + error;
+        return false;
+    }
+    double secondsSinceStart() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    void startConsole(std::function<void()> console) override { console_ = std::thread(std::move(console)); }
+    void joinConsole() override { console_.join(); }
+
+private:
+    std::unique_ptr<win32::remote::Session> session_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::thread console_;
+};
+
 // Runs the timed actions and the lines typed on standard input until `stopping`.
-void Console(pellor::launcher::PanelMachine& host, std::vector<TimedAction> timed, const std::atomic<bool>& stopping) {
-    auto& scheduler = host.scheduler();
-    const machine::TimeNs start = scheduler.now();
+void Console(Machine& machine, std::vector<TimedAction> timed, const std::atomic<bool>& stopping) {
     bool inputOpen = true;
     std::string line;
-    auto run = [&host](const std::string& action) {
+    auto run = [&machine](const std::string& action) {
         if (action == "quit") return Quit();
-        if (!host.act(action)) std::fprintf(stderr, "Pellorp3Pan: %s does not apply now\n", action.c_str());
+        std::string why;
+        if (!machine.act(action, &why)) std::fprintf(stderr, "Pellorp3Pan: %s\n", why.c_str());
         else std::fprintf(stderr, "Pellorp3Pan: %s\n", action.c_str());
     };
     while (!stopping.load()) {
         for (auto it = timed.begin(); it != timed.end();) {
-            if (scheduler.now() - start < static_cast<machine::TimeNs>(it->seconds * 1e9)) {
+            if (machine.secondsSinceStart() < it->seconds) {
                 ++it;
                 continue;
             }
@@ -130,7 +205,7 @@ void Console(pellor::launcher::PanelMachine& host, std::vector<TimedAction> time
         }
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (!inputOpen || ::poll(&input, 1, 0) <= 0) {
-            scheduler.sleepFor(machine::Milliseconds(50));
+            machine.pause(50);
             continue;
         }
         char c = 0;
@@ -178,14 +253,26 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    pellor::launcher::PanelMachine host(options->machine);
+    std::unique_ptr<Machine> machine;
+    if (options->attach.empty()) {
+        machine = std::make_unique<BootedMachine>(options->machine);
+    } else {
+        auto session = win32::remote::Session::attach(options->attach, {.name = "Pellorp3Pan"}, &error);
+        if (!session) {
+            std::fprintf(stderr, "Pellorp3Pan: %s\n", error.c_str());
+            return 1;
+        }
+        machine = std::make_unique<AttachedMachine>(std::move(session));
+    }
     std::atomic<bool> stopping{false};
-    auto console = host.scheduler().spawn("console", [&] { Console(host, options->timed, stopping); });
+    machine->startConsole([&] { Console(*machine, options->timed, stopping); });
 
     int result = 0;
     {
-        win32::UserProcess panel("Pellorp3Pan");
-        win32::UserProcess::Scope scope(panel);
+        // Attached, this program is the panel's process already.
+        std::optional<win32::UserProcess> panel;
+        std::optional<win32::UserProcess::Scope> scope;
+        if (options->attach.empty()) scope.emplace(panel.emplace("Pellorp3Pan"));
         std::vector<const char*> panelArgv{argv[0]};
         for (const auto& argument : options->panelArguments) panelArgv.push_back(argument.c_str());
         gChannel = &channel;
@@ -193,6 +280,6 @@ int main(int argc, char* argv[]) {
         result = juce::JUCEApplicationBase::main(static_cast<int>(panelArgv.size()), panelArgv.data());
     }
     stopping.store(true);
-    host.scheduler().join(console);
+    machine->joinConsole();
     return result;
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/asio-loop/asio_loop_host.h"
 #include "tools/pellor-demo/demo_output.h"
@@ -30,12 +31,15 @@
 #include "system/pellor_system.h"
 #include "tools/common/machine_folder.h"
 #include "tools/common/stop_signal.h"
-#include "tools/pellor-demo/panel_session.h"
+#include "tools/common/service_socket.h"
 #include "tools/pellor-demo/asio_host_demo.h"
+#include "tools/pellor-demo/panel_session.h"
+#include "tools/pellor-demo/program_place.h"
 
 namespace {
 
 using namespace pellor;
+using demo::ProgramPlace;
 
 // The log since the last call; the port-class library's per-packet trace is only counted.
 void PrintLog(size_t* printed) {
@@ -231,6 +235,38 @@ bool PlayAndRecordThroughEndpoints(PellorSystem& pc, const std::string& play_fil
     return true;
 }
 
+// The show's part that runs as programs of the machine, alike on one the demo booted and one it
+// attached to: the panel reads the settings and talks to the core, the ASIO host runs the driver,
+// `machine_steps` (the booted machine's own, with the device at hand) run, and the panel sets
+// the settings back as found. Returns false when the panel cannot reach the core or a step fails.
+bool ProgramsShow(ProgramPlace& place, nlohmann::json& figures, const std::function<bool()>& machine_steps) {
+    MixerState found{};
+    bool ok = false;
+    place.run("Pellorp3Pan", [&] { ok = demo::ReadMixerState(&found); });
+    if (!ok) {
+        std::fprintf(stderr, "pellor-demo: the panel cannot read the core's settings\n");
+        return false;
+    }
+    // Ctrl-C ends the show at the next step; the settings are still set back.
+    place.run("Pellorp3Pan", [] { demo::TalkAsThePanel(); });
+    if (!tools::StopRequested())
+        for (const demo::AsioHostFigures& f : demo::RunAsioHost(place)) {
+            const double ms = 1000.0 / f.rateHz;
+            figures["asioHost"].push_back({{"period", f.period}, {"reported", {{"frames", f.reportedFrames}, {"ms", f.reportedFrames * ms}}},
+                                           {"measured", {{"frames", f.measuredFrames}, {"ms", static_cast<double>(f.measuredFrames) * ms}}},
+                                           {"loop", {{"periods", f.loopPeriods}, {"rampSamples", f.loopRampSamples}, {"breaks", f.loopBreaks}}}});
+        }
+    const bool steps = tools::StopRequested() || machine_steps();
+    if (tools::StopRequested()) std::fprintf(demo::Narrative(), "\nInterrupted: the rest of the show is left out.\n");
+    // The hosts changed the period and routed input 1: what was found goes back.
+    MixerState left{};
+    place.run("Pellorp3Pan", [&] { ok = demo::WriteMixerState(found) && demo::ReadMixerState(&left); });
+    std::fprintf(demo::Narrative(), "\nThe panel sets the settings back as found: %s\n", ok ? "succeeded" : "failed");
+    const bool set_back = ok && std::memcmp(&left, &found, sizeof found) == 0;
+    figures["settingsSetBack"] = set_back;
+    return steps && set_back;
+}
+
 int RunDemo(const SystemOptions& options, const std::string& play_file, const std::string& record_file, bool json) {
     tools::MachineFolderLock lock;
     std::string error;
@@ -254,30 +290,15 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     PrintTree();
     PrintDescriptors(pc);
     const std::string stored = PrintSettings(pdo, "as found");
-    MixerState found{};
-    if (!demo::ReadMixerState(&found)) {
-        std::fprintf(stderr, "pellor-demo: the panel cannot read the core's settings\n");
-        return 1;
-    }
-    // Ctrl-C ends the show at the next step; the settings are still set back and the device
-    // unplugged.
-    demo::TalkAsThePanel();
     nlohmann::json figures = {{"seed", options.seed}, {"realtime", options.realtime}, {"folder", options.folder}};
-    if (!tools::StopRequested()) figures["asioLoopHost"] = LoopThroughAsio(pc);
-    if (!tools::StopRequested())
-        for (const demo::AsioHostFigures& f : RunAsioHost(pc.machine())) {
-            const double ms = 1000.0 / f.rateHz;
-            figures["asioHost"].push_back({{"period", f.period}, {"reported", {{"frames", f.reportedFrames}, {"ms", f.reportedFrames * ms}}},
-                                           {"measured", {{"frames", f.measuredFrames}, {"ms", static_cast<double>(f.measuredFrames) * ms}}},
-                                           {"loop", {{"periods", f.loopPeriods}, {"rampSamples", f.loopRampSamples}, {"breaks", f.loopBreaks}}}});
-        }
+    const auto place = demo::OnBootedMachine(pc.machine());
     nlohmann::json recording;
-    const bool recorded = tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file, &recording);
+    const bool shown = ProgramsShow(*place, figures, [&] {
+        figures["asioLoopHost"] = LoopThroughAsio(pc);
+        return tools::StopRequested() || PlayAndRecordThroughEndpoints(pc, play_file, record_file, &recording);
+    });
     figures["recording"] = recording;
     const bool interrupted = tools::StopRequested();
-    if (interrupted) std::fprintf(demo::Narrative(), "\nInterrupted: the rest of the show is left out.\n");
-    // The hosts above routed input 1 and changed the period: what was found goes back.
-    std::fprintf(demo::Narrative(), "\nThe panel sets the settings back as found: %s\n", demo::WriteMixerState(found) ? "succeeded" : "failed");
     const std::string left = PrintSettings(pdo, "as left");
     const bool unchanged = left == stored;
     std::fprintf(demo::Narrative(), "  %s\n", unchanged ? "unchanged" : "CHANGED by the demo");
@@ -291,7 +312,27 @@ int RunDemo(const SystemOptions& options, const std::string& play_file, const st
     figures["interrupted"] = interrupted;
     if (json) std::printf("%s\n", figures.dump(2).c_str());
     if (interrupted) return 130;  // as a shell reports a program ended by Ctrl-C
-    return recorded && unchanged ? 0 : 1;
+    return shown && unchanged ? 0 : 1;
+}
+
+// The show on a running machine: only its programs' part. The machine's log, device tree,
+// descriptors and stored settings, the ASIO-style loop host and the endpoints are the machine's
+// own and left out; what the ASIO host asks of the device is asked of the machine.
+int RunAttached(const std::string& socket, bool json) {
+    std::string error;
+    const auto place = demo::AttachToMachine(socket, &error);
+    if (!place) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return 1;
+    }
+    std::fprintf(demo::Narrative(), "Attached to the machine at %s as the process \"pellor-demo\"\n", socket.c_str());
+    nlohmann::json figures = {{"attached", socket}};
+    const bool shown = ProgramsShow(*place, figures, [] { return true; });
+    const bool interrupted = tools::StopRequested();
+    figures["interrupted"] = interrupted;
+    if (json) std::printf("%s\n", figures.dump(2).c_str());
+    if (interrupted) return 130;
+    return shown ? 0 : 1;
 }
 
 // Checks what the run will need before the machine boots: a WAV file libsndfile reads, and a
@@ -316,6 +357,28 @@ bool CheckFiles(const std::string& play_file, const std::string& record_file, st
     return true;
 }
 
+// The folder and files a booted machine's run needs, made or checked before it boots; false
+// (the reason told) when one is wrong.
+bool CheckMachineRun(const SystemOptions& options, const std::string& play_file, std::string* record_file) {
+    if (options.folder.empty()) {
+        std::fprintf(stderr, "pellor-demo: --folder must name a folder\n");
+        return false;
+    }
+    if (record_file->empty()) *record_file = options.folder + "/recording.wav";
+    std::error_code failure;
+    std::filesystem::create_directories(options.folder, failure);
+    if (failure) {
+        std::fprintf(stderr, "pellor-demo: cannot make the machine folder %s: %s\n", options.folder.c_str(), failure.message().c_str());
+        return false;
+    }
+    std::string error;
+    if (!CheckFiles(play_file, *record_file, &error)) {
+        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -323,37 +386,34 @@ int main(int argc, char** argv) {
     CLI::App app{"Boots the simulated machine, plugs the Pellor p3 in and shows the core driver at work."};
     SystemOptions options;
     options.folder = tools::DefaultMachineFolder("pellor-demo");
-    app.add_option("--seed", options.seed, "seed of the simulated machine's choices (replays a run)");
-    app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time");
+    std::string attach;
+    CLI::Option* attached = app.add_flag("--attach{" + tools::DefaultServiceSocket() + "}", attach,
+                                         "show the programs' part on the running machine serving SOCKET (--attach=SOCKET; default " +
+                                             tools::DefaultServiceSocket() + ") instead of booting one");
+    app.add_option("--seed", options.seed, "seed of the simulated machine's choices (replays a run)")->excludes(attached);
+    app.add_flag("--realtime", options.realtime, "run on the real monotonic clock instead of simulated time")->excludes(attached);
     app.add_option("--folder", options.folder, "the machine's folder, where its registry survives between runs (default " +
-                                                   options.folder + "; one running machine at a time)");
+                                                   options.folder + "; one running machine at a time)")
+        ->excludes(attached);
     std::string play_file;
     std::string record_file;
-    app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")->check(CLI::ExistingFile);
+    app.add_option("--play", play_file, "a WAV file to play through \"Speakers 1\" (default: a 1 kHz tone)")
+        ->check(CLI::ExistingFile)
+        ->excludes(attached);
     bool json = false;
     app.add_flag("--json", json, "print the figures as JSON on standard output; the show goes to standard error");
-    app.add_option("--record", record_file, "where to write what \"Line In 1\" records (default: recording.wav in the folder)");
+    app.add_option("--record", record_file, "where to write what \"Line In 1\" records (default: recording.wav in the folder)")
+        ->excludes(attached);
+    app.footer("With --attach the demo is a process of the running machine and shows the programs' part: the panel's talk to the "
+               "core, the ASIO host (the machine is asked for the cable and the ramp, and says when it cannot) and the settings set "
+               "back. The driver log, the device tree, the descriptors, the stored settings, the ASIO-style loop host and the "
+               "endpoints' playing and recording are the machine's own and left out.");
     CLI11_PARSE(app, argc, argv);
-    if (options.folder.empty()) {
-        std::fprintf(stderr, "pellor-demo: --folder must name a folder\n");
-        return 2;
-    }
-    if (record_file.empty()) record_file = options.folder + "/recording.wav";
-    std::error_code failure;
-    std::filesystem::create_directories(options.folder, failure);
-    if (failure) {
-        std::fprintf(stderr, "pellor-demo: cannot make the machine folder %s: %s\n", options.folder.c_str(), failure.message().c_str());
-        return 2;
-    }
-    std::string error;
-    if (!CheckFiles(play_file, record_file, &error)) {
-        std::fprintf(stderr, "pellor-demo: %s\n", error.c_str());
-        return 2;
-    }
+    if (!*attached && !CheckMachineRun(options, play_file, &record_file)) return 2;
     tools::CatchStopSignals();
     if (json) demo::TellOnStandardError();
     try {
-        return RunDemo(options, play_file, record_file, json);
+        return *attached ? RunAttached(attach, json) : RunDemo(options, play_file, record_file, json);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pellor-demo: %s\n", e.what());
         return 1;

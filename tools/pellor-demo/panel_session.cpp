@@ -8,7 +8,6 @@
 
 #include "devaccess/core_device_set.h"
 #include "devaccess/message_call.h"
-#include "platform/win32/machine_process.h"
 #include "shared/control_message.h"
 #include "shared/core_codes.h"
 
@@ -47,8 +46,6 @@ void ReportRefused(const char* what, BOOL ok) {
 }  // namespace
 
 void TalkAsThePanel() {
-    win32::UserProcess panel("Pellorp3Pan");
-    win32::UserProcess::Scope in_panel(panel);
     CoreDeviceSet devices;
     std::fprintf(demo::Narrative(), "\nThe panel opens %d core device(s)\n", devices.openAll());
     if (devices.deviceCount() == 0) return;
@@ -90,8 +87,6 @@ void TalkAsThePanel() {
 }
 
 bool ReadMixerState(MixerState* state) {
-    win32::UserProcess panel("Pellorp3Pan");
-    win32::UserProcess::Scope in_panel(panel);
     CoreDeviceSet devices;
     if (devices.openAll() == 0) return false;
     devices.select(0);
@@ -101,8 +96,6 @@ bool ReadMixerState(MixerState* state) {
 }
 
 bool WriteMixerState(const MixerState& state) {
-    win32::UserProcess panel("Pellorp3Pan");
-    win32::UserProcess::Scope in_panel(panel);
     CoreDeviceSet devices;
     if (devices.openAll() == 0) return false;
     devices.select(0);

@@ -1,5 +1,6 @@
 // The panel's first steps as a program of the machine, through the Win32 calls and the device
-// access library only. Kept apart from the demo's machine-side code, which sees kernel headers.
+// access library only, in the calling thread's process. Kept apart from the demo's machine-side
+// code, which sees kernel headers.
 #pragma once
 
 #include "shared/mixer_state.h"
@@ -10,8 +11,8 @@ namespace demo {
 // and shows how bad requests are refused.
 void TalkAsThePanel();
 
-// The core's settings record as the panel reads and writes it (in a process of the panel's
-// name); false when the core cannot be reached or refuses.
+// The core's settings record as the panel reads and writes it; false when the core cannot be
+// reached or refuses.
 bool ReadMixerState(pellor::MixerState* state);
 bool WriteMixerState(const pellor::MixerState& state);
 

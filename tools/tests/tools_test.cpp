@@ -116,6 +116,10 @@ TEST_F(ToolsTest, BadArgumentsExitNonZeroWithTheReason) {
         {ASIO_HOST, {"play", text}, "cannot open"},
         {ASIO_HOST, {"play", empty}, "cannot open"},
         {ASIO_HOST, {"latency", "--plot", "/no/such/folder/plot.svg"}, "cannot write /no/such/folder/plot.svg"},
+        {ASIO_HOST, {"loop", "--attach", "--seed", "3"}, "--attach excludes --seed"},
+        {ASIO_HOST, {"run", "--realtime", "--attach=/no/such/machine.sock"}, "--attach excludes --realtime"},
+        {PELLOR_DEMO, {"--attach", "--play", text}, "excludes"},
+        {PELLOR_DEMO, {"--folder", demo_folder, "--attach"}, "--attach excludes --folder"},
         {PELLOR_REALTIME, {"--seconds", "0"}, "--seconds: Value 0 not in range 1 to 86400"},
         {PELLOR_REALTIME, {"--seconds", "100000"}, "not in range"},
         {PELLOR_REALTIME, {"--fast"}, "--fast"},
@@ -124,6 +128,8 @@ TEST_F(ToolsTest, BadArgumentsExitNonZeroWithTheReason) {
         {PANEL_LAUNCHER, {"--at", "soon", "plug"}, "--at soon: SECONDS must be a number"},
         {PANEL_LAUNCHER, {"--at", "1", "dance"}, "dance is not an action; actions are plug, unplug"},
         {PANEL_LAUNCHER, {"--machine-folder", blocker + "/machine", "/init"}, "cannot make the machine folder"},
+        {PANEL_LAUNCHER, {"--attach", "--no-device"}, "--attach runs on the running machine: --no-device and --machine-folder are its own"},
+        {PANEL_LAUNCHER, {"--attach="}, "--attach= needs the machine's socket"},
 #endif
     };
     for (const Case& c : cases) {

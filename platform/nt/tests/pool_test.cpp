@@ -1,4 +1,5 @@
 #include "platform/nt/io.h"
+#include "platform/nt/mdl.h"
 #include "platform/nt/pool.h"
 #include "platform/nt/tests/nt_test_support.h"
 
@@ -13,6 +14,13 @@ NTSTATUS LeakyEntry(DRIVER_OBJECT*, UNICODE_STRING*) {
     return STATUS_SUCCESS;
 }
 
+MDL* g_leakedPages = nullptr;
+NTSTATUS PageLeakingEntry(DRIVER_OBJECT*, UNICODE_STRING*) {
+    PHYSICAL_ADDRESS any{};
+    g_leakedPages = MmAllocatePagesForMdlEx(any, any, any, 5000, MmCached, 0);
+    return STATUS_SUCCESS;
+}
+
 TEST_F(PoolTest, UnloadingADriverThatStillHoldsPoolNamesTheTag) {
     DRIVER_OBJECT* driver = nt::LoadDriver("leaky", LeakyEntry);
     ASSERT_NE(driver, nullptr);
@@ -22,6 +30,19 @@ TEST_F(PoolTest, UnloadingADriverThatStillHoldsPoolNamesTheTag) {
     ASSERT_EQ(violations.size(), 1u);
     EXPECT_NE(violations[0].find("leaky unloads holding pool: Leak(100 bytes)"), std::string::npos) << violations[0];
     ExFreePool(held[0].address);
+}
+
+// Pages of MmAllocatePagesForMdlEx are a memory file of their own, and still the driver's pool.
+TEST_F(PoolTest, PagesADriverLeaksAreNamedAtItsUnload) {
+    DRIVER_OBJECT* driver = nt::LoadDriver("pages", PageLeakingEntry);
+    ASSERT_NE(g_leakedPages, nullptr);
+    nt::UnloadDriver(driver);
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_NE(violations[0].find("pages unloads holding pool:"), std::string::npos) << violations[0];
+    EXPECT_NE(violations[0].find("Pags(8192 bytes)"), std::string::npos) << violations[0];
+    MmFreePagesFromMdl(g_leakedPages);
+    ExFreePool(g_leakedPages);
+    EXPECT_EQ(violations.size(), 1u);
 }
 
 TEST_F(PoolTest, MisuseIsReported) {
