@@ -4,6 +4,8 @@
 // callback style.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "devaccess/core_device_set.h"
 #include "tests/asio-host/measurements.h"
 #include "tests/asio_host_fixture.h"
@@ -70,17 +72,29 @@ TEST_F(AsioRateChange, SetSampleRateIsFlaggedInExactlyOneTimeRecord) {
 }
 
 // The host's own ramp comes back through the device's loopback (recording channels 3/4, taken
-// before the output levels) unbroken while the panel changes an output level. Disabled: the
-// core's mixer-state write drops 13 frames of the host's input 3 (silence in their place).
-using AsioLoopbackLevels = asio_test::AsioHostTest;
+// before the output levels and mute) unbroken while the panel changes the mixer state in its
+// own process: levels and mute are gains on the analogue outputs, and the other fields change
+// no sample of the host's input 3 (a route the host does not read, the meters, the stored loop
+// switch). Each change is a control request or none in the middle of a bus frame, which the
+// device must take between two microframes of the running streams.
+struct MixerChange {
+    const char* name;
+    void (*change)(pellor::MixerState& state);
+};
 
-TEST_F(AsioLoopbackLevels, DISABLED_ALevelChangeLeavesTheLoopbackUnbroken) {
+void PrintTo(const MixerChange& change, std::ostream* out) { *out << change.name; }
+
+class AsioLoopbackLevels : public asio_test::AsioHostTest, public ::testing::WithParamInterface<MixerChange> {};
+
+TEST_P(AsioLoopbackLevels, TheChangeLeavesTheLoopbackUnbroken) {
     ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 8));
     asio_tool::HostOptions options;
     options.bufferFrames = 1024;
     auto host = OpenHost(asio_tool::loopbackChannels(options));
     std::string error;
     int steps = 0;
+    pellor::MixerState wanted{};
+    pellor::MixerState applied{};
     const asio_tool::LoopCheck check = asio_tool::loopbackRamp(machine(), *host, 100, 2000, &error, [&](int64_t) {
         if (++steps != 4) return true;
         win32::UserProcess panel("Pellorp3Pan");
@@ -88,16 +102,46 @@ TEST_F(AsioLoopbackLevels, DISABLED_ALevelChangeLeavesTheLoopbackUnbroken) {
         pellor::CoreDeviceSet devices;
         EXPECT_EQ(devices.openAll(), 1);
         devices.select(0);
-        pellor::MixerState state{};
-        EXPECT_TRUE(devices.getMixerState(&state));
-        state.outputAttenuation[0] = 6;
-        EXPECT_TRUE(devices.setMixerState(state));
+        EXPECT_TRUE(devices.getMixerState(&wanted));
+        GetParam().change(wanted);
+        EXPECT_TRUE(devices.setMixerState(wanted));
+        EXPECT_TRUE(devices.getMixerState(&applied));
         devices.closeAll();
         return true;
     });
     EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(std::memcmp(&applied, &wanted, sizeof wanted), 0) << "the core runs the new state";
     EXPECT_EQ(check.hostBreaks, 0u) << check.firstError;
     EXPECT_GT(check.hostChecked, 48000u);
+    asio_tool::XrunCounts xruns;
+    ASSERT_TRUE(machine().xruns(&xruns, &error)) << error;
+    EXPECT_EQ(xruns.dacUnderruns, 0u);
+    EXPECT_EQ(xruns.adcOverruns, 0u);
 }
+
+const MixerChange kMixerChanges[] = {
+    {"OneOutputLevel", [](pellor::MixerState& s) { s.outputAttenuation[0] = 6; }},
+    {"EveryOutputLevel", [](pellor::MixerState& s) {
+         for (uint32_t& db : s.outputAttenuation) db = 45;
+     }},
+    {"Mute", [](pellor::MixerState& s) { s.outputMute[0] = 1; }},
+    {"LevelOfAMutedOutput", [](pellor::MixerState& s) {
+         s.outputMute[1] = 1;
+         s.outputAttenuation[1] = 20;
+     }},
+    {"MetersOff", [](pellor::MixerState& s) { s.metersEnabled = 0; }},
+    {"InputLoopSwitch", [](pellor::MixerState& s) { s.inputLoop = s.inputLoop != 0 ? 0 : 1; }},
+    // The endpoint's playback 1 onto the ASIO host's capture channel 1, which it does not read.
+    {"RouteToAnotherChannel", [](pellor::MixerState& s) {
+         pellor::RouteEntry& source = s.routes[pellor::CLIENT_ENDPOINT][0];
+         source.playbackRouted = 1;
+         source.targetClient = pellor::CLIENT_ASIO;
+         source.targetChannel = 0;
+         s.routes[pellor::CLIENT_ASIO][0].captureRouted = 1;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, AsioLoopbackLevels, ::testing::ValuesIn(kMixerChanges),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
