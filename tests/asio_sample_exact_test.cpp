@@ -4,6 +4,7 @@
 // callback style.
 #include <gtest/gtest.h>
 
+#include "devaccess/core_device_set.h"
 #include "tests/asio-host/measurements.h"
 #include "tests/asio_host_fixture.h"
 
@@ -66,6 +67,37 @@ TEST_F(AsioRateChange, SetSampleRateIsFlaggedInExactlyOneTimeRecord) {
     ASSERT_EQ(host->driver()->setSampleRate(96000), ASE_OK);
     machine().runFor(50);
     EXPECT_EQ(host->events().rateChanges.load(), 1u) << "the rate in force changes nothing";
+}
+
+// The host's own ramp comes back through the device's loopback (recording channels 3/4, taken
+// before the output levels) unbroken while the panel changes an output level. Disabled: the
+// core's mixer-state write drops 13 frames of the host's input 3 (silence in their place).
+using AsioLoopbackLevels = asio_test::AsioHostTest;
+
+TEST_F(AsioLoopbackLevels, DISABLED_ALevelChangeLeavesTheLoopbackUnbroken) {
+    ASSERT_TRUE(asio_tool::setCoreSchedule(48000, 8));
+    asio_tool::HostOptions options;
+    options.bufferFrames = 1024;
+    auto host = OpenHost(asio_tool::loopbackChannels(options));
+    std::string error;
+    int steps = 0;
+    const asio_tool::LoopCheck check = asio_tool::loopbackRamp(machine(), *host, 100, 2000, &error, [&](int64_t) {
+        if (++steps != 4) return true;
+        win32::UserProcess panel("Pellorp3Pan");
+        win32::UserProcess::Scope in_panel(panel);
+        pellor::CoreDeviceSet devices;
+        EXPECT_EQ(devices.openAll(), 1);
+        devices.select(0);
+        pellor::MixerState state{};
+        EXPECT_TRUE(devices.getMixerState(&state));
+        state.outputAttenuation[0] = 6;
+        EXPECT_TRUE(devices.setMixerState(state));
+        devices.closeAll();
+        return true;
+    });
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(check.hostBreaks, 0u) << check.firstError;
+    EXPECT_GT(check.hostChecked, 48000u);
 }
 
 }  // namespace

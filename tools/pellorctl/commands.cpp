@@ -170,7 +170,7 @@ Outcome Command::list() {
     for (int i = 0; i < device.count(); ++i) {
         device.select(i);
         pellor::MixerState state{};
-        if (!device.readState(&state)) return Failed("device " + std::to_string(i) + " did not give its settings: " + ErrorText(GetLastError()));
+        if (!device.readState(&state)) return Failed("device " + std::to_string(device.number(i)) + " did not give its settings: " + ErrorText(GetLastError()));
         // The streaming query reaches the first listed device only.
         const std::string stateName = i == 0 ? (streaming != 0 ? "streaming" : "idle") : "started";
         devices.push_back({{"device", device.number(i)},
