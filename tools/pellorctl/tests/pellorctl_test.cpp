@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "panel/link/device_link.h"
 #include "panel/testing/panel_machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
@@ -301,7 +302,12 @@ TEST_F(Pellorctl, RoutingIsWrittenAsTheEditorWritesItAndSurvivesAPresetFile) {
     EXPECT_EQ(record.mirrorPair3, 1u);
     EXPECT_EQ(record.sampleRate, 0u);  // only the routing fields are filled
 
-    EXPECT_EQ(run({"routing", "set", "PhysicIn1=none", "WDMout3=none"}).out.find("no connections"), 0u);
+    const Ran cleared = run({"routing", "set", "PhysicIn1=none", "WDMout3=none"});
+    EXPECT_EQ(cleared.out.find("no connections\nmuteWDM      off"), 0u) << cleared.out;
+    EXPECT_EQ(cleared.err, "");
+    const Ran muteAlone = run({"routing", "set", "muteASIO=on"});
+    EXPECT_EQ(muteAlone.status, 0);
+    EXPECT_EQ(muteAlone.err, "pellorctl: muteASIO stays off: it is kept only while an ASIOout source is connected\n");
     EXPECT_EQ(run({"routing", "reset"}).out, "no connections\nmuteWDM      off\nmuteASIO     off\nmixVirtual12 off\nmixVirtual34 off\n");
     const Ran loaded = run({"routing", "load", file.string()});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
@@ -406,6 +412,31 @@ TEST(PellorctlDevices, EachNumberAddressesItsOwnDevice) {
     if (::testing::Test::HasFailure()) std::printf("replay with PELLOR_SEED=%llu\n", static_cast<unsigned long long>(seed));
     system.unplug(1);
     system.unplug(0);
+}
+
+// The core maps its status block for one panel program at a time: while the panel holds it,
+// meters are refused with the reason and status names them unavailable, then both work again.
+TEST_F(Pellorctl, WhileThePanelHoldsTheStatusBlockTheMetersAreRefusedWithTheReason) {
+    win32::UserProcess panelProcess("Pellorp3Pan");
+    pellor::panel::PanelDeviceLink panel;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.startDeviceLink([](void*, pellor::CoreDeviceSet*, int) {}, nullptr);
+        ASSERT_TRUE(panel.statusAttached());
+    }
+    const Ran refused = run({"meters"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("access denied (error 5); it keeps one for the panel, and another program holds it"), std::string::npos)
+        << refused.err;
+    const Ran status = run({"status", "--json"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_TRUE(status.document()["meters"].is_null());
+    EXPECT_EQ(status.document()["unavailable"].size(), 1u) << status.out;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.stopDeviceLink();
+    }
+    EXPECT_EQ(run({"meters"}).status, 0);
 }
 
 // ---- machine requests ----
