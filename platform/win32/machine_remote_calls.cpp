@@ -3,9 +3,6 @@
 // machine's copies of the program's: input travels with the request, output with the reply.
 // An Answer returns false only for a request that is not well formed (a count or size out of
 // bounds); the program's process is then ended.
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/win32/machine_remote_views.h"
@@ -194,12 +195,14 @@ void ServiceHost::Impl::attach(int socket, pid_t pid, const Frame& hello) {
     if (request.version != kProtocolVersion)
         return refuse("the program speaks version " + std::to_string(request.version) + " of the machine's protocol; this machine speaks " +
                       std::to_string(kProtocolVersion));
-    Account account{request.sid, request.network};
+    Account account{request.sid, request.network, request.lowIntegrity};
     if (!LesserAccount(account))
         return refuse("a program may run as the interactive user or another ordinary user, not as " +
                       (IsSidText(request.sid) ? request.sid : std::string("that account")));
-    if (request.name.empty() || request.name.size() > kNameBytesMax || request.name.find('\0') != std::string::npos)
-        return refuse("a process needs a name of 1 to 256 characters");
+    // The name goes into the machine's logs and lists: no control characters.
+    if (request.name.empty() || request.name.size() > kNameBytesMax ||
+        std::any_of(request.name.begin(), request.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return refuse("a process needs a name of 1 to 256 bytes without control characters");
 
     auto process = std::make_shared<RemoteProcess>();
     process->host = this;

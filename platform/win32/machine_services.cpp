@@ -2,9 +2,11 @@
 
 #include "platform/win32/machine_services_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <deque>
+#include <iterator>
 #include <map>
 
 #include "platform/machine/scheduler.h"
@@ -128,6 +130,27 @@ void MachineServices::endCurrentThread(uint32_t exit_code) {
     if (object != nullptr) ObDereferenceObject(object);  // the record's reference
 }
 
+void MachineServices::State::spawnForProgram(std::string name, std::function<void()> body) {
+    auto& s = Sched();
+    if (!s.simulated()) {
+        std::vector<Spawned> returned;
+        {
+            std::lock_guard lock(s.dispatcherLock());
+            auto done = std::stable_partition(spawned.begin(), spawned.end(), [](const Spawned& t) { return !t.done->load(); });
+            std::move(done, spawned.end(), std::back_inserter(returned));
+            spawned.erase(done, spawned.end());
+        }
+        for (auto& thread : returned) s.join(thread.thread);
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    machine::ThreadHandle thread = s.spawn(std::move(name), [done, body = std::move(body)] {
+        body();
+        done->store(true);
+    });
+    std::lock_guard lock(s.dispatcherLock());
+    spawned.push_back({thread, done});
+}
+
 void MachineServices::State::queueApcTo(MachineThread* thread, std::function<void()> routine) {
     auto& s = Sched();
     std::lock_guard lock(s.dispatcherLock());
@@ -140,12 +163,12 @@ void MachineServices::State::queueApcTo(MachineThread* thread, std::function<voi
 MachineServices::MachineServices() : state_(std::make_unique<State>()) {}
 
 MachineServices::~MachineServices() {
-    std::vector<machine::ThreadHandle> spawned;
+    std::vector<State::Spawned> spawned;
     {
         std::lock_guard lock(Sched().dispatcherLock());
         spawned.swap(state_->spawned);
     }
-    for (auto& thread : spawned) Sched().join(thread);
+    for (auto& thread : spawned) Sched().join(thread.thread);
     std::map<MachineThread*, State::ThreadRecord> threads;
     {
         std::lock_guard lock(Sched().dispatcherLock());
@@ -298,8 +321,7 @@ sys::Status MachineServices::createThread(std::string name, std::function<uint32
     if (id != nullptr) *id = object->id;
     *thread = FromHandle(handle);
     State* state = state_.get();
-    auto& s = Sched();
-    machine::ThreadHandle spawned = s.spawn(std::move(name), [state, object, process, body = std::move(body)] {
+    state_->spawnForProgram(std::move(name), [state, object, process, body = std::move(body)] {
         {
             std::lock_guard held(Sched().dispatcherLock());
             state->threads[machine::Scheduler::currentThread()].object = object;  // takes the creation reference
@@ -315,8 +337,6 @@ sys::Status MachineServices::createThread(std::string name, std::function<uint32
         }
         ObDereferenceObject(object);  // the record's reference
     });
-    std::lock_guard lock(s.dispatcherLock());
-    state_->spawned.push_back(spawned);
     return STATUS_SUCCESS;
 }
 
@@ -432,9 +452,7 @@ bool MachineServices::shellExecute(const std::string& file, const std::string& p
     DbgPrintEx(kUserComponent, 0, "ShellExecute \"%s\" \"%s\"%s\n", file.c_str(), parameters.c_str(),
                program ? "" : ": no such program");
     if (!program) return false;
-    machine::ThreadHandle thread = Sched().spawn(file, [program, parameters] { program(parameters); });
-    std::lock_guard lock(Sched().dispatcherLock());
-    state_->spawned.push_back(thread);
+    state_->spawnForProgram(file, [program, parameters] { program(parameters); });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -93,7 +94,11 @@ struct MachineServices::State {
 
     // Guarded by the scheduler's dispatcher lock.
     std::map<MachineThread*, ThreadRecord> threads;
-    std::vector<machine::ThreadHandle> spawned;
+    struct Spawned {
+        machine::ThreadHandle thread;
+        std::shared_ptr<std::atomic<bool>> done;  // its body has returned
+    };
+    std::vector<Spawned> spawned;
     std::map<std::string, std::function<void(const std::string&)>> programs;
     std::atomic<uint32_t> nextThreadId{0x100};
     std::atomic<uint32_t> nextMmTaskIndex{1};  // the multimedia class scheduler's
@@ -118,6 +123,10 @@ struct MachineServices::State {
     std::vector<PendingIo*> finished;  // completed above PASSIVE_LEVEL: released by the next caller
 
     ThreadObject* newThreadObject();
+    // Starts a thread for a program (CreateThread, ShellExecute), joined when the services go.
+    // In real time, threads whose bodies have returned are joined first: a machine that runs
+    // for days keeps no trail of its programs' threads.
+    void spawnForProgram(std::string name, std::function<void()> body);
     // With the dispatcher lock held: blocks as Scheduler::block does, but also wakes, and then
     // returns false, when the calling thread is told to end (terminating() says so).
     bool block(std::unique_lock<std::mutex>& held, std::initializer_list<machine::WaitQueue*> queues, machine::TimeNs deadline);

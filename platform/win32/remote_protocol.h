@@ -53,9 +53,10 @@ struct Attach {
         std::string name;
         std::string sid;
         bool network;
+        bool lowIntegrity;
         uint64_t arenaBase;  // the program's view arena
         uint64_t arenaBytes;
-        PELLOR_REMOTE_FIELDS(version, name, sid, network, arenaBase, arenaBytes)
+        PELLOR_REMOTE_FIELDS(version, name, sid, network, lowIntegrity, arenaBase, arenaBytes)
     };
     struct Reply {
         Status status;

@@ -84,8 +84,8 @@ std::unique_ptr<Session> Session::attach(const std::string& socket_path, const A
     }
     timeval limit{kAttachTimeoutS, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    Attach::Request request{kProtocolVersion, options.name, options.account.sid, options.account.network, impl->arena->base(),
-                            impl->arena->bytes()};
+    Attach::Request request{kProtocolVersion,         options.name,          options.account.sid, options.account.network,
+                            options.account.lowIntegrity, impl->arena->base(), impl->arena->bytes()};
     Frame answer;
     Attach::Reply reply{};
     bool answered = SendFrame(socket, Frame{kKindOf<Attach>, 0, Encode(request), -1}) &&

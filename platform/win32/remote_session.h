@@ -20,8 +20,8 @@ namespace win32::remote {
 struct AttachOptions {
     std::string name;  // the process's name on the machine (logs, `pellorctl` lists it)
     Account account;   // who it runs as; default: the interactive user. The machine grants a
-                       // lesser account (network logon, another user) on request, never the
-                       // administrator or the system.
+                       // lesser account (low integrity, network logon, another user) on
+                       // request, never the administrator or the system.
 };
 
 class Session {

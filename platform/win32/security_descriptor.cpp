@@ -64,6 +64,7 @@ bool ParseSddl(const std::string& text, std::vector<AccessEntry>* entries) {
 }
 
 bool AccessAllowed(const std::vector<AccessEntry>& dacl, const Account& account, uint32_t requested) {
+    if (account.lowIntegrity && (requested & kWriteRight) != 0) return false;  // no write up
     uint32_t granted = 0;
     for (const AccessEntry& entry : dacl) {
         if (!Holds(account, entry.sid)) continue;

@@ -4,7 +4,8 @@
 // "(A|D;;rights;;;sid)" with rights GA, GR, GW (or FA, FR, FW) and a SID string or one of the
 // aliases WD (everyone), NU (network logons), IU (interactive logons), SY, BA. Entries are
 // checked in order, as the system does: a deny entry that matches any requested right refuses,
-// and every requested right must be granted by some allow entry before it.
+// and every requested right must be granted by some allow entry before it. Before the DACL, the
+// integrity check: a low-integrity account is refused write access to every object.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ inline constexpr char kInteractiveUserSid[] = "S-1-5-21-1004336348-1177238915-68
 
 struct Account {
     std::string sid = kInteractiveUserSid;
-    bool network = false;  // logged on over the network: a remote client of this machine's pipes
+    bool network = false;       // logged on over the network: a remote client of this machine's pipes
+    bool lowIntegrity = false;  // a sandboxed program: it may write to no object (none carries a
+                                // label, so each is medium, and a low token may not write up)
 };
 
 inline constexpr uint32_t kReadRight = 0x80000000;   // GENERIC_READ

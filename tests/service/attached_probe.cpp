@@ -4,7 +4,7 @@
 // JSON object. Exit status 0 when it ran (the outcome is in the JSON), 1 when it could not
 // attach, 2 on a bad command line.
 //
-//   attached-probe [--account interactive|other|network] COMMAND
+//   attached-probe [--account interactive|low|other|network] COMMAND
 //     status                 the machine's status request, as it replied
 //     meters SECONDS         the panel link's meters: the peak of each USB input and output seen
 //     pipe TEXT              one record on the ASIO driver's command pipe, as the panel sends it
@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 constexpr char kOtherUserSid[] = "S-1-5-21-1004336348-1177238915-682003330-1002";
 
 int Usage(const std::string& why) {
-    std::fprintf(stderr, "attached-probe: %s\nusage: attached-probe [--account interactive|other|network] "
+    std::fprintf(stderr, "attached-probe: %s\nusage: attached-probe [--account interactive|low|other|network] "
                          "status | meters SECONDS | pipe TEXT | level CHANNEL DB | refusals\n",
                  why.c_str());
     return 2;
@@ -52,6 +52,7 @@ bool AccountNamed(const std::string& name, win32::Account* account) {
     if (name == "interactive") *account = {};
     else if (name == "other") *account = {.sid = kOtherUserSid};
     else if (name == "network") *account = {.sid = win32::kInteractiveUserSid, .network = true};
+    else if (name == "low") *account = {.sid = win32::kInteractiveUserSid, .lowIntegrity = true};
     else return false;
     return true;
 }
@@ -103,6 +104,9 @@ json Refusals() {
     result["setSetting"] = {{"devicesOpened", opened}, {"set", set}, {"error", set ? 0 : GetLastError()}};
     devices.closeAll();
 
+    // Before the driver is tried: a driver this program loaded serves the pipe itself.
+    result["pipe"] = {{"written", pellor::panel::sendPipeCommand("sr48000")}};
+
     std::string error;
     asio_host::AsioDriverEntry entry;
     bool initialised = false;
@@ -113,7 +117,6 @@ json Refusals() {
         error = "no ASIO driver is registered";
     }
     result["asioChannels"] = {{"initialised", initialised}, {"error", error}};
-    result["pipe"] = {{"written", pellor::panel::sendPipeCommand("sr48000")}};
     return result;
 }
 
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     win32::remote::AttachOptions options{.name = "attached-probe"};
     if (args.size() >= 2 && args[0] == "--account") {
-        if (!AccountNamed(args[1], &options.account)) return Usage("--account " + args[1] + ": interactive, other or network");
+        if (!AccountNamed(args[1], &options.account)) return Usage("--account " + args[1] + ": interactive, low, other or network");
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) return Usage("a command is needed");

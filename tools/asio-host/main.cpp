@@ -273,8 +273,16 @@ void ChooseLoopChannels(LoopPath path, Common& common) {
     if (path == LoopPath::Loopback) common.host = loopbackChannels(common.host);
 }
 
+// The ramp is checked once the stream's start has come round: 100 ms and four periods, as the
+// machine's loop tests wait (a long period's first buffers are still on their way after 100 ms).
+int64_t SettleMs(const Common& common, const Host& host) {
+    const Capabilities& c = host.session.capabilities();
+    const int64_t period = common.host.bufferFrames != 0 ? common.host.bufferFrames : c.preferredSize;
+    return 100 + 4 * period * 1000 / std::max<int64_t>(static_cast<int64_t>(c.sampleRate), 1);
+}
+
 // Runs the ramp loop with progress on a terminal and Ctrl-C ending it early.
-LoopCheck LoopWithProgress(Host& host, LoopPath path, double seconds, std::string* error) {
+LoopCheck LoopWithProgress(const Common& common, Host& host, LoopPath path, double seconds, std::string* error) {
     tools::Progress progress(seconds);
     XrunCounts ignored;
     std::string why;
@@ -284,8 +292,9 @@ LoopCheck LoopWithProgress(Host& host, LoopPath path, double seconds, std::strin
         return !tools::StopRequested();
     };
     const int64_t run_ms = static_cast<int64_t>(seconds * 1000);
-    return path == LoopPath::Loopback ? loopbackRamp(host.bench(), host.session, 100, run_ms, error, between)
-                                      : loopRamp(host.bench(), host.session, 100, run_ms, error, between);
+    const int64_t settle_ms = SettleMs(common, host);
+    return path == LoopPath::Loopback ? loopbackRamp(host.bench(), host.session, settle_ms, run_ms, error, between)
+                                      : loopRamp(host.bench(), host.session, settle_ms, run_ms, error, between);
 }
 
 int Loop(Common& common, LoopPath path, double seconds) {
@@ -293,7 +302,7 @@ int Loop(Common& common, LoopPath path, double seconds) {
     auto host = OpenHost(common);
     if (!host) return 1;
     std::string error;
-    const LoopCheck check = LoopWithProgress(*host, path, seconds, &error);
+    const LoopCheck check = LoopWithProgress(common, *host, path, seconds, &error);
     if (!error.empty()) Fail(error);
     // Through the loopback the ramp is checked where it comes back, in the host's input.
     const bool loopback = path == LoopPath::Loopback;
@@ -489,7 +498,7 @@ int Run(Common& common, LoopPath path, double seconds) {
     auto host = OpenHost(common);
     if (!host) return 1;
     std::string error;
-    const LoopCheck check = LoopWithProgress(*host, path, seconds, &error);
+    const LoopCheck check = LoopWithProgress(common, *host, path, seconds, &error);
     if (!error.empty()) Fail(error);
     XrunCounts counts;
     std::string xrun_error;
@@ -532,7 +541,7 @@ int main(int argc, char** argv) {
     loop->add_option("--seconds", seconds, "how long to loop (0.01..86400, default 1)")->check(seconds_range);
     const char* loopback_help =
         "loop the host's own ramp from outputs 1 and 3 back to input 3 through the device's loopback instead, checked in the "
-        "host's input (asks nothing of the device; always so with --attach)";
+        "host's input (asks nothing of the device, so it runs on a machine that keeps its device to itself)";
     loop->add_flag("--loopback", loopback, loopback_help);
     CLI::App* record = app.add_subcommand("record", "record the inputs (a 440 Hz and a 1 kHz tone on inputs 1 and 2) to a WAV file");
     AddCommon(record, common);
@@ -553,9 +562,10 @@ int main(int argc, char** argv) {
     run->add_option("--seconds", seconds, "how long to run (0.01..86400, default 1)")->check(seconds_range);
     run->add_flag("--loopback", loopback, loopback_help);
     app.footer("With --attach the driver runs in this program, a process of the running machine, and its registration is the "
-               "machine's. The device is the machine's too: loop and run take the loopback path, and what the other commands ask "
-               "of the device (the tones of record, the output watch of play, the cable of latency, the xrun counts) is a request "
-               "the machine may refuse; the command then says it is not available when attached.");
+               "machine's. The device is the machine's too: what a command asks of it (input 1's ramp and the output watch of "
+               "loop and run, the tones of record, the output watch of play, the cable of latency, the xrun counts) is a request "
+               "to the machine; one that refuses gets \"not available when attached\", and loop --loopback and run --loopback "
+               "then still run.");
     const auto commands = app.get_subcommands([](CLI::App*) { return true; });
     if (argc > 1 && argv[1][0] != '-' &&
         std::none_of(commands.begin(), commands.end(), [&](const CLI::App* c) { return c->check_name(argv[1]); })) {
@@ -568,8 +578,7 @@ int main(int argc, char** argv) {
     try {
         if (*list) return List(common);
         if (*caps) return Caps(common);
-        // Attached, the device's jacks are the machine's: the ramp goes round through the loopback.
-        const LoopPath path = loopback || !common.attach.empty() ? LoopPath::Loopback : LoopPath::Jacks;
+        const LoopPath path = loopback ? LoopPath::Loopback : LoopPath::Jacks;
         if (*loop) return Loop(common, path, seconds);
         if (*record) return Record(common, record_options, seconds);
         if (*play) return Play(common, file);

@@ -10,10 +10,7 @@ namespace demo {
 
 namespace {
 
-// The ramp goes from device input 1 through the host to output jack 1, or (`loopback`, on a
-// machine whose device is not the demo's) the host's own ramp comes back through the device's
-// loopback.
-std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench, bool loopback) {
+std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench) {
     std::vector<AsioHostFigures> figures;
     asio_host::AsioDriverEntry entry;
     if (!asio_tool::findDriver("", &entry)) {
@@ -42,21 +39,20 @@ std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench, bool l
                             period, trip.reportedInput, trip.reportedOutput, trip.reportedInput + trip.reportedOutput,
                             (trip.reportedInput + trip.reportedOutput) * ms, static_cast<long long>(trip.measured), static_cast<double>(trip.measured) * ms);
         }
-        asio_tool::HostSession host(loopback ? asio_tool::loopbackChannels(options) : options);
+        error.clear();  // the round trip's, told above
+        asio_tool::HostSession host(options);
         if (!host.open(entry, &error) || !host.init(&error)) continue;
-        const asio_tool::LoopCheck loop = loopback ? asio_tool::loopbackRamp(bench, host, 100, 500, &error)
-                                                   : asio_tool::loopRamp(bench, host, 100, 500, &error);
+        const asio_tool::LoopCheck loop = asio_tool::loopRamp(bench, host, 100, 500, &error);
         if (!error.empty()) {
             std::fprintf(demo::Narrative(), "  period %d: no loop: %s\n", period, error.c_str());
             continue;
         }
         figures.back().loopPeriods = loop.periods;
-        figures.back().loopRampSamples = loopback ? loop.hostChecked : loop.checked;
-        figures.back().loopBreaks = loopback ? loop.hostBreaks : loop.breaks;
-        std::fprintf(demo::Narrative(), "  period %d: %s for 0.5 s: %llu periods, %llu ramp samples %s, %llu breaks\n", period,
-                    loopback ? "looped its ramp from outputs 1 and 3 back to input 3 through the device's loopback" : "looped input 1 to output 1",
-                    static_cast<unsigned long long>(loop.periods), static_cast<unsigned long long>(figures.back().loopRampSamples),
-                    loopback ? "back in the host" : "at the output", static_cast<unsigned long long>(figures.back().loopBreaks));
+        figures.back().loopRampSamples = loop.checked;
+        figures.back().loopBreaks = loop.breaks;
+        std::fprintf(demo::Narrative(), "  period %d: looped input 1 to output 1 for 0.5 s: %llu periods, %llu ramp samples at the output, %llu breaks\n",
+                    period, static_cast<unsigned long long>(loop.periods), static_cast<unsigned long long>(loop.checked),
+                    static_cast<unsigned long long>(loop.breaks));
     }
     return figures;
 }
@@ -65,7 +61,7 @@ std::vector<AsioHostFigures> HostTheDriver(asio_tool::DeviceBench& bench, bool l
 
 std::vector<AsioHostFigures> RunAsioHost(ProgramPlace& place) {
     std::vector<AsioHostFigures> figures;
-    place.run("asio host", [&] { figures = HostTheDriver(place.bench(), place.attached()); });
+    place.run("asio host", [&] { figures = HostTheDriver(place.bench()); });
     return figures;
 }
 

@@ -18,7 +18,7 @@ struct AsioHostFigures {
     int64_t measuredFrames = -1;       // round trip through a cable; -1: none measured
     double rateHz = 0;
     uint64_t loopPeriods = 0;
-    uint64_t loopRampSamples = 0;      // checked at the output (through the loopback: in the host)
+    uint64_t loopRampSamples = 0;      // checked at the output
     uint64_t loopBreaks = 0;
 };
 

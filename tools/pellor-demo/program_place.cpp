@@ -18,7 +18,6 @@ public:
         work();
     }
     asio_tool::DeviceBench& bench() override { return machine_; }
-    bool attached() const override { return false; }
 
 private:
     asio_tool::AsioMachine machine_;
@@ -33,7 +32,6 @@ public:
           }) {}
     void run(const char*, const std::function<void()>& work) override { work(); }
     asio_tool::DeviceBench& bench() override { return bench_; }
-    bool attached() const override { return true; }
 
 private:
     std::unique_ptr<win32::remote::Session> session_;

@@ -21,7 +21,6 @@ public:
     // Runs `work` on the calling thread as the program `process_name`.
     virtual void run(const char* process_name, const std::function<void()>& work) = 0;
     virtual asio_tool::DeviceBench& bench() = 0;
-    virtual bool attached() const = 0;
 };
 
 // The machine the demo booted, with the ASIO driver registered on it.

@@ -2,6 +2,8 @@
 // text report or one JSON document (JSON lines while watching).
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -170,7 +172,7 @@ Outcome Command::list() {
     for (int i = 0; i < device.count(); ++i) {
         device.select(i);
         pellor::MixerState state{};
-        if (!device.readState(&state)) return Failed("device " + std::to_string(i) + " did not give its settings: " + ErrorText(GetLastError()));
+        if (!device.readState(&state)) return Failed("device " + std::to_string(device.number(i)) + " did not give its settings: " + ErrorText(GetLastError()));
         // The streaming query reaches the first listed device only.
         const std::string stateName = i == 0 ? (streaming != 0 ? "streaming" : "idle") : "started";
         devices.push_back({{"device", device.number(i)},
@@ -504,6 +506,21 @@ Outcome Command::routing() {
         Routing routing = RoutingOfState(state);
         for (size_t i = 1; i < given; ++i) ApplyRoutingChange(routing, in.operands[i], &error);
         device.link().writeRouting(StateOfRouting(routing));
+        // The table holds a mute toggle only in its client's connections: one asked for without
+        // them is said to stay off.
+        const Routing kept = RoutingOfState(StateOfRouting(routing));
+        const auto asked = [&](const std::string& toggle) {
+            for (size_t i = 1; i < given; ++i) {
+                std::string change = in.operands[i];
+                std::transform(change.begin(), change.end(), change.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                if (change.rfind(toggle + "=", 0) == 0) return true;
+            }
+            return false;
+        };
+        if (asked("mutewdm") && routing.muteWdm && !kept.muteWdm)
+            env.err << "pellorctl: muteWDM stays off: it is kept only while a WDMout source is connected\n";
+        if (asked("muteasio") && routing.muteAsio && !kept.muteAsio)
+            env.err << "pellorctl: muteASIO stays off: it is kept only while an ASIOout source is connected\n";
         return routingResult(json::object());
     }
     if (action == "save") {

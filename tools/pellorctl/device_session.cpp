@@ -78,6 +78,7 @@ std::string ErrorText(DWORD error) {
     switch (error) {
     case ERROR_ACCESS_DENIED: meaning = "access denied"; break;
     case ERROR_INVALID_PARAMETER: meaning = "the request was refused as invalid"; break;
+    case ERROR_INVALID_FUNCTION: meaning = "the device is not started"; break;
     case ERROR_DEVICE_NOT_CONNECTED: meaning = "the device is not connected"; break;
     case ERROR_FILE_NOT_FOUND: meaning = "no such device"; break;
     case ERROR_GEN_FAILURE: meaning = "the device did not take the request"; break;
@@ -196,6 +197,13 @@ void DeviceSession::writeRouting(const pellor::MixerState& routing) {
 }
 
 std::optional<pellor::SharedStatus> DeviceSession::readStatus(std::string* error) {
+    // The core still maps the block of a device pulled out (so that programs can release it),
+    // whose figures no longer move: a device that does not answer a read is gone.
+    pellor::MixerState probe{};
+    if (!readState(&probe)) {
+        *error = "the device does not answer any more: " + ErrorText(GetLastError());
+        return std::nullopt;
+    }
     pellor::SharedStatus* view = nullptr;
     uint64_t key = 0;
     if (!link_.currentDevices()->mapStatus(1, &view, &key) || view == nullptr) {

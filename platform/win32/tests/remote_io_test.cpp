@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <dbt.h>
+#include <sddl.h>
 #include <unistd.h>
 
 #include <array>
@@ -216,6 +217,48 @@ TEST_F(RemoteIo, WindowClassesAreTheRegisteringProgramsOwn) {
     machine_.finish(first);
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(RemoteIo, ALowIntegrityProgramMayReadAPipeItsDaclOpensButNotWriteIt) {
+    static const char kPipe[] = "\\\\.\\pipe\\open-to-everyone";
+    int listening[2];
+    ASSERT_EQ(pipe(listening), 0);
+    pid_t server = machine_.start([&] {
+        auto session = AttachChild(machine_.socketPath(), "server");
+        CHILD_CHECK(session != nullptr);
+        SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
+        CHILD_CHECK(ConvertStringSecurityDescriptorToSecurityDescriptor("D:(A;;GA;;;WD)", SDDL_REVISION_1, &attributes.lpSecurityDescriptor,
+                                                                        nullptr));
+        HANDLE pipe = CreateNamedPipe(kPipe, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, &attributes);
+        CHILD_CHECK(pipe != INVALID_HANDLE_VALUE);
+        CHILD_CHECK(write(listening[1], "l", 1) == 1);
+        CHILD_CHECK(ConnectNamedPipe(pipe, nullptr));
+        DWORD moved = 0;
+        CHILD_CHECK(WriteFile(pipe, "x", 1, &moved, nullptr));
+        char buffer[4];
+        CHILD_CHECK(!ReadFile(pipe, buffer, sizeof buffer, &moved, nullptr));  // the client leaves
+        CloseHandle(pipe);
+        return 0;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(listening[0], &byte, 1), 1);
+    int client = machine_.run([&] {
+        auto session = AttachChild(machine_.socketPath(), "sandboxed", Account{kInteractiveUserSid, false, true});
+        CHILD_CHECK(session != nullptr);
+        CHILD_CHECK(CreateFile(kPipe, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr) == INVALID_HANDLE_VALUE);
+        CHILD_CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+        HANDLE pipe = CreateFile(kPipe, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        CHILD_CHECK(pipe != INVALID_HANDLE_VALUE);
+        char buffer[4];
+        DWORD moved = 0;
+        CHILD_CHECK(ReadFile(pipe, buffer, 1, &moved, nullptr) && moved == 1 && buffer[0] == 'x');
+        CloseHandle(pipe);
+        return 0;
+    });
+    EXPECT_EQ(client, 0);
+    EXPECT_EQ(machine_.finish(server), 0);
+    close(listening[0]);
+    close(listening[1]);
 }
 
 }  // namespace

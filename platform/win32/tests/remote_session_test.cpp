@@ -14,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include "devaccess/core_device_set.h"
@@ -141,6 +143,62 @@ TEST_F(RemoteSession, EventsWaitsAndApcsBehaveAsOnWindows) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(RemoteSession, ABlockingCallBlocksOnlyItsOwnThread) {
+    int status = machine_.run([&] {
+        auto session = AttachChild(machine_.socketPath(), "threads");
+        CHILD_CHECK(session != nullptr);
+        HANDLE go = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        std::atomic<DWORD> waited{0xFFFF};
+        std::atomic<DWORD> id{0};
+        // A thread the program made itself, not through CreateThread: its first call connects it.
+        std::thread blocked([&] {
+            id = GetCurrentThreadId();
+            waited = WaitForSingleObject(go, 10000);
+        });
+        for (int i = 0; i < 1000 && id.load() == 0; ++i) Sleep(1);
+        HANDLE other = CreateEvent(nullptr, FALSE, TRUE, nullptr);
+        CHILD_CHECK(WaitForSingleObject(other, 0) == WAIT_OBJECT_0);  // served while the other thread waits
+        CHILD_CHECK(id.load() != 0 && id.load() != GetCurrentThreadId());
+        CHILD_CHECK(waited.load() == 0xFFFF);
+        CHILD_CHECK(SetEvent(go));
+        blocked.join();
+        CHILD_CHECK(waited.load() == WAIT_OBJECT_0);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// The address space of this process (the machine's), in kB: a thread that ended but was never
+// joined keeps its stack there.
+size_t VirtualKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stoul(line.substr(7));
+    return 0;
+}
+
+TEST_F(RemoteSession, ThreadsOfProgramsThatReturnedLeaveNoTrailOnTheMachine) {
+    constexpr unsigned kThreads = 40;
+    auto program = [&] {
+        auto session = AttachChild(machine_.socketPath(), "threads");
+        CHILD_CHECK(session != nullptr);
+        for (unsigned i = 0; i < kThreads; ++i) {
+            HANDLE thread = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+            CHILD_CHECK(thread != nullptr && WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0);
+            CHILD_CHECK(CloseHandle(thread));
+        }
+        return 0;
+    };
+    EXPECT_EQ(machine_.run(program), 0);
+    ASSERT_TRUE(machine_.waitForProcesses(0));
+    const size_t before = VirtualKilobytes();
+    EXPECT_EQ(machine_.run(program), 0);
+    ASSERT_TRUE(machine_.waitForProcesses(0));
+    const size_t grown = VirtualKilobytes() - std::min(before, VirtualKilobytes());
+    // Each thread's stack takes 4 MiB of address space or more.
+    EXPECT_LT(grown, kThreads * 4096u / 4) << "the machine joins the threads whose bodies returned";
+}
+
 TEST_F(RemoteSession, RegistryAndMachineRequestsReachTheMachine) {
     int status = machine_.run([&] {
         auto session = AttachChild(machine_.socketPath(), "pellorctl", Account{"S-1-5-21-1004336348-1177238915-682003330-1002", false});
@@ -187,6 +245,10 @@ TEST_F(RemoteSession, OnlyLesserAccountsAreGranted) {
         auto session = Session::attach(machine_.socketPath(), {"elevated", Account{"S-1-5-18", false}}, &error);
         CHILD_CHECK(session == nullptr);
         CHILD_CHECK(error.find("not as S-1-5-18") != std::string::npos);
+        // A name that would forge a line of the machine's log is refused too.
+        session = Session::attach(machine_.socketPath(), {"host\npellor-machine: shutdown", {}}, &error);
+        CHILD_CHECK(session == nullptr);
+        CHILD_CHECK(error.find("without control characters") != std::string::npos);
         return 0;
     });
     EXPECT_EQ(status, 0);

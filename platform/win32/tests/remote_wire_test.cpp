@@ -25,7 +25,7 @@ struct RawProgram {
 
     RawProgram(const std::string& socket_path, const std::string& name) {
         process = ConnectToMachine(socket_path);
-        Attach::Request attach{kProtocolVersion, name, kInteractiveUserSid, false, 0, 0};
+        Attach::Request attach{kProtocolVersion, name, kInteractiveUserSid, false, false, 0, 0};
         Frame reply;
         Attach::Reply answer{};
         if (!SendFrame(process, {kKindOf<Attach>, 0, Encode(attach), -1}) || ReceiveFrame(process, &reply, false) != Received::Frame ||

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "panel/link/device_link.h"
 #include "panel/testing/panel_machine.h"
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
@@ -161,6 +162,7 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
         {{"status", "3"}, 1, "", "there is no device 3: device 1 is plugged in"},
         {{"plug"}, 1, "", "plug does not apply now"},
         {{"routing", "load", "/nonexistent/preset.Pellorp3RouteMesh"}, 1, "", "is no file"},
+        {{"routing", "save", "/nonexistent/preset"}, 1, "", "cannot write /nonexistent/preset.Pellorp3RouteMesh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("pellorctl " + ::testing::PrintToString(c.arguments));
@@ -300,7 +302,12 @@ TEST_F(Pellorctl, RoutingIsWrittenAsTheEditorWritesItAndSurvivesAPresetFile) {
     EXPECT_EQ(record.mirrorPair3, 1u);
     EXPECT_EQ(record.sampleRate, 0u);  // only the routing fields are filled
 
-    EXPECT_EQ(run({"routing", "set", "PhysicIn1=none", "WDMout3=none"}).out.find("no connections"), 0u);
+    const Ran cleared = run({"routing", "set", "PhysicIn1=none", "WDMout3=none"});
+    EXPECT_EQ(cleared.out.find("no connections\nmuteWDM      off"), 0u) << cleared.out;
+    EXPECT_EQ(cleared.err, "");
+    const Ran muteAlone = run({"routing", "set", "muteASIO=on"});
+    EXPECT_EQ(muteAlone.status, 0);
+    EXPECT_EQ(muteAlone.err, "pellorctl: muteASIO stays off: it is kept only while an ASIOout source is connected\n");
     EXPECT_EQ(run({"routing", "reset"}).out, "no connections\nmuteWDM      off\nmuteASIO     off\nmixVirtual12 off\nmixVirtual34 off\n");
     const Ran loaded = run({"routing", "load", file.string()});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
@@ -355,6 +362,81 @@ TEST_F(Pellorctl, MetersShowTheInputsOfALiveStreamOnceOrWatched) {
     EXPECT_EQ(std::count(stopped.out.begin(), stopped.out.end(), '\n'), 1);
     EXPECT_EQ(stopped.out.rfind("in ", 0), 0u) << stopped.out;
     ASSERT_TRUE(host->act("asio-stop"));
+
+    // A device pulled out during a watch ends it with the reason; nothing of it is read after.
+    bool pulled = false;
+    const Ran gone = run({"meters", "--watch", "--interval", "50", "--json"}, [this, &pulled] {
+        if (!pulled) pulled = host->act("unplug");
+        return false;
+    });
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_NE(gone.err.find("the device does not answer any more"), std::string::npos) << gone.err;
+    EXPECT_GE(std::count(gone.out.begin(), gone.out.end(), '\n'), 2);  // the readings before it went, and the error
+}
+
+// ---- two devices: each number addresses its own ----
+
+TEST(PellorctlDevices, EachNumberAddressesItsOwnDevice) {
+    const uint64_t seed = machine::testing::Seed(1);
+    pellor::PellorSystem system(pellor::SystemOptions{seed, false, {}, 2, true,
+                                                      [](const std::string& text) { ADD_FAILURE() << "verifier: " << text; }});
+    system.plug(0);
+    system.plug(1);
+    system.runFor(machine::Milliseconds(100));
+    {
+        win32::UserProcess process("pellorctl");
+        win32::UserProcess::Scope scope(process);
+        const auto run = [](std::vector<std::string> arguments) {
+            std::ostringstream out, err;
+            const int status = pellorctl::Run(arguments, Environment{out, err});
+            return Ran{status, out.str(), err.str()};
+        };
+        const Ran listed = run({"list", "--json"});
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        const json devices = listed.document()["devices"];
+        ASSERT_EQ(devices.size(), 2u);
+        EXPECT_EQ(devices[0]["device"], 1);
+        EXPECT_EQ(devices[1]["device"], 2);
+        EXPECT_TRUE(devices[1]["instance"].get<std::string>().ends_with("\\2")) << devices;
+
+        ASSERT_EQ(run({"set", "--device", "2", "rate", "96000"}).status, 0);
+        EXPECT_EQ(system.device(1).sampleRateHz(), 96000u);
+        EXPECT_EQ(system.device(0).sampleRateHz(), 48000u);
+        EXPECT_EQ(run({"get", "rate", "--device", "1"}).out, "rate         48000 Hz\n");
+        EXPECT_NE(run({"status", "2"}).out.find("rate         96000 Hz"), std::string::npos);
+        const Ran second = run({"set", "mode", "mic", "--device", "2"});
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("HID function of the first device listed only"), std::string::npos) << second.err;
+        EXPECT_NE(run({"status", "3"}).err.find("there is no device 3: devices 1 and 2 are plugged in"), std::string::npos);
+    }
+    if (::testing::Test::HasFailure()) std::printf("replay with PELLOR_SEED=%llu\n", static_cast<unsigned long long>(seed));
+    system.unplug(1);
+    system.unplug(0);
+}
+
+// The core maps its status block for one panel program at a time: while the panel holds it,
+// meters are refused with the reason and status names them unavailable, then both work again.
+TEST_F(Pellorctl, WhileThePanelHoldsTheStatusBlockTheMetersAreRefusedWithTheReason) {
+    win32::UserProcess panelProcess("Pellorp3Pan");
+    pellor::panel::PanelDeviceLink panel;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.startDeviceLink([](void*, pellor::CoreDeviceSet*, int) {}, nullptr);
+        ASSERT_TRUE(panel.statusAttached());
+    }
+    const Ran refused = run({"meters"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("access denied (error 5); it keeps one for the panel, and another program holds it"), std::string::npos)
+        << refused.err;
+    const Ran status = run({"status", "--json"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_TRUE(status.document()["meters"].is_null());
+    EXPECT_EQ(status.document()["unavailable"].size(), 1u) << status.out;
+    {
+        win32::UserProcess::Scope inPanel(panelProcess);
+        panel.stopDeviceLink();
+    }
+    EXPECT_EQ(run({"meters"}).status, 0);
 }
 
 // ---- machine requests ----
