@@ -360,9 +360,12 @@ bool Serve(ThreadLink& link, const Frame& in, Frame* out) {
 // A record a thread may send has an Answer; the others (the handshake, the machine's messages)
 // are refused on a thread's connection.
 template <typename Record>
+concept Answered = requires { typename Record::Request; typename Record::Reply; } &&
+                   requires(ThreadLink& l, const typename Record::Request& q, typename Record::Reply& r) { Answer(Record{}, l, q, r); };
+
+template <typename Record>
 constexpr Handler HandlerOf() {
-    if constexpr (requires(ThreadLink& l, const typename Record::Request& q, typename Record::Reply& r) { Answer(Record{}, l, q, r); })
-        return &Serve<Record>;
+    if constexpr (Answered<Record>) return &Serve<Record>;
     else return nullptr;
 }
 

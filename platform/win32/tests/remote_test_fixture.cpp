@@ -1,12 +1,9 @@
 #include "platform/win32/tests/remote_test_fixture.h"
 
-#include <windows.h>
-
-#include <hidsdi.h>
-#include <setupapi.h>
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -15,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace win32::remote::testing {
 
@@ -71,16 +67,15 @@ RemoteMachine::~RemoteMachine() {
     ::rmdir(folder_.c_str());
 }
 
-pid_t RemoteMachine::start(const std::function<int()>& program) {
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    if (child == 0) {
-        // The machine's threads are not in the child; it touches nothing of them and leaves
-        // without running the parent's destructors.
-        int status = program();
-        std::fflush(nullptr);
-        ::_exit(status);
-    }
+pid_t RemoteMachine::start(const std::string& name, const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{REMOTE_PROGRAM, name, socketPath_};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    int failed = posix_spawn(&child, REMOTE_PROGRAM, nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) ADD_FAILURE() << "posix_spawn " << REMOTE_PROGRAM << ": " << std::strerror(failed);
     return child;
 }
 
@@ -99,7 +94,9 @@ int RemoteMachine::finish(pid_t child, int timeout_ms) {
     }
 }
 
-int RemoteMachine::run(const std::function<int()>& program, int timeout_ms) { return finish(start(program), timeout_ms); }
+int RemoteMachine::run(const std::string& name, const std::vector<std::string>& arguments, int timeout_ms) {
+    return finish(start(name, arguments), timeout_ms);
+}
 
 bool RemoteMachine::waitForProcesses(size_t count, int timeout_ms) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -108,42 +105,6 @@ bool RemoteMachine::waitForProcesses(size_t count, int timeout_ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
-}
-
-std::string FirstHidPath() {
-    GUID hid_guid;
-    HidD_GetHidGuid(&hid_guid);
-    HDEVINFO set = SetupDiGetClassDevs(&hid_guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
-    if (set == INVALID_HANDLE_VALUE) return {};
-    SP_DEVICE_INTERFACE_DATA data{};
-    data.cbSize = sizeof data;
-    std::string path;
-    std::vector<char> storage(512);
-    auto* detail = reinterpret_cast<PSP_DEVICE_INTERFACE_DETAIL_DATA>(storage.data());
-    detail->cbSize = 8;
-    if (SetupDiEnumDeviceInterfaces(set, nullptr, &hid_guid, 0, &data) &&
-        SetupDiGetDeviceInterfaceDetail(set, &data, detail, static_cast<DWORD>(storage.size()), nullptr, nullptr))
-        path = detail->DevicePath;
-    SetupDiDestroyDeviceInfoList(set);
-    return path;
-}
-
-bool Query(void* hid) {
-    Report query{0x00, 0x00, 0x51};
-    OVERLAPPED o{};
-    o.hEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    DWORD written = 0;
-    BOOL ok = WriteFile(hid, query.data(), 65, &written, &o);
-    if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(hid, &o, &written, TRUE);
-    CloseHandle(o.hEvent);
-    return ok && written == 65;
-}
-
-std::unique_ptr<Session> AttachChild(const std::string& socket_path, const std::string& name, Account account) {
-    std::string error;
-    auto session = Session::attach(socket_path, {name, std::move(account)}, &error);
-    if (session == nullptr) std::fprintf(stderr, "child: attach: %s\n", error.c_str());
-    return session;
 }
 
 }  // namespace win32::remote::testing

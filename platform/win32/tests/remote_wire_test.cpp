@@ -159,15 +159,7 @@ TEST_F(RemoteWireMachine, AConnectionThatNamesNoProcessOfItsOwnIsRefused) {
     }
     // The right cookie from another Linux process is refused too.
     uint64_t cookie = program.cookie;
-    int status = machine_.run([&] {
-        int socket = ConnectToMachine(machine_.socketPath());
-        CHILD_CHECK(SendFrame(socket, {kKindOf<ThreadHello>, 0, Encode(ThreadHello::Request{cookie}), -1}));
-        Frame reply;
-        ThreadHello::Reply hello{};
-        CHILD_CHECK(ReceiveFrame(socket, &reply, false) == Received::Frame && Decode(reply.body, &hello));
-        CHILD_CHECK(hello.status != 0);
-        return 0;
-    });
+    int status = machine_.run("ForeignThreadHello", {std::to_string(cookie)});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(program.healthy());
 }
