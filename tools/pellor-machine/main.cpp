@@ -92,8 +92,9 @@ public:
         if (tools::MachineControl::Changes(verb)) {
             std::string asked = verb;
             for (const std::string& a : arguments) asked += " " + a;
-            std::fprintf(stderr, "pellor-machine: %s (user %s%s): %s\n", asked.c_str(), account.sid.c_str(),
-                         account.network ? ", network" : "", ok ? reply->c_str() : error->c_str());
+            std::fprintf(stderr, "pellor-machine: %s (user %s%s%s): %s\n", asked.c_str(), account.sid.c_str(),
+                         account.network ? ", network" : "", account.lowIntegrity ? ", low integrity" : "",
+                         ok ? reply->c_str() : error->c_str());
         }
         return ok;
     }
