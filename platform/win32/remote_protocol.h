@@ -423,6 +423,15 @@ struct NewMmTaskIndex {
     using Request = Empty;
     using Reply = U64Reply;
 };
+// The machine thread serving the calling thread follows its real-time scheduling: every wait
+// of an audio thread is a wake-up of both.
+struct RequestRealTime {
+    struct Request {
+        bool on;
+        PELLOR_REMOTE_FIELDS(on)
+    };
+    using Reply = BoolReply;
+};
 
 struct RegistryKeyExists {
     using Request = NameRequest;
@@ -522,7 +531,8 @@ using Records =
                ConnectPipe, DisconnectPipe, RegisterClass, UnregisterClass, ClassProcedure, CreateWindow, DestroyWindow,
                WindowProcedure, ExchangeUserData, PostToWindow, NextMessage, RegisterNotices, UnregisterNotices, EnabledInterfaces,
                SubscribeInterfaces, Unsubscribe, NewEvent, SetEvent, Wait, Sleep, CreateThread, ExitThread, CurrentThread,
-               CurrentThreadId, ThreadPriority, SetThreadPriority, ThreadExitCode, QueueApc, NewMmTaskIndex, RegistryKeyExists,
+               CurrentThreadId, ThreadPriority, SetThreadPriority, ThreadExitCode, QueueApc, NewMmTaskIndex, RequestRealTime,
+               RegistryKeyExists,
                RegistryCreateKey, RegistryRead, RegistryWrite, StartProgram, DebugOutput, MachineRequest, Ended, Notice, ViewChanged>;
 
 template <typename Record, typename First, typename... Rest>
