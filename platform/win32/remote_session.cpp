@@ -3,6 +3,8 @@
 // changes) in order.
 #include "platform/win32/remote_session.h"
 
+#include <atomic>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +29,8 @@ struct Session::Impl {
     std::unique_ptr<ViewArena> arena;  // where the machine places the process's views
     int socket = -1;                   // the process connection
     std::shared_ptr<RemoteServices> services;
+    std::function<void()> onMachineGone;
+    std::atomic<bool> leaving{false};  // the program leaves: the connection's end is its own
     std::thread receiver;
 
     void receive();
@@ -102,9 +106,11 @@ std::unique_ptr<Session> Session::attach(const std::string& socket_path, const A
 
     impl->socket = socket;
     impl->services = std::make_shared<RemoteServices>(socket_path, reply.cookie, reply.bootInstantNs, options.account.sid);
+    impl->onMachineGone = options.onMachineGone;
     impl->receiver = std::thread([impl = impl.get()] {
         impl->receive();
         impl->services->lost(false);
+        if (!impl->leaving && impl->onMachineGone) impl->onMachineGone();
     });
     sys::InstallServices(impl->services.get());
     return std::unique_ptr<Session>(new Session(std::move(impl)));
@@ -112,6 +118,7 @@ std::unique_ptr<Session> Session::attach(const std::string& socket_path, const A
 
 Session::~Session() {
     sys::InstallServices(nullptr);
+    impl_->leaving = true;
     impl_->services->lost(true);
     ::shutdown(impl_->socket, SHUT_RDWR);
     impl_->receiver.join();

@@ -9,6 +9,7 @@
 // or the service's own failure value) and one line on stderr says so.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct AttachOptions {
     Account account;   // who it runs as; default: the interactive user. The machine grants a
                        // lesser account (low integrity, network logon, another user) on
                        // request, never the administrator or the system.
+    // Called once, on the session's receiving thread, when the machine goes away before the
+    // program leaves it (a long run may then stop and say so); every later call fails anyway.
+    std::function<void()> onMachineGone;
 };
 
 class Session {

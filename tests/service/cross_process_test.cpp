@@ -151,6 +151,19 @@ TEST_F(CrossProcess, AClientKilledWhileStreamingLeavesTheMachineHealthy) {
     expectSampleExact(next, 1);
 }
 
+// A host whose machine stops under it ends its run at once, keeps what it did and says why
+// with status 1, rather than streaming on into nothing until its time is up.
+TEST_F(CrossProcess, AHostWhoseMachineStopsEndsSayingSo) {
+    ClientProcess host = streamingHost(30);
+    Pause(1500);
+    EXPECT_EQ(service_.stop(SIGTERM), 0) << service_.log();
+    const auto stopped = std::chrono::steady_clock::now();
+    const Ran ran = host.wait(kClientTimeoutMs);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5)) << "the host streamed on";
+    EXPECT_EQ(ran.status, 1) << ran.err;
+    EXPECT_NE(ran.err.find("the machine it attached to has gone"), std::string::npos) << ran.err;
+}
+
 // Another user at the machine, a network logon and a low-integrity program may not take the
 // streaming host's channels nor write its driver's pipe (a descriptor of the host's user only,
 // remote clients rejected, no writing up); the core's own descriptor grants interactive users

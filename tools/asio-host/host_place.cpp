@@ -1,13 +1,18 @@
 #include "tools/asio-host/host_place.h"
 
+#include <atomic>
+
 #include "platform/win32/machine_process.h"
 #include "platform/win32/remote_session.h"
 #include "tests/asio-host/attached_bench.h"
 #include "tests/asio-host/measurements.h"
+#include "tools/common/stop_signal.h"
 
 namespace asio_tool {
 
 namespace {
+
+std::atomic<bool> g_machineGone{false};  // set by the session's receiver, read by the commands
 
 class BootedPlace final : public HostPlace {
 public:
@@ -40,10 +45,16 @@ private:
 
 }  // namespace
 
+bool MachineGone() { return g_machineGone; }
+
 std::unique_ptr<HostPlace> BootMachine(const MachineSetup& setup) { return std::make_unique<BootedPlace>(setup); }
 
 std::unique_ptr<HostPlace> AttachToMachine(const std::string& socket, std::string* error) {
-    auto session = win32::remote::Session::attach(socket, {.name = "asio-host"}, error);
+    auto gone = [] {
+        g_machineGone = true;
+        tools::RequestStop();  // a run stops at its next step and keeps what it did
+    };
+    auto session = win32::remote::Session::attach(socket, {.name = "asio-host", .onMachineGone = gone}, error);
     if (!session) return nullptr;
     return std::make_unique<AttachedPlace>(std::move(session));
 }

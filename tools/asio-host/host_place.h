@@ -26,5 +26,7 @@ std::unique_ptr<HostPlace> BootMachine(const MachineSetup& setup);
 // Attaches this program to the machine serving `socket` as a process called "asio-host";
 // nullptr with the reason when it is not running or refuses.
 std::unique_ptr<HostPlace> AttachToMachine(const std::string& socket, std::string* error);
+// Whether the machine attached to went away while the program ran (its run was asked to stop).
+bool MachineGone();
 
 }  // namespace asio_tool

@@ -579,14 +579,19 @@ int main(int argc, char** argv) {
 
     tools::CatchStopSignals();
     try {
-        if (*list) return List(common);
-        if (*caps) return Caps(common);
         const LoopPath path = loopback ? LoopPath::Loopback : LoopPath::Jacks;
-        if (*loop) return Loop(common, path, seconds);
-        if (*record) return Record(common, record_options, seconds);
-        if (*play) return Play(common, file);
-        if (*latency) return Latency(common, plot);
-        return Run(common, path, seconds);
+        const int status = *list      ? List(common)
+                           : *caps    ? Caps(common)
+                           : *loop    ? Loop(common, path, seconds)
+                           : *record  ? Record(common, record_options, seconds)
+                           : *play    ? Play(common, file)
+                           : *latency ? Latency(common, plot)
+                                      : Run(common, path, seconds);
+        if (asio_tool::MachineGone()) {
+            Fail("the machine it attached to has gone");
+            return 1;
+        }
+        return status;
     } catch (const std::exception& e) {
         Fail(e.what());
         return 1;
