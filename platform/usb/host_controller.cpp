@@ -13,6 +13,7 @@ using pellor::device::ControlOutcome;
 HostController::HostController(ULONG port_number) : portNumber_(port_number) {
     machine::Scheduler& scheduler = machine::Scheduler::current();
     frame_ = static_cast<uint64_t>(scheduler.now() / kFrameNs);
+    busMicroframe_ = frame_ * kMicroframesPerFrame;
     thread_ = scheduler.spawn("usb host controller", [this] { runFrames(); });
 }
 
@@ -140,10 +141,13 @@ ControlTransferResult HostController::runControl(uint64_t connection, const pell
     std::lock_guard hold(lock_);
     if (device_ == nullptr || connection != connection_) return {USBD_STATUS_DEVICE_GONE, 0};
     ++counters_.controlTransfers;
-    // The device's converters run in bus time: bring them up to now first, so that what the
-    // request changes (a FIFO flushed by a pipe reset or a new alternate setting) takes effect
-    // between the frames converted before it and those after.
-    device_->onMicroframe(static_cast<uint64_t>(machine::Scheduler::current().now() / kMicroframeNs));
+    // The device's converters run in bus time: bring the bus up to now first, so that what the
+    // request changes (a level, a FIFO flushed by a pipe reset or a new alternate setting)
+    // takes effect between the frames converted before it and those after. The periodic
+    // packets of every microframe begun so far go first, this one's included, as a host
+    // controller schedules them ahead of control transfers: a device advanced past packets
+    // still to come would play and record those microframes without them.
+    runMicroframesLocked(static_cast<uint64_t>(machine::Scheduler::current().now() / kMicroframeNs) + 1);
     const pellor::device::ControlResult result = device_->control(setup, data);
     switch (result.outcome) {
         case ControlOutcome::Ack: return {USBD_STATUS_SUCCESS, result.length};

@@ -125,6 +125,11 @@ private:
                                      std::span<uint8_t> data);
     void runFrames();
     void runFrameLocked();
+    // Runs every microframe from busMicroframe_ up to (not including) `end`, with its packets.
+    void runMicroframesLocked(uint64_t end);
+    // Where an ASAP transfer on an idle endpoint starts: the first frame boundary the bus has
+    // not passed, after the frame in progress.
+    uint64_t nextStartLocked() const;
     // Runs the packets due in `microframe` on the given queues.
     void runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe);
     void runPacketLocked(IRP* irp, ULONG packet, uint64_t microframe);
@@ -148,6 +153,9 @@ private:
     uint64_t connection_ = 0;
     uint64_t lastConnection_ = 0;
     uint64_t frame_ = 0;  // the frame in progress; its microframes run at its end
+    // The next microframe the bus runs: frame_'s first, or later once a control transfer in
+    // frame_ has run the microframes begun before it (so the bus never lags the device's clock).
+    uint64_t busMicroframe_ = 0;
     EndpointQueue queues_[kEndpointQueues];
     uint32_t busyQueues_ = 0;  // bit i set: queues_[i] holds a transfer; spares a scan of all 32
     static_assert(kEndpointQueues <= 32);

@@ -102,7 +102,7 @@ NTSTATUS HostController::submitIsochronous(uint64_t connection, IRP* irp, URB* u
         std::lock_guard hold(lock_);
         EndpointQueue& queue = queueOf(endpoint.address);
         // ASAP: right after the endpoint's last queued transfer, else at the next frame boundary.
-        uint64_t start = queue.tail != nullptr ? EndOf(queue.tail) : (frame_ + 1) * kMicroframesPerFrame;
+        uint64_t start = queue.tail != nullptr ? EndOf(queue.tail) : nextStartLocked();
         if ((t.TransferFlags & USBD_START_ISO_TRANSFER_ASAP) == 0) {
             uint64_t asked = uint64_t{t.StartFrame} * kMicroframesPerFrame;
             if (asked < start || t.StartFrame > frame_ + kIsoPacketsPerTransferMax) refused = USBD_STATUS_BAD_START_FRAME;
@@ -128,19 +128,27 @@ NTSTATUS HostController::submitIsochronous(uint64_t connection, IRP* irp, URB* u
 }
 
 void HostController::runFrameLocked() {
-    // No transfer is queued or unlinked while the frame runs (the lock is held throughout), so
-    // the queues with transfers are found once for its eight microframes.
+    runMicroframesLocked((frame_ + 1) * kMicroframesPerFrame);
+    ++frame_;
+    ++counters_.frames;
+}
+
+void HostController::runMicroframesLocked(uint64_t end) {
+    // No transfer is queued or unlinked meanwhile (the lock is held throughout), so the queues
+    // with transfers are found once for all the microframes.
     EndpointQueue* busy[kEndpointQueues];
     size_t busy_count = 0;
     for (uint32_t bits = busyQueues_; bits != 0; bits &= bits - 1) busy[busy_count++] = &queues_[std::countr_zero(bits)];
-    const uint64_t first = frame_ * kMicroframesPerFrame;
-    for (uint64_t m = first; m < first + kMicroframesPerFrame; ++m) {
-        if (device_ == nullptr) break;
-        device_->onMicroframe(m);
-        runPacketsLocked(std::span(busy, busy_count), m);
+    for (; busMicroframe_ < end; ++busMicroframe_) {
+        if (device_ == nullptr) continue;
+        device_->onMicroframe(busMicroframe_);
+        runPacketsLocked(std::span(busy, busy_count), busMicroframe_);
     }
-    ++frame_;
-    ++counters_.frames;
+}
+
+uint64_t HostController::nextStartLocked() const {
+    const uint64_t next_frame = std::max(frame_ + 1, (busMicroframe_ + kMicroframesPerFrame - 1) / kMicroframesPerFrame);
+    return next_frame * kMicroframesPerFrame;
 }
 
 void HostController::runPacketsLocked(std::span<EndpointQueue* const> queues, uint64_t microframe) {
@@ -221,7 +229,7 @@ IRP* HostController::takeFinishedLocked() {
 }
 
 IRP* HostController::takeAllForRemovalLocked() {
-    const uint64_t run_until = frame_ * kMicroframesPerFrame;
+    const uint64_t run_until = busMicroframe_;
     IRP* gone = nullptr;
     for (uint32_t bits = busyQueues_; bits != 0; bits &= bits - 1) {
         EndpointQueue& queue = queues_[std::countr_zero(bits)];

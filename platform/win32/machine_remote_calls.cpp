@@ -309,6 +309,10 @@ bool Answer(NewMmTaskIndex, ThreadLink& l, const Empty&, U64Reply& r) {
     r.value = Services(l).newMmTaskIndex();
     return true;
 }
+bool Answer(RequestRealTime, ThreadLink& l, const RequestRealTime::Request& q, BoolReply& r) {
+    r.value = Services(l).requestRealTime(q.on);
+    return true;
+}
 
 // ---- registry, shell, debugger, the machine ----
 

@@ -26,7 +26,7 @@
 
 namespace win32::remote {
 
-inline constexpr uint32_t kProtocolVersion = 2;  // 2: RegistrySubkeys
+inline constexpr uint32_t kProtocolVersion = 2;  // 2: RequestRealTime and RegistrySubkeys
 
 // A record's fields, in wire order: PELLOR_REMOTE_FIELDS(a, b, c).
 #define PELLOR_REMOTE_FIELDS(...)                \
@@ -423,6 +423,15 @@ struct NewMmTaskIndex {
     using Request = Empty;
     using Reply = U64Reply;
 };
+// The machine thread serving the calling thread follows its real-time scheduling: every wait
+// of an audio thread is a wake-up of both.
+struct RequestRealTime {
+    struct Request {
+        bool on;
+        PELLOR_REMOTE_FIELDS(on)
+    };
+    using Reply = BoolReply;
+};
 
 struct RegistryKeyExists {
     using Request = NameRequest;
@@ -529,8 +538,9 @@ using Records =
                ConnectPipe, DisconnectPipe, RegisterClass, UnregisterClass, ClassProcedure, CreateWindow, DestroyWindow,
                WindowProcedure, ExchangeUserData, PostToWindow, NextMessage, RegisterNotices, UnregisterNotices, EnabledInterfaces,
                SubscribeInterfaces, Unsubscribe, NewEvent, SetEvent, Wait, Sleep, CreateThread, ExitThread, CurrentThread,
-               CurrentThreadId, ThreadPriority, SetThreadPriority, ThreadExitCode, QueueApc, NewMmTaskIndex, RegistryKeyExists,
-               RegistryCreateKey, RegistryRead, RegistryWrite, RegistrySubkeys, StartProgram, DebugOutput, MachineRequest, Ended, Notice, ViewChanged>;
+               CurrentThreadId, ThreadPriority, SetThreadPriority, ThreadExitCode, QueueApc, NewMmTaskIndex, RequestRealTime,
+               RegistryKeyExists, RegistryCreateKey, RegistryRead, RegistryWrite, RegistrySubkeys, StartProgram, DebugOutput,
+               MachineRequest, Ended, Notice, ViewChanged>;
 
 template <typename Record, typename First, typename... Rest>
 constexpr uint16_t IndexOf(RecordList<First, Rest...>) {

@@ -506,10 +506,14 @@ sys::Status RemoteServices::queueApc(sys::Handle thread, std::function<void()> r
 }
 
 bool RemoteServices::requestRealTime(bool on) {
-    // As the machine asks for its own audio threads: SCHED_FIFO a little above its lowest.
+    // As the machine asks for its own audio threads: SCHED_FIFO a little above its lowest. The
+    // machine thread that serves this one follows, since each of its waits wakes both.
     sched_param param{};
     param.sched_priority = on ? sched_get_priority_min(SCHED_FIFO) + 10 : 0;
-    return pthread_setschedparam(pthread_self(), on ? SCHED_FIFO : SCHED_OTHER, &param) == 0;
+    const bool mine = pthread_setschedparam(pthread_self(), on ? SCHED_FIFO : SCHED_OTHER, &param) == 0;
+    BoolReply serving;
+    call<RequestRealTime>({on}, &serving);
+    return mine && serving.value;
 }
 
 uint32_t RemoteServices::newMmTaskIndex() {

@@ -121,10 +121,9 @@ TEST_F(CrossProcess, ThePanelLinkChangesALevel) {
 }
 
 // A level change while a host streams must leave what the device records by loopback (its
-// channels 3/4) unbroken, since the loopback is taken before the output levels. Disabled: the
-// core's mixer-state write of a new level drops 13 frames of the host's input 3, in one process
-// and simulated time too (AsioLoopbackLevels in tests/asio_sample_exact_test.cpp).
-TEST_F(CrossProcess, DISABLED_ALevelChangeLeavesTheHostsLoopbackUnbroken) {
+// channels 3/4) unbroken, since the loopback is taken before the output levels (in simulated
+// time: AsioLoopbackLevels in tests/asio_sample_exact_test.cpp).
+TEST_F(CrossProcess, ALevelChangeLeavesTheHostsLoopbackUnbroken) {
     ClientProcess host =
         service_.start(ASIO_HOST, {"loop", "--attach", "--loopback", "--seconds", "3", "--period", "1024", "--usb-buffers", "8", "--json"});
     Pause(1000);

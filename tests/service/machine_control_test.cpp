@@ -130,19 +130,27 @@ TEST_F(MachineControlTest, ChangesApplyOnlyWhenTheyMakeSense) {
     EXPECT_EQ(shutdowns, 0);
 }
 
-// Programs that are not the interactive user at the machine may read the status, never change
-// anything; the sentence says who may.
+// Programs that are not the interactive user at the machine, or run sandboxed, may read the
+// status, never change anything; the sentence says who may and who asked.
 TEST_F(MachineControlTest, OnlyTheInteractiveUserChangesTheMachine) {
-    const std::vector<win32::Account> others = {{.sid = win32::kInteractiveUserSid, .network = true},
-                                                {.sid = "S-1-5-21-1004336348-1177238915-682003330-1002", .network = false}};
-    for (const win32::Account& account : others) {
-        SCOPED_TRACE(account.sid + (account.network ? " over the network" : ""));
+    struct Other {
+        win32::Account account;
+        std::string who;  // as the refusal names it
+    };
+    const std::vector<Other> others = {
+        {{.sid = win32::kInteractiveUserSid, .network = true}, "a network logon"},
+        {{.sid = "S-1-5-21-1004336348-1177238915-682003330-1002"}, "another user (S-1-5-21-1004336348-1177238915-682003330-1002)"},
+        {{.sid = win32::kInteractiveUserSid, .lowIntegrity = true}, "a low-integrity program"},
+    };
+    for (const auto& [account, who] : others) {
+        SCOPED_TRACE(who);
         for (const char* verb : {"plug", "unplug", "sleep", "resume", "shutdown", "input", "cable", "watch"}) {
             const Asked asked = ask(verb, {}, account);
             EXPECT_FALSE(asked.ok) << verb;
             EXPECT_NE(asked.text.find(std::string(verb) + " is refused: only the interactive user's programs may change the machine"),
                       std::string::npos)
                 << asked.text;
+            EXPECT_NE(asked.text.find("this program runs as " + who), std::string::npos) << asked.text;
         }
         EXPECT_TRUE(ask("status", {}, account).ok);
         EXPECT_TRUE(ask("xruns", {}, account).ok);

@@ -1,6 +1,6 @@
 // A small program of the machine service's tests: it attaches to the running machine (the
 // socket of $PELLOR_MACHINE_SOCKET) as a process of it and does one thing there.
-//   service_client [--as network|other] request VERB [ARGUMENT...]   a machine request; the reply on stdout
+//   service_client [--as network|other|low] request VERB [ARGUMENT...]   a machine request; the reply on stdout
 //   service_client regset NAME TEXT      writes a string under HKEY_CURRENT_USER\Software\Pellor\ServiceTest
 //   service_client regget NAME           prints it
 //   service_client hold SECONDS          stays attached (a program the machine lists)
@@ -23,7 +23,7 @@ namespace {
 constexpr char kKey[] = "Software\\Pellor\\ServiceTest";
 
 int Usage() {
-    std::fprintf(stderr, "usage: service_client [--as network|other] request VERB [ARGUMENT...] | regset NAME TEXT | "
+    std::fprintf(stderr, "usage: service_client [--as network|other|low] request VERB [ARGUMENT...] | regset NAME TEXT | "
                          "regget NAME | hold SECONDS\n");
     return 2;
 }
@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     if (words.size() >= 2 && words[0] == "--as") {
         if (words[1] == "network") options.account.network = true;
         else if (words[1] == "other") options.account.sid = "S-1-5-21-1004336348-1177238915-682003330-1002";
+        else if (words[1] == "low") options.account.lowIntegrity = true;
         else return Usage();
         words.erase(words.begin(), words.begin() + 2);
     }

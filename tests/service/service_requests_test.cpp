@@ -115,12 +115,12 @@ TEST(ServiceRequestsTest, PlugUnplugSleepAndResumeAsRequests) {
     EXPECT_NE(service.log().find("plug 2 (user"), std::string::npos) << "changes are logged: " << service.log();
 }
 
-// A program attached as a network logon or as another user of the machine reads the status and
-// changes nothing.
+// A program attached as a network logon, as another user of the machine or at low integrity
+// reads the status and changes nothing.
 TEST(ServiceRequestsTest, ProgramsOfLesserAccountsMayNotChangeTheMachine) {
     MachineService service;
     ASSERT_TRUE(service.ready()) << service.error();
-    for (const char* as : {"network", "other"}) {
+    for (const char* as : {"network", "other", "low"}) {
         SCOPED_TRACE(as);
         for (const char* verb : {"unplug", "sleep", "shutdown"}) {
             const Ran ran = service.run(SERVICE_CLIENT, {"--as", as, "request", verb});

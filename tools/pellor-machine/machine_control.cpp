@@ -12,10 +12,16 @@ namespace tools {
 
 namespace {
 
-// Whether the program runs as the machine's interactive user logged on at the machine: the
-// one who may change it.
+// Whether the program runs as the machine's interactive user logged on at the machine, and not
+// sandboxed: the one who may change it.
 bool InteractiveUser(const win32::Account& account) {
-    return account.sid == win32::kInteractiveUserSid && !account.network;
+    return account.sid == win32::kInteractiveUserSid && !account.network && !account.lowIntegrity;
+}
+
+std::string Who(const win32::Account& account) {
+    if (account.network) return "a network logon";
+    if (account.sid != win32::kInteractiveUserSid) return "another user (" + account.sid + ")";
+    return "a low-integrity program";
 }
 
 std::string Devices(size_t count) { return count == 1 ? "the device is 1" : "devices are 1.." + std::to_string(count); }
@@ -49,7 +55,7 @@ bool MachineControl::request(const win32::Account& account, const std::string& v
     if (changes && !InteractiveUser(account)) {
         *error = verb + " is refused: only the interactive user's programs may change the machine (plug, unplug, sleep, "
                         "resume, shutdown) or its bench (input, cable, watch), and this program runs as " +
-                 (account.network ? "a network logon" : "another user (" + account.sid + ")");
+                 Who(account);
         return false;
     }
     if (bench) {

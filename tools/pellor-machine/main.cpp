@@ -92,8 +92,9 @@ public:
         if (tools::MachineControl::Changes(verb)) {
             std::string asked = verb;
             for (const std::string& a : arguments) asked += " " + a;
-            std::fprintf(stderr, "pellor-machine: %s (user %s%s): %s\n", asked.c_str(), account.sid.c_str(),
-                         account.network ? ", network" : "", ok ? reply->c_str() : error->c_str());
+            std::fprintf(stderr, "pellor-machine: %s (user %s%s%s): %s\n", asked.c_str(), account.sid.c_str(),
+                         account.network ? ", network" : "", account.lowIntegrity ? ", low integrity" : "",
+                         ok ? reply->c_str() : error->c_str());
         }
         return ok;
     }
@@ -219,6 +220,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the machine's choices");
     app.add_flag("--unplugged", options.unplugged, "boot with no device plugged in (plug them with a plug request)");
     app.add_flag("--json", options.json, "print the ready line as one JSON object (socket, pid, folders, devices)");
+    app.footer("Programs attach with --attach[=SOCKET] (asio-host, pellorctl, Pellorp3Pan, pellor-demo). Requests: plug [N], "
+               "unplug [N], sleep, resume, status (JSON), shutdown, and device 1's bench (input, cable, watch, xruns). "
+               "SIGTERM, Ctrl-C or shutdown stops it: its programs' processes end, the registry stays in --folder, the "
+               "socket goes. Exit status 0 when it stopped so, 1 when it could not serve (a folder refused, another machine "
+               "on the socket), 2 for a bad command line.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

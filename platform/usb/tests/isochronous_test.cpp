@@ -166,6 +166,50 @@ TEST_F(IsochronousTest, ALateWakeUpLosesThePacketsNoTransferCarried) {
     finish(*out);
 }
 
+// A control transfer in the middle of a frame finds the periodic packets of the microframes
+// begun before it already on the bus, as a host controller schedules them: the device takes the
+// request between two microframes of both streams and neither loses a frame. A bus that ran
+// the frame's packets only at its end would let the device play and record those microframes
+// without them (the DAC runs dry, its loopback records silence).
+TEST_F(IsochronousTest, AControlTransferInMidFrameCostsTheStreamsNoFrame) {
+    device.setInputGenerator(0, pellor::device::InputGenerator::ramp());
+    CapturedRampGaps captured;
+    auto in = capture(2);
+    in->received = [&](const std::vector<uint8_t>& buffer, const _URB_ISOCH_TRANSFER& r) { captured.feed(buffer, r); };
+    pellor::device::OutputRecorder recorder(48000);
+    device.setOutputTap([&](std::span<const pellor::device::Frame> frames) { recorder.append(frames); });
+    PlaybackRamp played;
+    auto out = playback(2);
+    out->fill = [&](std::vector<uint8_t>& buffer) { played.fill(buffer); };
+    in->start();
+    out->start();
+    sim.runFor(machine::Milliseconds(20));
+    // A volume request in each microframe of a frame, 60 µs into it, in frames of their own.
+    for (int microframe = 0; microframe < 8; ++microframe) {
+        sim.runFor(kFrameNs - sim.now() % kFrameNs + microframe * kMicroframeNs + machine::Microseconds(60));
+        const auto db = static_cast<int16_t>(-1 - microframe);
+        ASSERT_EQ(classRequest(URB_FUNCTION_CLASS_INTERFACE, 0x01, static_cast<USHORT>(0x0201),
+                               0x0A01, {static_cast<uint8_t>(db >> 8), static_cast<uint8_t>(db)}),
+                  USBD_STATUS_SUCCESS);
+    }
+    sim.runFor(machine::Milliseconds(20));
+    // Read before the streams end (and the FIFOs run dry with them).
+    device.setOutputTap(nullptr);
+    const pellor::device::StreamCounters counters = device.counters();
+    finish(*in);
+    finish(*out);
+
+    EXPECT_EQ(device.outputLevels().volumeDb(1), -8);
+    EXPECT_EQ(counters.dac_underruns.events, 0u);
+    EXPECT_EQ(counters.adc_overruns.events, 0u);
+    EXPECT_EQ(captured.skipped.load(), 0u);
+    // Channel 2 plays at unity whatever channel 1's level: its ramp shows every frame.
+    pellor::device::RampChecker right(1);
+    for (const auto& frame : recorder.frames()) right.feed(frame[1]);
+    EXPECT_TRUE(right.ok()) << right.firstError();
+    EXPECT_GE(right.checked(), 2000u);
+}
+
 TEST_F(IsochronousTest, CancelledTransfersComeBackWithTheirUnrunPacketsNotAccessed) {
     auto stream = capture(2, 16);  // two frames each
     stream->resubmit = false;

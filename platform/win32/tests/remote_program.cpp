@@ -18,7 +18,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,6 +139,24 @@ int DeviceControl(const Arguments& a) {
     return 0;
 }
 
+// How many threads of the machine (this program's parent, the test) run under SCHED_FIFO: the
+// 41st field of each thread's stat, after the parenthesised name.
+int MachineFifoThreads() {
+    int count = 0;
+    const std::string tasks = "/proc/" + std::to_string(getppid()) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t name_end = stat.rfind(')');
+        if (name_end == std::string::npos) continue;
+        std::istringstream fields(stat.substr(name_end + 2));
+        std::string field;
+        for (int i = 3; i <= 41 && fields >> field; ++i)
+            if (i == 41 && field == "1") ++count;  // SCHED_FIFO
+    }
+    return count;
+}
+
 // Events, waits, APCs and a thread of the program; number 0: the machine's time just before, ns.
 int Events(const Arguments& a) {
     auto session = AttachChild(a.socket, "host");
@@ -145,10 +166,15 @@ int Events(const Arguments& a) {
     CHILD_CHECK(QueryPerformanceCounter(&counter));
     CHILD_CHECK(counter.QuadPart * 100 >= a.number(0) && counter.QuadPart * 100 < a.number(0) + 10'000'000'000);
 
-    // Real-time priority is asked for the program's own thread, and it carries on without.
+    // Real-time priority is asked for the program's own thread and for the machine thread that
+    // serves it (one more SCHED_FIFO thread in the machine, the test process), and it carries on
+    // without.
+    const int fifoBefore = MachineFifoThreads();
     if (sys::Services().requestRealTime(true)) {
         CHILD_CHECK(sched_getscheduler(0) == SCHED_FIFO);
+        CHILD_CHECK(MachineFifoThreads() == fifoBefore + 1);
         CHILD_CHECK(sys::Services().requestRealTime(false) && sched_getscheduler(0) == SCHED_OTHER);
+        CHILD_CHECK(MachineFifoThreads() == fifoBefore);
     }
 
     HANDLE manual = CreateEvent(nullptr, TRUE, FALSE, nullptr);
