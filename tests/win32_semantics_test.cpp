@@ -382,4 +382,54 @@ TEST_F(Win32Semantics, RegistryValuesRoundTripWithDocumentedErrors) {
     EXPECT_TRUE(pc_.logged("hello from user mode"));
 }
 
+TEST_F(Win32Semantics, RegistrySubkeysEnumerateByIndexWithDocumentedErrors) {
+    for (const char* sub_key : {"Software\\Zarv\\Drivers\\Beta", "Software\\Zarv\\Drivers\\Alpha",
+                                "Software\\Zarv\\Drivers\\Gamma\\Deep"}) {
+        HKEY created = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, sub_key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr), ERROR_SUCCESS);
+        RegCloseKey(created);
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Zarv\\Drivers", 0, KEY_READ, &key), ERROR_SUCCESS);
+    std::vector<std::string> names;
+    for (DWORD index = 0; index < 8; ++index) {
+        char name[256];
+        DWORD chars = sizeof name;
+        char key_class[8] = "x";
+        DWORD class_chars = sizeof key_class;
+        LSTATUS listed = RegEnumKeyEx(key, index, name, &chars, nullptr, key_class, &class_chars, nullptr);
+        if (listed == static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS)) break;
+        ASSERT_EQ(listed, ERROR_SUCCESS) << "index " << index;
+        EXPECT_EQ(chars, std::strlen(name)) << "the length without the null";
+        EXPECT_EQ(class_chars, 0u);
+        EXPECT_STREQ(key_class, "");
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Beta", "Gamma"})) << "direct subkeys only, each once";
+
+    // "Alpha" takes 6 characters with its null: 5 is short, and nothing is copied.
+    char name[8] = "......";
+    DWORD chars = 5;
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &chars, nullptr, nullptr, nullptr, nullptr), static_cast<LSTATUS>(ERROR_MORE_DATA));
+    EXPECT_EQ(chars, 5u);
+    EXPECT_STREQ(name, "......");
+    chars = 6;
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &chars, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Alpha");
+    chars = sizeof name;
+    DWORD reserved = 0;
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &chars, &reserved, nullptr, nullptr, nullptr), static_cast<LSTATUS>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(RegEnumKeyEx(key, 3, name, &chars, nullptr, nullptr, nullptr, nullptr), static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS));
+    RegCloseKey(key);
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Zarv\\Drivers\\Alpha", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &chars, nullptr, nullptr, nullptr, nullptr), static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS))
+        << "a key without subkeys";
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Zarv\\Drivers", 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &chars, nullptr, nullptr, nullptr, nullptr), static_cast<LSTATUS>(ERROR_ACCESS_DENIED))
+        << "opened without KEY_ENUMERATE_SUB_KEYS";
+    RegCloseKey(key);
+}
+
 }  // namespace

@@ -106,6 +106,7 @@ public:
     void registryWrite(const std::string& k, const std::string& n, uint32_t t, const std::string& d) override {
         system.registryWrite(k, n, t, d);
     }
+    std::vector<std::string> registrySubkeys(const std::string& k) override { return system.registrySubkeys(k); }
     bool shellExecute(const std::string& f, const std::string& p) override { return system.shellExecute(f, p); }
     void debugOutput(const std::string& t) override { system.debugOutput(t); }
     uint32_t lastError() override { return system.lastError(); }

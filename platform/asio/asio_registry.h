@@ -21,7 +21,8 @@ struct AsioDriverEntry {
 // The installation step: writes both keys for one driver.
 void RegisterAsioDriver(const std::string& name, const std::string& clsid, const std::string& library_path);
 
-// Every driver under SOFTWARE\ASIO that names a CLSID, by key name.
+// Every driver under SOFTWARE\ASIO that names a CLSID, by key name, read through the Win32
+// registry calls (pellor_asio_host).
 std::vector<AsioDriverEntry> FindAsioDrivers();
 
 }  // namespace asio_host

@@ -166,7 +166,11 @@ void RegistryWriteValue(const std::string& key_path, const std::string& name, UL
 
 bool RegistryKeyExists(const std::string& key_path) {
     std::lock_guard lock(State().lock);
-    return State().keys.contains(key_path);
+    if (State().keys.contains(key_path)) return true;
+    // A key's parents exist with it, as creating a key on Windows creates the keys on its path.
+    const std::string prefix = key_path + "\\";
+    auto below = State().keys.lower_bound(prefix);
+    return below != State().keys.end() && below->first.starts_with(prefix);
 }
 
 void RegistryCreateKey(const std::string& key_path) {

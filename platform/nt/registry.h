@@ -44,8 +44,9 @@ void RegistryAttachFile(const std::string& path);
 // The data of a value, for tests and tools; false when the key or value is missing.
 bool RegistryReadValue(const std::string& key_path, const std::string& name, std::string* data, ULONG* type);
 void RegistryWriteValue(const std::string& key_path, const std::string& name, ULONG type, const std::string& data);
-// Whether a key exists; creating one that exists changes nothing. A key without values is kept
-// in memory only (the file holds values).
+// Whether a key exists: it, or a key below it, was created or holds values (a key's parents
+// exist with it); creating one that exists changes nothing. A key without values is kept in
+// memory only (the file holds values).
 bool RegistryKeyExists(const std::string& key_path);
 void RegistryCreateKey(const std::string& key_path);
 // The names of the keys directly below `key_path` that hold values or keys, sorted.

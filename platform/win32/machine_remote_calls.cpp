@@ -332,6 +332,10 @@ bool Answer(RegistryWrite, ThreadLink& l, const RegistryWrite::Request& q, Empty
     Services(l).registryWrite(q.key, q.name, q.type, q.data);
     return true;
 }
+bool Answer(RegistrySubkeys, ThreadLink& l, const NameRequest& q, RegistrySubkeys::Reply& r) {
+    r.names = Services(l).registrySubkeys(q.name);
+    return true;
+}
 bool Answer(StartProgram, ThreadLink& l, const StartProgram::Request& q, BoolReply& r) {
     r.value = Services(l).shellExecute(q.file, q.parameters);
     return true;

@@ -437,6 +437,8 @@ void MachineServices::registryWrite(const std::string& key, const std::string& n
     nt::RegistryWriteValue(key, name, type, data);
 }
 
+std::vector<std::string> MachineServices::registrySubkeys(const std::string& key) { return nt::RegistrySubkeys(key); }
+
 void MachineServices::registerProgram(const std::string& file, std::function<void(const std::string&)> program) {
     std::lock_guard lock(Sched().dispatcherLock());
     state_->programs[file] = std::move(program);

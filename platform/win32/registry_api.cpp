@@ -3,6 +3,7 @@
 // exactly (Windows ignores case).
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/win32/api_support.h"
 
@@ -94,6 +95,28 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR value_name, DWORD, DWORD type, const BYT
     if (type == REG_DWORD && data_bytes != sizeof(DWORD)) return ERROR_INVALID_PARAMETER;
     Sys().registryWrite(path, value_name != nullptr ? value_name : "", type,
                         std::string(reinterpret_cast<const char*>(data), data_bytes));
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD name_chars, LPDWORD reserved, LPSTR key_class,
+                      LPDWORD class_chars, PFILETIME) {
+    CheckLoaderLock("RegEnumKeyEx");
+    std::string path = PathOf(key);
+    if (path.empty()) return ERROR_INVALID_HANDLE;
+    if ((AccessOf(key) & KEY_ENUMERATE_SUB_KEYS) == 0) return ERROR_ACCESS_DENIED;
+    if (name == nullptr || name_chars == nullptr || reserved != nullptr || (key_class != nullptr && class_chars == nullptr))
+        return ERROR_INVALID_PARAMETER;
+    // Windows keeps no order of subkeys a caller may rely on; the machine gives them sorted.
+    const std::vector<std::string> subkeys = Sys().registrySubkeys(path);
+    if (index >= subkeys.size()) return ERROR_NO_MORE_ITEMS;
+    const std::string& found = subkeys[index];
+    if (*name_chars <= found.size() || (key_class != nullptr && *class_chars == 0)) return ERROR_MORE_DATA;
+    std::memcpy(name, found.c_str(), found.size() + 1);
+    *name_chars = static_cast<DWORD>(found.size());
+    if (key_class != nullptr) {
+        key_class[0] = '\0';
+        *class_chars = 0;
+    }
     return ERROR_SUCCESS;
 }
 

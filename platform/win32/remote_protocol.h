@@ -26,7 +26,7 @@
 
 namespace win32::remote {
 
-inline constexpr uint32_t kProtocolVersion = 1;
+inline constexpr uint32_t kProtocolVersion = 2;  // 2: RequestRealTime and RegistrySubkeys
 
 // A record's fields, in wire order: PELLOR_REMOTE_FIELDS(a, b, c).
 #define PELLOR_REMOTE_FIELDS(...)                \
@@ -464,6 +464,13 @@ struct RegistryWrite {
     };
     using Reply = Empty;
 };
+struct RegistrySubkeys {
+    using Request = NameRequest;  // the key
+    struct Reply {
+        std::vector<std::string> names;
+        PELLOR_REMOTE_FIELDS(names)
+    };
+};
 
 struct StartProgram {
     struct Request {
@@ -532,8 +539,8 @@ using Records =
                WindowProcedure, ExchangeUserData, PostToWindow, NextMessage, RegisterNotices, UnregisterNotices, EnabledInterfaces,
                SubscribeInterfaces, Unsubscribe, NewEvent, SetEvent, Wait, Sleep, CreateThread, ExitThread, CurrentThread,
                CurrentThreadId, ThreadPriority, SetThreadPriority, ThreadExitCode, QueueApc, NewMmTaskIndex, RequestRealTime,
-               RegistryKeyExists,
-               RegistryCreateKey, RegistryRead, RegistryWrite, StartProgram, DebugOutput, MachineRequest, Ended, Notice, ViewChanged>;
+               RegistryKeyExists, RegistryCreateKey, RegistryRead, RegistryWrite, RegistrySubkeys, StartProgram, DebugOutput,
+               MachineRequest, Ended, Notice, ViewChanged>;
 
 template <typename Record, typename First, typename... Rest>
 constexpr uint16_t IndexOf(RecordList<First, Rest...>) {

@@ -551,6 +551,12 @@ void RemoteServices::registryWrite(const std::string& key, const std::string& na
     call<RegistryWrite>({key, name, type, data}, &done);
 }
 
+std::vector<std::string> RemoteServices::registrySubkeys(const std::string& key) {
+    RegistrySubkeys::Reply reply;
+    call<RegistrySubkeys>({key}, &reply);
+    return std::move(reply.names);
+}
+
 bool RemoteServices::shellExecute(const std::string& file, const std::string& parameters) {
     BoolReply reply;
     call<StartProgram>({file, parameters}, &reply);

@@ -78,6 +78,7 @@ public:
     void registryCreateKey(const std::string& key) override;
     bool registryRead(const std::string& key, const std::string& name, std::string* data, uint32_t* type) override;
     void registryWrite(const std::string& key, const std::string& name, uint32_t type, const std::string& data) override;
+    std::vector<std::string> registrySubkeys(const std::string& key) override;
 
     bool shellExecute(const std::string& file, const std::string& parameters) override;
     void debugOutput(const std::string& text) override;

@@ -148,6 +148,8 @@ public:
     virtual void registryCreateKey(const std::string& key) = 0;
     virtual bool registryRead(const std::string& key, const std::string& name, std::string* data, uint32_t* type) = 0;
     virtual void registryWrite(const std::string& key, const std::string& name, uint32_t type, const std::string& data) = 0;
+    // The names of the key's direct subkeys, sorted (empty when it has none or does not exist).
+    virtual std::vector<std::string> registrySubkeys(const std::string& key) = 0;
 
     // ---- shell and debugger ----
     // Starts a program registered with the machine; false (and the request logged) otherwise.

@@ -3,8 +3,6 @@
 #include <array>
 #include <mutex>
 
-#include "AsioDrv/driver_identity.h"
-
 namespace asio_tool {
 
 namespace {
@@ -234,41 +232,7 @@ AsioLong HostSession::onMessage(AsioLong selector, AsioLong value) {
     }
 }
 
-namespace {
-
-// A string value of the machine's registry, through the Win32 calls; empty when missing.
-std::string ReadMachineString(const std::string& key, const char* name) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
-    char text[512] = {};
-    DWORD bytes = sizeof text - 1;
-    DWORD type = 0;
-    const LSTATUS read = RegQueryValueExA(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &bytes);
-    RegCloseKey(opened);
-    return read == ERROR_SUCCESS && type == REG_SZ ? std::string(text) : std::string();
-}
-
-// The entry an installer wrote for `name`, read through the Win32 calls, which reach the
-// machine's registry wherever the program runs (the loader's own list reads the registry of the
-// machine in this Linux process, empty in a program attached to another).
-bool ReadDriverEntry(const std::string& name, asio_host::AsioDriverEntry* entry) {
-    const std::string key = "SOFTWARE\\ASIO\\" + name;
-    const std::string clsid = ReadMachineString(key, "CLSID");
-    if (clsid.empty()) return false;
-    const std::string description = ReadMachineString(key, "Description");
-    *entry = {name, description.empty() ? name : description, clsid,
-              ReadMachineString("SOFTWARE\\Classes\\CLSID\\" + clsid + "\\InprocServer32", "")};
-    return true;
-}
-
-}  // namespace
-
-std::vector<asio_host::AsioDriverEntry> listDrivers() {
-    std::vector<asio_host::AsioDriverEntry> drivers = asio_host::FindAsioDrivers();
-    asio_host::AsioDriverEntry ours;
-    if (drivers.empty() && ReadDriverEntry(asiodrv::kDriverName, &ours)) drivers.push_back(ours);
-    return drivers;
-}
+std::vector<asio_host::AsioDriverEntry> listDrivers() { return asio_host::FindAsioDrivers(); }
 
 bool findDriver(const std::string& name, asio_host::AsioDriverEntry* entry) {
     for (const asio_host::AsioDriverEntry& e : listDrivers()) {
@@ -277,7 +241,7 @@ bool findDriver(const std::string& name, asio_host::AsioDriverEntry* entry) {
             return true;
         }
     }
-    return !name.empty() && ReadDriverEntry(name, entry);
+    return false;
 }
 
 }  // namespace asio_tool

@@ -135,12 +135,11 @@ private:
     std::string lastError_;
 };
 
-// The ASIO drivers in the machine's registry. The loader lists what the registry of the machine
-// in this Linux process holds; in a program attached to a machine elsewhere, which has none, the
-// entry of this product's driver is read through the Win32 calls.
+// The ASIO drivers in the registry of the machine the program runs on (its own or the one it
+// attached to).
 std::vector<asio_host::AsioDriverEntry> listDrivers();
-// The entry of the driver called `name` (or the first when empty), also read by name through
-// the Win32 calls; false when none is found.
+// The entry of the driver called `name` (by key name or description; the first when empty);
+// false when none is found.
 bool findDriver(const std::string& name, asio_host::AsioDriverEntry* entry);
 
 }  // namespace asio_tool

@@ -281,6 +281,14 @@ int RegistryAndRequests(const Arguments& a) {
     DWORD type = 0, bytes = sizeof back;
     CHILD_CHECK(RegQueryValueEx(key, "Note", nullptr, &type, reinterpret_cast<BYTE*>(back), &bytes) == ERROR_SUCCESS);
     CHILD_CHECK(type == REG_SZ && std::string(back) == text);
+    HKEY sub = nullptr;
+    CHILD_CHECK(RegCreateKeyEx(key, "Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr) == ERROR_SUCCESS);
+    RegCloseKey(sub);
+    char name[8] = {};
+    DWORD chars = sizeof name;
+    CHILD_CHECK(RegEnumKeyEx(key, 0, name, &chars, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS);
+    CHILD_CHECK(std::string(name) == "Sub" && chars == 3);
+    CHILD_CHECK(RegEnumKeyEx(key, 1, name, &chars, nullptr, nullptr, nullptr, nullptr) == ERROR_NO_MORE_ITEMS);
     RegCloseKey(key);
 
     std::string reply, error;
