@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "shared/core_codes.h"
 #include "tests/asio-host/device_bench.h"
 
 namespace tools {
@@ -12,7 +13,7 @@ namespace tools {
 namespace {
 
 constexpr uint32_t kJacks = 2;         // analogue jacks on each side
-constexpr double kHighestSineHz = 96000;  // half the highest rate the device runs at
+constexpr double kHighestSineHz = pellor::kSampleRateMax / 2.0;  // the Nyquist frequency of the highest rate, Hz
 
 // A jack number 1..kJacks as the device's 0-based index.
 bool Jack(const std::string& text, uint32_t* index) {
@@ -66,7 +67,8 @@ bool BenchRequests::input(const std::vector<std::string>& arguments, std::string
         signal.kind = asio_tool::InputSignal::Kind::Sine;
         if (!Number(rest[1], &signal.hz) || !(signal.hz > 0 && signal.hz <= kHighestSineHz) || !Number(rest[2], &signal.level) ||
             !(signal.level >= 0 && signal.level <= 1)) {
-            *error = "input JACK sine HZ LEVEL: HZ above 0 up to 96000, LEVEL a fraction of full scale 0..1";
+            *error = "input JACK sine HZ LEVEL: HZ above 0 up to " + std::to_string(static_cast<uint32_t>(kHighestSineHz)) +
+                     ", LEVEL a fraction of full scale 0..1";
             return false;
         }
     } else {
