@@ -23,7 +23,6 @@
 #include "shared/mixer_state.h"
 #include "tools/pellorctl/pellorctl.h"
 #include "tools/pellorctl/tests/json_schema.h"
-#include "tools/pellorctl/tests/low_integrity_process.h"
 
 namespace pellorctl {
 namespace {
@@ -639,7 +638,8 @@ TEST_F(Pellorctl, EveryJsonDocumentMatchesItsSchema) {
 TEST_F(Pellorctl, AProgramWithoutWriteAccessIsRefusedBytheDevice) {
     ASSERT_EQ(run({"set", "out1", "-9dB"}).status, 0);
     {
-        testing::LowIntegrityProcess sandboxed;
+        win32::UserProcess sandboxed("pellorctl", win32::Account{.lowIntegrity = true});
+        win32::UserProcess::Scope in_sandbox(sandboxed);
         std::ostringstream out, err;
         const int status = pellorctl::Run({"set", "out1", "-3dB"}, Environment{out, err, requests.get(), {}});
         EXPECT_EQ(status, 1);
