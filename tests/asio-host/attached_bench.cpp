@@ -1,7 +1,9 @@
 #include "tests/asio-host/attached_bench.h"
 
 #include <nlohmann/json.hpp>
+#include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,7 +40,20 @@ bool AttachedBench::askObject(const std::string& verb, const std::vector<std::st
     return false;
 }
 
-void AttachedBench::runFor(int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// Time passes on the machine by itself; meanwhile the host's thread takes its messages every
+// 10 ms, as a Windows host's main thread does, so that the driver's device listener (a window
+// of this thread) hears the device's removal and asks the host to reset.
+void AttachedBench::runFor(int64_t ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        const Clock::duration left = end - Clock::now();
+        if (left <= Clock::duration::zero()) return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(10)));
+    }
+}
 
 bool AttachedBench::setInput(uint32_t input, const InputSignal& signal, std::string* error) {
     std::vector<std::string> arguments{std::to_string(input + 1)};

@@ -151,6 +151,19 @@ TEST_F(CrossProcess, AClientKilledWhileStreamingLeavesTheMachineHealthy) {
     expectSampleExact(next, 1);
 }
 
+// A device pulled out while an attached host streams: the driver's device listener, a window
+// of the host's thread, hears the removal and asks the host to reset, as on Windows.
+TEST_F(CrossProcess, AnUnplugWhileAHostStreamsIsAResetRequestToIt) {
+    ClientProcess host = service_.start(ASIO_HOST, {"run", "--attach", "--seconds", "3", "--json"});
+    Pause(1500);
+    const Ran unplugged = service_.run(SERVICE_CLIENT, {"request", "unplug"}, kClientTimeoutMs);
+    EXPECT_EQ(unplugged.status, 0) << unplugged.err;
+    const Ran ran = host.wait(kClientTimeoutMs);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    const json out = Parsed(ran);
+    EXPECT_EQ(out["driverNotices"].value("resetRequests", uint64_t{0}), 1u) << out.dump();
+}
+
 // A host whose machine stops under it ends its run at once, keeps what it did and says why
 // with status 1, rather than streaming on into nothing until its time is up.
 TEST_F(CrossProcess, AHostWhoseMachineStopsEndsSayingSo) {
