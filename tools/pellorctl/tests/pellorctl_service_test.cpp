@@ -53,7 +53,9 @@ TEST_F(PellorctlAttached, ReadsAndChangesTheDeviceOfTheRunningMachine) {
 }
 
 TEST_F(PellorctlAttached, WatchesTheMetersOfAHostStreamingInAnotherProcessUntilCtrlC) {
-    ClientProcess host = service_.start(ASIO_HOST, {"loop", "--attach", "--seconds", "4", "--period", "256", "--json"});
+    // A host that streams, not one that checks its samples: what is tested is the meters, and a
+    // loaded build host may make a real-time machine late by a few milliseconds.
+    ClientProcess host = service_.start(ASIO_HOST, {"run", "--attach", "--seconds", "4", "--period", "1024", "--json"});
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(document(ctl({"status", "--json"}))["state"], "streaming");
     ClientProcess watch = service_.start(PELLORCTL, {"meters", "--watch", "--interval", "100", "--json"});
@@ -70,7 +72,8 @@ TEST_F(PellorctlAttached, WatchesTheMetersOfAHostStreamingInAnotherProcessUntilC
     }
     EXPECT_GE(readings, 5) << watched.out;
     EXPECT_GT(heard, 0) << "the host's ramp on output 1: " << watched.out;
-    EXPECT_EQ(host.wait(kTimeoutMs).status, 0);
+    const Ran streamed = host.wait(kTimeoutMs);
+    EXPECT_EQ(streamed.status, 0) << streamed.err;
 }
 
 TEST_F(PellorctlAttached, WithoutAMachineACommandFailsAndABadLineStaysAUsageError) {
