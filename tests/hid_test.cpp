@@ -1,6 +1,7 @@
 // The device's HID function from a user process, as the panel's HID monitor reaches it: found
 // as a HID-class interface with the device's identifiers, set-state and query reports through
-// WriteFile and ReadFile, and pending reads ended by unplugging and by cancellation.
+// WriteFile and ReadFile, its strings through HidD_Get*String, and pending reads ended by
+// unplugging and by cancellation.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,10 +9,13 @@
 #include <hidsdi.h>
 #include <setupapi.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/device/descriptors.h"
 #include "platform/win32/machine_process.h"
 #include "platform/machine/testing/seed.h"
 #include "system/pellor_system.h"
@@ -94,6 +98,61 @@ TEST_F(HidFunction, AppearsAsHidInterfaceWithTheDeviceIdentifiersAndReportLength
     CloseHandle(hid);
 }
 
+TEST_F(HidFunction, StringsReadBackAsTheDevicesDescriptorsHaveThemWholeOrNotAtAll) {
+    using GetString = BOOLEAN (*)(HANDLE, PVOID, ULONG);
+    const auto wide = [](const char* ascii) { return std::u16string(ascii, ascii + std::strlen(ascii)); };
+    const struct Case {
+        const char* what;
+        GetString get;
+        std::u16string text;  // as the device's string descriptor has it; empty: the device has none
+    } cases[] = {
+        {"manufacturer", HidD_GetManufacturerString, wide(pellor::device::kManufacturerName)},
+        {"product", HidD_GetProductString, wide(pellor::device::kProductName)},
+        {"serial number", HidD_GetSerialNumberString, {}},
+    };
+    HANDLE hid = open();
+    ASSERT_NE(hid, INVALID_HANDLE_VALUE);
+    constexpr uint8_t kGuard = 0xA5;
+    // The call with `bytes` of room in a larger buffer: what it returned, and whether every byte
+    // past `written` is still a guard byte.
+    const auto call = [&](const Case& c, ULONG bytes, std::vector<uint8_t>& storage) {
+        storage.assign(bytes + 16, kGuard);
+        SetLastError(0);
+        return c.get(hid, storage.data(), bytes);
+    };
+    const auto untouchedFrom = [&](const std::vector<uint8_t>& storage, size_t written) {
+        return std::all_of(storage.begin() + static_cast<ptrdiff_t>(written), storage.end(), [&](uint8_t b) { return b == kGuard; });
+    };
+    std::vector<uint8_t> storage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.text.empty()) {
+            EXPECT_FALSE(call(c, 256, storage));
+            EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+            EXPECT_TRUE(untouchedFrom(storage, 0));
+            continue;
+        }
+        const auto exact = static_cast<ULONG>((c.text.size() + 1) * sizeof(WCHAR));
+        for (ULONG bytes : {exact, ULONG{256}, ULONG{4093}}) {
+            ASSERT_TRUE(call(c, bytes, storage)) << bytes << " bytes: error " << GetLastError();
+            std::u16string got(c.text.size() + 1, u'?');
+            std::memcpy(got.data(), storage.data(), exact);
+            EXPECT_EQ(got, c.text + u'\0') << bytes << " bytes";
+            EXPECT_TRUE(untouchedFrom(storage, exact)) << "a byte past the string changed, " << bytes << " bytes";
+        }
+        for (ULONG bytes : {exact - 1, exact - 2, ULONG{0}}) {
+            EXPECT_FALSE(call(c, bytes, storage)) << bytes << " bytes";
+            EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER) << bytes << " bytes";
+            EXPECT_TRUE(untouchedFrom(storage, 0)) << "a short buffer was written, " << bytes << " bytes";
+        }
+        EXPECT_FALSE(call(c, 4094, storage)) << "over the 4093 bytes a call may give";
+        EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
+        EXPECT_FALSE(c.get(hid, nullptr, 64));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    }
+    CloseHandle(hid);
+}
+
 TEST_F(HidFunction, SetStateChangesTheInputStageAndTheQueryAnswersWithIt) {
     HANDLE hid = open();
     ASSERT_NE(hid, INVALID_HANDLE_VALUE);
@@ -152,6 +211,11 @@ TEST_F(HidFunction, PendingReadEndsWith1167OnUnplugAnd995OnCancel) {
         EXPECT_EQ(GetLastError(), c.error) << c.what;
         EXPECT_FALSE(CancelIoEx(hid, &o)) << "nothing left to cancel";
         EXPECT_EQ(GetLastError(), ERROR_NOT_FOUND);
+        if (c.unplug) {
+            WCHAR product[64];
+            EXPECT_FALSE(HidD_GetProductString(hid, product, sizeof product)) << "a string of a device that is gone";
+            EXPECT_EQ(GetLastError(), ERROR_DEVICE_NOT_CONNECTED);
+        }
         CloseHandle(o.hEvent);
         CloseHandle(hid);
     }

@@ -42,8 +42,9 @@ NTSTATUS SignalDone(DEVICE_OBJECT*, IRP*, PVOID event) {
     return STATUS_MORE_PROCESSING_REQUIRED;
 }
 
-// An internal request to the function's PDO, waited for.
-IO_STATUS_BLOCK CallFunction(HidFdo& fdo, ULONG code, void* record) {
+// An internal request to the function's PDO, waited for: `record` in Type3InputBuffer, and an
+// output buffer at UserBuffer for the requests that have one.
+IO_STATUS_BLOCK CallFunction(HidFdo& fdo, ULONG code, void* record, void* output = nullptr, ULONG output_bytes = 0) {
     IO_STATUS_BLOCK result{STATUS_INSUFFICIENT_RESOURCES, 0};
     IRP* irp = IoAllocateIrp(fdo.lower->StackSize, FALSE);
     if (irp == nullptr) return result;
@@ -53,6 +54,8 @@ IO_STATUS_BLOCK CallFunction(HidFdo& fdo, ULONG code, void* record) {
     stack->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
     stack->Parameters.DeviceIoControl.IoControlCode = code;
     stack->Parameters.DeviceIoControl.Type3InputBuffer = record;
+    stack->Parameters.DeviceIoControl.OutputBufferLength = output_bytes;
+    irp->UserBuffer = output;
     irp->IoStatus.Status = STATUS_NOT_SUPPORTED;
     IoSetCompletionRoutine(irp, SignalDone, &done, TRUE, TRUE, TRUE);
     if (IoCallDriver(fdo.lower, irp) == STATUS_PENDING) KeWaitForSingleObject(&done, Executive, KernelMode, FALSE, nullptr);
@@ -169,10 +172,33 @@ NTSTATUS DispatchWrite(DEVICE_OBJECT* device, IRP* irp) {
     return Complete(irp, status, NT_SUCCESS(status) ? kReportBytes : 0);
 }
 
+// The HID string ID a collection's string request asks for; 0 for other requests.
+USHORT StringIdOf(ULONG code) {
+    switch (code) {
+        case IOCTL_HID_GET_MANUFACTURER_STRING: return HID_STRING_ID_IMANUFACTURER;
+        case IOCTL_HID_GET_PRODUCT_STRING: return HID_STRING_ID_IPRODUCT;
+        case IOCTL_HID_GET_SERIALNUMBER_STRING: return HID_STRING_ID_ISERIALNUMBER;
+        default: return 0;
+    }
+}
+
+// A string of the device, asked of the function's PDO in the class driver's one language, into
+// the request's buffer (whole or not at all: the PDO writes nothing when it does not fit).
+NTSTATUS GetString(HidFdo& fdo, IRP* irp, USHORT string_id) {
+    const ULONG output_bytes = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl.OutputBufferLength;
+    if (output_bytes > kStringBufferBytesMax) return Complete(irp, STATUS_UNSUCCESSFUL);
+    if (Gone(fdo)) return Complete(irp, STATUS_DEVICE_NOT_CONNECTED);
+    const ULONG_PTR request = static_cast<ULONG_PTR>(kLanguageEnglishUs) << 16 | string_id;
+    IO_STATUS_BLOCK got = CallFunction(fdo, IOCTL_HID_GET_STRING, reinterpret_cast<void*>(request), irp->AssociatedIrp.SystemBuffer,
+                                       output_bytes);
+    return Complete(irp, got.Status, NT_SUCCESS(got.Status) ? got.Information : 0);
+}
+
 NTSTATUS DispatchControl(DEVICE_OBJECT* device, IRP* irp) {
     HidFdo& fdo = *FdoOf(device);
     auto& params = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl;
     void* buffer = irp->AssociatedIrp.SystemBuffer;
+    if (USHORT string_id = StringIdOf(params.IoControlCode); string_id != 0) return GetString(fdo, irp, string_id);
     switch (params.IoControlCode) {
         case IOCTL_HID_GET_COLLECTION_INFORMATION: {
             if (params.OutputBufferLength < sizeof(HID_COLLECTION_INFORMATION)) return Complete(irp, STATUS_INVALID_BUFFER_SIZE);

@@ -1,6 +1,7 @@
 // The HID class driver: loads on the PDO of a device's HID function, presents it to user mode
 // as a device interface of the HID class, and moves reports — output reports written with
-// WriteFile down to the function, input reports up to pending ReadFile requests.
+// WriteFile down to the function, input reports up to pending ReadFile requests — and answers
+// the collection requests of the HidD_* calls (attributes, preparsed data, the device's strings).
 //
 // Input reports wait in one queue per collection (at most kQueuedReportsMax; the oldest is
 // dropped) until a read takes them; every open file reads from that queue. Reads and writes

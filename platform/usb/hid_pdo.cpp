@@ -46,6 +46,43 @@ NTSTATUS StatusOf(USBD_STATUS status) {
     return USBD_SUCCESS(status) ? STATUS_SUCCESS : STATUS_IO_TIMEOUT;
 }
 
+// The string index a HID string ID names: the device descriptor's byte at that offset.
+bool StringIndexOf(const USB_DEVICE_DESCRIPTOR& d, ULONG string_id, UCHAR* index) {
+    switch (string_id) {
+        case hid::HID_STRING_ID_IMANUFACTURER: *index = d.iManufacturer; return true;
+        case hid::HID_STRING_ID_IPRODUCT: *index = d.iProduct; return true;
+        case hid::HID_STRING_ID_ISERIALNUMBER: *index = d.iSerialNumber; return true;
+        default: return false;
+    }
+}
+
+// IOCTL_HID_GET_STRING: reads the string descriptor from the device (GET_DESCRIPTOR on the
+// default pipe, in the caller's thread at PASSIVE_LEVEL) and hands it up whole, with its null.
+NTSTATUS GetString(HidPdoExtension& pdo, IRP* irp) {
+    auto& params = IoGetCurrentIrpStackLocation(irp)->Parameters.DeviceIoControl;
+    const auto request = static_cast<ULONG>(reinterpret_cast<ULONG_PTR>(params.Type3InputBuffer));
+    UCHAR index = 0;
+    if (!StringIndexOf(pdo.deviceDescriptor, request & 0xFFFF, &index) || index == 0)
+        return CompleteRequest(irp, STATUS_INVALID_PARAMETER);
+    UCHAR descriptor[255];  // the most a descriptor's one-byte bLength can say
+    const pellor::device::SetupPacket setup{0x80, 0x06, static_cast<uint16_t>(USB_STRING_DESCRIPTOR_TYPE << 8 | index),
+                                            static_cast<uint16_t>(request >> 16), sizeof descriptor};
+    const ControlTransferResult read = pdo.controller->control(pdo.connection, setup, descriptor);
+    if (read.status == USBD_STATUS_DEVICE_GONE) return CompleteRequest(irp, STATUS_DEVICE_NOT_CONNECTED);
+    if (!USBD_SUCCESS(read.status)) return CompleteRequest(irp, STATUS_UNSUCCESSFUL);
+    // A descriptor must be of its type and no longer than what came; an odd last byte is no unit.
+    if (read.bytes < 2 || descriptor[1] != USB_STRING_DESCRIPTOR_TYPE || descriptor[0] < 2 || descriptor[0] > read.bytes)
+        return CompleteRequest(irp, STATUS_DEVICE_DATA_ERROR);
+    const ULONG units = (descriptor[0] - 2u) / 2u;
+    const ULONG bytes = (units + 1) * sizeof(WCHAR);
+    if (irp->UserBuffer == nullptr || params.OutputBufferLength < bytes) return CompleteRequest(irp, STATUS_BUFFER_TOO_SMALL);
+    auto* text = static_cast<WCHAR*>(irp->UserBuffer);
+    for (ULONG i = 0; i < units; ++i) text[i] = static_cast<WCHAR>(descriptor[2 + 2 * i] | descriptor[3 + 2 * i] << 8);
+    text[units] = u'\0';
+    irp->IoStatus.Information = bytes;
+    return CompleteRequest(irp, STATUS_SUCCESS);
+}
+
 }  // namespace
 
 DEVICE_OBJECT* CreateHidPdo(DRIVER_OBJECT* driver, const DevicePdoExtension& device) {
@@ -109,6 +146,7 @@ NTSTATUS HidPdoInternalControl(DEVICE_OBJECT* device, IRP* irp) {
             irp->IoStatus.Information = got ? hid::kReportBytes : 0;
             return CompleteRequest(irp, StatusOf(status));
         }
+        case hid::IOCTL_HID_GET_STRING: return GetString(pdo, irp);
         default: return CompleteRequest(irp, STATUS_INVALID_DEVICE_REQUEST);
     }
 }

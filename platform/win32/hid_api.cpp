@@ -1,5 +1,5 @@
-// The HID class API on an open HID collection: its attributes and preparsed data through the
-// class driver's requests, and the capabilities read from the preparsed data.
+// The HID class API on an open HID collection: its attributes, preparsed data and strings
+// through the class driver's requests, and the capabilities read from the preparsed data.
 #include <hidsdi.h>
 
 #include <cstdlib>
@@ -22,7 +22,25 @@ bool CollectionInformation(HANDLE device, hid::HID_COLLECTION_INFORMATION* info)
            returned == sizeof *info;
 }
 
+BOOLEAN GetString(HANDLE device, DWORD code, PVOID buffer, ULONG buffer_length) {
+    if (buffer == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, BOOLEAN{0});
+    DWORD returned = 0;
+    return DeviceIoControl(device, code, nullptr, 0, buffer, buffer_length, &returned, nullptr) ? 1 : 0;
+}
+
 }  // namespace
+
+BOOLEAN HidD_GetManufacturerString(HANDLE device, PVOID buffer, ULONG buffer_length) {
+    return GetString(device, hid::IOCTL_HID_GET_MANUFACTURER_STRING, buffer, buffer_length);
+}
+
+BOOLEAN HidD_GetProductString(HANDLE device, PVOID buffer, ULONG buffer_length) {
+    return GetString(device, hid::IOCTL_HID_GET_PRODUCT_STRING, buffer, buffer_length);
+}
+
+BOOLEAN HidD_GetSerialNumberString(HANDLE device, PVOID buffer, ULONG buffer_length) {
+    return GetString(device, hid::IOCTL_HID_GET_SERIALNUMBER_STRING, buffer, buffer_length);
+}
 
 BOOLEAN HidD_GetAttributes(HANDLE device, PHIDD_ATTRIBUTES attributes) {
     if (attributes == nullptr) return FailWithError(ERROR_INVALID_PARAMETER, BOOLEAN{0});

@@ -24,9 +24,11 @@ const CommandHelp kCommands[] = {
      "rate, period and USB buffers.\n"},
     {"info",
      "usage: pellorctl info [DEV] [--json]\n"
-     "Shows what identifies the device: its instance, vendor and product IDs, its interfaces (the\n"
-     "core's control interface, the endpoint driver's, the HID function with its version and report\n"
-     "sizes) and the rates, periods and USB buffers it takes.\n"},
+     "Shows what identifies the device: its instance, vendor and product IDs, its manufacturer,\n"
+     "product and serial-number strings (read through the HID function: \"none\" when the device\n"
+     "has no such string, null in JSON), its interfaces (the core's control interface, the endpoint\n"
+     "driver's, the HID function with its version and report sizes) and the rates, periods and USB\n"
+     "buffers it takes.\n"},
     {"status",
      "usage: pellorctl status [DEV] [--json]\n"
      "Shows the device's state: rate, period, USB buffers, output levels and mute, the input stage,\n"

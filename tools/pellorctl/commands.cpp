@@ -216,6 +216,7 @@ Outcome Command::info() {
     if (device.hidIdentity(&hid, &hidError))
         hidJson = {{"vendorId", hid.vendorId}, {"productId", hid.productId}, {"version", hid.version},
                    {"inputReportBytes", hid.inputReportBytes}, {"outputReportBytes", hid.outputReportBytes}};
+    const auto orNull = [](const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); };
     json rates = json::array(), periods = json::array();
     for (uint32_t rate : pellor::kSampleRateTable) rates.push_back(rate);
     for (uint32_t frames = pellor::kBufferFramesMin; frames <= pellor::kBufferFramesMax; frames *= 2) periods.push_back(frames);
@@ -224,6 +225,9 @@ Outcome Command::info() {
                 {"instance", instance},
                 {"vendorId", vendor >= 0 ? json(vendor) : json(nullptr)},
                 {"productId", product >= 0 ? json(product) : json(nullptr)},
+                {"manufacturer", orNull(hid.manufacturer)},
+                {"product", orNull(hid.product)},
+                {"serial", orNull(hid.serialNumber)},
                 {"interfaces", interfaces},
                 {"hid", hidJson},
                 {"channels", {{"inputs", pellor::kUsbChannels}, {"outputs", pellor::kUsbChannels}}},
@@ -238,6 +242,11 @@ Outcome Command::info() {
     text("  instance     " + instance);
     if (vendor >= 0 && product >= 0)
         text("  id           " + Hex4(static_cast<uint32_t>(vendor)) + ":" + Hex4(static_cast<uint32_t>(product)) + " (vendor:product)");
+    // The strings come through the HID function: "none" when the device has no such string.
+    const auto named = [&](const std::optional<std::string>& value) { return value ? *value : hidJson.is_null() ? "unavailable" : "none"; };
+    text("  manufacturer " + named(hid.manufacturer));
+    text("  product      " + named(hid.product));
+    text("  serial       " + named(hid.serialNumber));
     text("  interfaces");
     for (const json& i : interfaces) text("    " + Padded(i["class"].get<std::string>(), 18) + i["path"].get<std::string>());
     if (!hidJson.is_null())

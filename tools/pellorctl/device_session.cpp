@@ -69,6 +69,13 @@ bool QueryInputStage(CHidApp& hid, InputStage* stage, std::string* error) {
     return true;
 }
 
+// A string of the HID function, or none when the call fails (the device may have no such string).
+std::optional<std::string> HidString(BOOLEAN (*get)(HANDLE, PVOID, ULONG), HANDLE hid) {
+    WCHAR text[127];  // a USB string's 126 units and the null
+    if (!get(hid, text, sizeof text)) return std::nullopt;
+    return Utf8OfWide(text, std::size(text));
+}
+
 bool FindHid(CHidApp& hid, std::string* error) {
     if (hid.find()) return true;
     *error = "the device's HID function cannot be opened";
@@ -76,6 +83,38 @@ bool FindHid(CHidApp& hid, std::string* error) {
 }
 
 }  // namespace
+
+std::string Utf8OfWide(const WCHAR* text, size_t units) {
+    std::string out;
+    const auto put = [&out](uint32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (size_t i = 0; i < units && text[i] != u'\0'; ++i) {
+        const uint32_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        if (high && i + 1 < units && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            put(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
+            ++i;
+        } else {
+            put(unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
+        }
+    }
+    return out;
+}
 
 std::string ErrorText(DWORD error) {
     const char* meaning = nullptr;
@@ -255,6 +294,9 @@ bool DeviceSession::hidIdentity(HidIdentity* identity, std::string* error) {
     identity->version = hid.attributes.VersionNumber;
     identity->inputReportBytes = hid.caps.InputReportByteLength;
     identity->outputReportBytes = hid.caps.OutputReportByteLength;
+    identity->manufacturer = HidString(HidD_GetManufacturerString, hid.writeHandle);
+    identity->product = HidString(HidD_GetProductString, hid.writeHandle);
+    identity->serialNumber = HidString(HidD_GetSerialNumberString, hid.writeHandle);
     return true;
 }
 

@@ -46,7 +46,15 @@ struct HidIdentity {
     uint16_t version = 0;
     uint16_t inputReportBytes = 0;
     uint16_t outputReportBytes = 0;
+    // The device's strings (HidD_Get*String) in UTF-8; none when the device has no such string
+    // or did not give it.
+    std::optional<std::string> manufacturer;
+    std::optional<std::string> product;
+    std::optional<std::string> serialNumber;
 };
+
+// 16-bit WCHARs up to their null (or `units`) as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf8OfWide(const WCHAR* text, size_t units);
 
 class DeviceSession {
 public:

@@ -1,5 +1,10 @@
 // The root hub as a bus driver: the device's PDO follows the port, answers the Plug and Play
 // requests of a USB bus driver, and goes at removal once its device has gone.
+#include <algorithm>
+#include <array>
+
+#include "platform/device/descriptors.h"
+#include "platform/hid/hid_class_interface.h"
 #include "platform/usb/tests/usb_test_support.h"
 
 namespace usb::testing {
@@ -120,6 +125,85 @@ TEST_F(HubTest, TargetRelationIsThePdoAndOtherRequestsKeepTheirStatus) {
               }),
               STATUS_SUCCESS);
     EXPECT_EQ(port, USBD_PORT_ENABLED | USBD_PORT_CONNECTED);
+}
+
+// IOCTL_HID_GET_STRING to the HID function's PDO, as the class driver sends it: the request
+// value in Type3InputBuffer, the output at UserBuffer.
+NTSTATUS GetString(DEVICE_OBJECT* hid_pdo, ULONG request, void* output, ULONG output_bytes, ULONG_PTR* information) {
+    IRP* irp = IoAllocateIrp(hid_pdo->StackSize, FALSE);
+    irp->IoStatus = {STATUS_NOT_SUPPORTED, 0};
+    irp->UserBuffer = output;
+    IO_STACK_LOCATION* s = IoGetNextIrpStackLocation(irp);
+    s->MajorFunction = IRP_MJ_INTERNAL_DEVICE_CONTROL;
+    s->Parameters.DeviceIoControl.IoControlCode = hid::IOCTL_HID_GET_STRING;
+    s->Parameters.DeviceIoControl.Type3InputBuffer = reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(request));
+    s->Parameters.DeviceIoControl.OutputBufferLength = output_bytes;
+    IoSetCompletionRoutine(irp, [](DEVICE_OBJECT*, IRP*, PVOID) { return STATUS_MORE_PROCESSING_REQUIRED; }, nullptr, TRUE, TRUE, TRUE);
+    IoCallDriver(hid_pdo, irp);
+    const NTSTATUS status = irp->IoStatus.Status;
+    *information = irp->IoStatus.Information;
+    IoFreeIrp(irp);
+    return status;
+}
+
+std::u16string Wide(const char* ascii) { return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii)); }
+
+TEST_F(HubTest, TheHidFunctionsPdoReadsTheDevicesStringsWholeOrNotAtAll) {
+    plugAndStart();
+    DEVICE_OBJECT* hid_pdo = nullptr;
+    for (const nt::DeviceNodeInfo& node : nt::PnpDeviceTree())
+        if (node.deviceId.rfind("HID\\", 0) == 0) hid_pdo = node.pdo;
+    ASSERT_NE(hid_pdo, nullptr);
+    constexpr ULONG kEnglish = ULONG{hid::kLanguageEnglishUs} << 16;
+    const std::u16string manufacturer = Wide(pellor::device::kManufacturerName), product = Wide(pellor::device::kProductName);
+    const auto exact = [](const std::u16string& text) { return static_cast<ULONG>((text.size() + 1) * sizeof(WCHAR)); };
+    const struct Case {
+        const char* what;
+        ULONG request;
+        ULONG outputBytes;
+        NTSTATUS status;
+        std::u16string text;  // with a success
+    } cases[] = {
+        {"manufacturer", kEnglish | hid::HID_STRING_ID_IMANUFACTURER, 64, STATUS_SUCCESS, manufacturer},
+        {"product, exact room", kEnglish | hid::HID_STRING_ID_IPRODUCT, exact(product), STATUS_SUCCESS, product},
+        {"product, any language", hid::HID_STRING_ID_IPRODUCT, 64, STATUS_SUCCESS, product},
+        {"product, no room for the null", kEnglish | hid::HID_STRING_ID_IPRODUCT, exact(product) - 1, STATUS_BUFFER_TOO_SMALL, {}},
+        {"product, no buffer", kEnglish | hid::HID_STRING_ID_IPRODUCT, 0, STATUS_BUFFER_TOO_SMALL, {}},
+        {"serial number, which the device has not", kEnglish | hid::HID_STRING_ID_ISERIALNUMBER, 64, STATUS_INVALID_PARAMETER, {}},
+        {"an unknown string ID", kEnglish | 17, 64, STATUS_INVALID_PARAMETER, {}},
+        {"a string index, not an ID", kEnglish | pellor::device::kProductStringIndex, 64, STATUS_INVALID_PARAMETER, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<uint8_t, 96> storage;
+        storage.fill(0xA5);  // guard bytes beyond the output length, and the whole buffer on a failure
+        ULONG_PTR information = 99;
+        EXPECT_EQ(GetString(hid_pdo, c.request, c.outputBytes == 0 ? nullptr : storage.data(), c.outputBytes, &information), c.status);
+        const size_t written = NT_SUCCESS(c.status) ? exact(c.text) : 0;
+        EXPECT_EQ(information, written);
+        std::u16string text(c.text.size() + 1, u'?');
+        std::memcpy(text.data(), storage.data(), written);
+        if (NT_SUCCESS(c.status)) {
+            EXPECT_EQ(text, c.text + u'\0');
+        }
+        EXPECT_TRUE(std::all_of(storage.begin() + static_cast<ptrdiff_t>(written), storage.end(), [](uint8_t b) { return b == 0xA5; }))
+            << "a byte past the string changed";
+    }
+
+    // A descriptor whose bLength says more than came, or less than its header, is refused.
+    uint8_t room[64];
+    ULONG_PTR information = 0;
+    for (uint8_t lie : {uint8_t{255}, uint8_t{1}}) {
+        device.faults().setDescriptorLies({.string_length = lie});
+        EXPECT_EQ(GetString(hid_pdo, kEnglish | hid::HID_STRING_ID_IPRODUCT, room, sizeof room, &information), STATUS_DEVICE_DATA_ERROR)
+            << "bLength " << int{lie};
+    }
+    device.faults().setDescriptorLies({});
+    device.faults().failDescriptorReads(1);
+    EXPECT_EQ(GetString(hid_pdo, kEnglish | hid::HID_STRING_ID_IPRODUCT, room, sizeof room, &information), STATUS_UNSUCCESSFUL);
+    EXPECT_EQ(GetString(hid_pdo, kEnglish | hid::HID_STRING_ID_IPRODUCT, room, sizeof room, &information), STATUS_SUCCESS);
+    controller.unplug();
+    EXPECT_EQ(GetString(hid_pdo, kEnglish | hid::HID_STRING_ID_IPRODUCT, room, sizeof room, &information), STATUS_DEVICE_NOT_CONNECTED);
 }
 
 }  // namespace

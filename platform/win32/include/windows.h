@@ -23,6 +23,9 @@ using ULONG = uint32_t;
 using USHORT = uint16_t;
 using UCHAR = uint8_t;
 using CHAR = char;
+// 16 bits, as on Windows (where it is wchar_t): what wide strings of the system are made of,
+// e.g. the HID strings. No wide (W) calls are declared.
+using WCHAR = char16_t;
 using LONGLONG = int64_t;
 using ULONGLONG = uint64_t;
 using LONG_PTR = intptr_t;

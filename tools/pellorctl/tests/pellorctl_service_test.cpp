@@ -37,6 +37,11 @@ TEST_F(PellorctlAttached, ReadsAndChangesTheDeviceOfTheRunningMachine) {
     ASSERT_EQ(listed["devices"].size(), 1u) << listed;
     EXPECT_EQ(listed["devices"][0]["device"], 1);
     EXPECT_EQ(listed["devices"][0]["state"], "idle");
+    // The device's strings come through the HID function from the machine's process.
+    const json info = document(ctl({"info", "--json"}));
+    EXPECT_EQ(info["manufacturer"], "Zarv") << info;
+    EXPECT_EQ(info["product"], "Pellor p3") << info;
+    EXPECT_EQ(info["serial"], nullptr) << info;
 
     for (const auto& [set, control, value] : {std::tuple{"-3dB", "out1", json(-3)}, std::tuple{"mic", "mode", json("mic")}}) {
         const Ran changed = ctl({"set", control, set});

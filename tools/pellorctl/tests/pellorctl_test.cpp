@@ -21,6 +21,7 @@
 #include "platform/machine/testing/seed.h"
 #include "platform/win32/machine_process.h"
 #include "shared/mixer_state.h"
+#include "tools/pellorctl/device_session.h"
 #include "tools/pellorctl/pellorctl.h"
 #include "tools/pellorctl/tests/json_schema.h"
 
@@ -121,6 +122,10 @@ TEST_F(Pellorctl, CommandLinesPrintAndExitAsUsersExpect) {
         {{"list"}, 0, "USB\\VID_5A52&PID_0103\\", ""},
         {{"info"}, 0, "5a52:0103 (vendor:product)", ""},
         {{"info", "1"}, 0, "HID function      5a52:0103", ""},
+        {{"info"}, 0, "  manufacturer Zarv\n  product      Pellor p3\n  serial       none\n", ""},
+        {{"info", "--json"}, 0, "\"manufacturer\": \"Zarv\",", ""},
+        {{"info", "--json"}, 0, "\"product\": \"Pellor p3\",", ""},
+        {{"info", "--json"}, 0, "\"serial\": null,", ""},
         {{"status"}, 0, "rate         48000 Hz", ""},
         {{"status", "--device", "1"}, 0, "period       256 frames (5.33 ms)", ""},
         {{"get", "rate", "buffer", "usb-buffers"}, 0, "rate         48000 Hz\nbuffer       256 frames\nusb-buffers  4\n", ""},
@@ -503,6 +508,23 @@ json Object(std::initializer_list<std::pair<const std::string, json>> properties
 json Type(const json& names) { return {{"type", names}}; }
 json ArrayOf(const json& items) { return {{"type", "array"}, {"items", items}}; }
 
+TEST(WideStrings, BecomeUtf8WithUnpairedSurrogatesReplaced) {
+    const struct Case {
+        std::u16string wide;
+        std::string utf8;
+    } cases[] = {
+        {u"Pellor p3", "Pellor p3"},
+        {u"Caf\u00e9 \u20ac", "Caf\xc3\xa9 \xe2\x82\xac"},
+        {u"\U0001F3B5", "\xf0\x9f\x8e\xb5"},
+        {std::u16string{u'a', char16_t{0xD83C}, u'b'}, "a\xef\xbf\xbd" "b"},
+        {std::u16string{char16_t{0xDFB5}}, "\xef\xbf\xbd"},
+        {std::u16string{char16_t{0xD83C}}, "\xef\xbf\xbd"},  // a high surrogate at the end of the room
+        {std::u16string{u'a', u'\0', u'b'}, "a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8OfWide(c.wide.data(), c.wide.size()), c.utf8) << ::testing::PrintToString(c.utf8);
+}
+
 TEST(JsonSchemaChecker, FindsAMissingKeyAWrongTypeAndAStrayKey) {
     const json schema = Object({{"rate", Type("integer")}, {"mute", Type("boolean")}, {"levels", ArrayOf(Type({"integer", "null"}))}});
     EXPECT_TRUE(testing::SchemaViolations(json::parse(R"({"rate":48000,"mute":false,"levels":[0,null]})"), schema).empty());
@@ -571,6 +593,9 @@ TEST_F(Pellorctl, EveryJsonDocumentMatchesItsSchema) {
                  {"instance", Type("string")},
                  {"vendorId", Type("integer")},
                  {"productId", Type("integer")},
+                 {"manufacturer", Type({"string", "null"})},
+                 {"product", Type({"string", "null"})},
+                 {"serial", Type({"string", "null"})},
                  {"interfaces", ArrayOf(Object({{"class", Type("string")}, {"path", Type("string")}}))},
                  {"hid", Object({{"vendorId", Type("integer")},
                                  {"productId", Type("integer")},
