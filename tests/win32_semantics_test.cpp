@@ -291,6 +291,21 @@ TEST_F(Win32Semantics, WaitsTimeOutsAndApcs) {
     EXPECT_EQ(WaitForSingleObjectEx(automatic, INFINITE, TRUE), WAIT_IO_COMPLETION);
     EXPECT_EQ(apcs, 2);
 
+    // An APC queued to a thread that has not run yet waits for it: it runs in the thread's
+    // first alertable wait (here the new thread runs only once this one waits).
+    static DWORD apc_thread;
+    apc_thread = 0;
+    DWORD id = 0;
+    HANDLE fresh = CreateThread(
+        nullptr, 0, [](LPVOID) -> DWORD { return SleepEx(INFINITE, TRUE) == WAIT_IO_COMPLETION ? 1 : 0; }, nullptr, 0, &id);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(QueueUserAPC([](ULONG_PTR) { apc_thread = GetCurrentThreadId(); }, fresh, 0), 0u) << "error " << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(fresh, 1000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeThread(fresh, &code) && code == 1);
+    EXPECT_EQ(apc_thread, id);
+    CloseHandle(fresh);
+
     LARGE_INTEGER frequency, before, after;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&before);

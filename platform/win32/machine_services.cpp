@@ -324,7 +324,12 @@ sys::Status MachineServices::createThread(std::string name, std::function<uint32
     state_->spawnForProgram(std::move(name), [state, object, process, body = std::move(body)] {
         {
             std::lock_guard held(Sched().dispatcherLock());
-            state->threads[machine::Scheduler::currentThread()].object = object;  // takes the creation reference
+            State::ThreadRecord& record = state->threads[machine::Scheduler::currentThread()];
+            record.object = object;  // takes the creation reference
+            if (auto early = state->earlyApcs.find(object); early != state->earlyApcs.end()) {
+                record.apcs = std::move(early->second);
+                state->earlyApcs.erase(early);
+            }
         }
         uint32_t code = 0;
         if (nt::ProcessIsAlive(process)) {
@@ -394,12 +399,18 @@ sys::Status MachineServices::queueApc(sys::Handle thread, std::function<void()> 
     {
         auto& s = Sched();
         std::lock_guard lock(s.dispatcherLock());
-            for (auto& [machine_thread, record] : state_->threads) {
+        for (auto& [machine_thread, record] : state_->threads) {
             if (record.object != object) continue;
             record.apcs.push_back(std::move(routine));
             s.wakeAll(record.apcQueue);
             status = STATUS_SUCCESS;
             break;
+        }
+        // Made and not yet started: it takes the APC when it starts, to run in its first
+        // alertable wait.
+        if (status != STATUS_SUCCESS && object->running) {
+            state_->earlyApcs[object].push_back(std::move(routine));
+            status = STATUS_SUCCESS;
         }
     }
     ObDereferenceObject(object);

@@ -94,6 +94,9 @@ struct MachineServices::State {
 
     // Guarded by the scheduler's dispatcher lock.
     std::map<MachineThread*, ThreadRecord> threads;
+    // APCs queued to a thread CreateThread made, before it started: it takes them when it
+    // starts (they run in its first alertable wait).
+    std::map<const ThreadObject*, std::deque<std::function<void()>>> earlyApcs;
     struct Spawned {
         machine::ThreadHandle thread;
         std::shared_ptr<std::atomic<bool>> done;  // its body has returned
