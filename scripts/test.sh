@@ -43,10 +43,14 @@ LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
 
 # ThreadSanitizer where the machine runs in real time: the core's completions on the device's
 # frame thread against a program's requests and an ASIO-style host's ring indices. The wider set
-# (every streaming, storm and ASIO test) is scripts/tsan.sh.
-step "tsan build (real-time streaming)" scripts/build.sh tsan core_stream_tests
+# (every streaming, storm and ASIO test) is scripts/tsan.sh. Then the socket transport: the
+# machine's serving threads against its frame thread and its programs' connections, each
+# program a Linux process of its own.
+step "tsan build (real-time streaming)" scripts/build.sh tsan core_stream_tests win32_remote_tests win32_remote_program
 step "tsan tests (real-time streaming)" env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   build/tsan/USBCoreDrv/core_stream_tests --gtest_filter='RealTimeStreaming.*' --gtest_repeat=10
+step "tsan tests (socket transport)" env TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  build/tsan/platform/win32/win32_remote_tests
 
 # Every fuzz target replays its seed corpus and runs a short fixed number of new inputs.
 step "fuzz targets" scripts/fuzz.sh --runs 2000

@@ -168,11 +168,11 @@ struct IRP {
     DRIVER_OBJECT* AllocatingDriver;  // owner of an IoAllocateIrp IRP; null for the I/O manager's
     ACCESS_MASK HandleAccess;         // a program's request: what its handle was granted
     BOOLEAN CompletedToTop;           // the completion walk reached the originator
-    // IoCallDriver frames still running on the IRP, its reuse count, and a free deferred until
-    // the last frame has checked what its dispatch routine returned (atomics).
+    // IoCallDriver frames still running on the IRP, with kFreeRequested or'ed in once IoFreeIrp
+    // asked for a free, which is deferred until the last frame has checked what its dispatch
+    // routine returned; its reuse count (atomics).
     LONG CallDepth;
     ULONG Generation;
-    BOOLEAN FreeRequested;
     BOOLEAN Freed;
 };
 

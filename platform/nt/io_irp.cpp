@@ -7,6 +7,7 @@
 
 namespace {
 constexpr ULONG kIrpTag = 'prIM';  // "MIrp"
+constexpr LONG kFreeRequested = LONG{1} << 30;  // in CallDepth: IoFreeIrp was called
 
 IO_STACK_LOCATION* StackBase(IRP* irp) { return reinterpret_cast<IO_STACK_LOCATION*>(irp + 1); }
 
@@ -37,7 +38,7 @@ void ResetIrp(IRP* irp, CCHAR stack_size) {
 }
 
 bool ShouldInvoke(const IRP* irp, UCHAR control) {
-    if (irp->Cancel && (control & SL_INVOKE_ON_CANCEL)) return true;
+    if (__atomic_load_n(&irp->Cancel, __ATOMIC_SEQ_CST) && (control & SL_INVOKE_ON_CANCEL)) return true;
     return NT_SUCCESS(irp->IoStatus.Status) ? (control & SL_INVOKE_ON_SUCCESS) != 0
                                              : (control & SL_INVOKE_ON_ERROR) != 0;
 }
@@ -90,7 +91,7 @@ NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
     }
     // As on Windows: a dispatch routine returns STATUS_PENDING exactly when its location is
     // marked pending (by itself, or by the propagation of a lower driver's mark).
-    if (irp->Generation == generation && !irp->FreeRequested) {
+    if (irp->Generation == generation && (__atomic_load_n(&irp->CallDepth, __ATOMIC_SEQ_CST) & kFreeRequested) == 0) {
         if (status == STATUS_PENDING) {
             UCHAR before = __atomic_fetch_or(&stack->VerifierState, kReturnedPending, __ATOMIC_SEQ_CST);
             if ((before & kCompletedPast) && !MarkedPending(stack))
@@ -101,7 +102,7 @@ NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
                                   static_cast<unsigned>(status));
         }
     }
-    if (__atomic_sub_fetch(&irp->CallDepth, 1, __ATOMIC_SEQ_CST) == 0 && __atomic_load_n(&irp->FreeRequested, __ATOMIC_SEQ_CST))
+    if (__atomic_sub_fetch(&irp->CallDepth, 1, __ATOMIC_SEQ_CST) == kFreeRequested)
         FreeIrpMemory(irp);
     return status;
 }
@@ -116,7 +117,7 @@ void IoCompleteRequest(IRP* irp, KPRIORITY) {
         nt::VerifierViolation("IRP %p completed with STATUS_PENDING", static_cast<void*>(irp));
         return;
     }
-    if (irp->CancelRoutine != nullptr)  // a cancel could still call it on a request that is gone
+    if (__atomic_load_n(&irp->CancelRoutine, __ATOMIC_SEQ_CST) != nullptr)  // a cancel could still call it on a request that is gone
         nt::VerifierViolation("IRP %p completed with its cancel routine still set", static_cast<void*>(irp));
     while (irp->CurrentLocation <= irp->StackCount) {
         IO_STACK_LOCATION* done = IoGetCurrentIrpStackLocation(irp);
@@ -171,9 +172,9 @@ void IoReuseIrp(IRP* irp, NTSTATUS status) {
 
 // A completion routine may free the IRP while the sender's IoCallDriver has yet to return; the
 // memory then goes when that frame is done with it.
+// One word holds both, so exactly one side sees the last frame gone with the free asked for.
 void IoFreeIrp(IRP* irp) {
-    __atomic_store_n(&irp->FreeRequested, TRUE, __ATOMIC_SEQ_CST);
-    if (__atomic_load_n(&irp->CallDepth, __ATOMIC_SEQ_CST) == 0) FreeIrpMemory(irp);
+    if (__atomic_fetch_or(&irp->CallDepth, kFreeRequested, __ATOMIC_SEQ_CST) == 0) FreeIrpMemory(irp);
 }
 
 PDRIVER_CANCEL IoSetCancelRoutine(IRP* irp, PDRIVER_CANCEL routine) {
@@ -186,7 +187,7 @@ void IoReleaseCancelSpinLock(KIRQL irql) { KeReleaseSpinLock(&nt::CurrentKernel(
 BOOLEAN IoCancelIrp(IRP* irp) {
     KIRQL irql;
     IoAcquireCancelSpinLock(&irql);
-    irp->Cancel = TRUE;
+    __atomic_store_n(&irp->Cancel, TRUE, __ATOMIC_SEQ_CST);  // read by completions on other processors
     PDRIVER_CANCEL routine = IoSetCancelRoutine(irp, nullptr);
     if (routine == nullptr) {
         IoReleaseCancelSpinLock(irql);
