@@ -14,6 +14,14 @@ namespace asio_tool {
 namespace {
 
 constexpr int32_t kClick = 0x7FFFFF00;  // full scale, 24 bits in the upper three bytes
+
+// The host's check of the ramp in its input 1: fed on the buffer-switch thread once the run
+// has settled (`on`), read when the host has stopped.
+struct HostRampCheck {
+    std::mutex lock;
+    bool on = false;
+    pellor::device::RampChecker input{0};
+};
 constexpr int kClicks = 4;
 
 // Lets `settle_ms` pass, then runs `run_ms` (in 250 ms steps when `between` is given, which
@@ -131,12 +139,7 @@ RoundTrip measureRoundTrip(DeviceBench& bench, HostSession& host, std::string* e
 LoopCheck loopRamp(DeviceBench& bench, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
                    const std::function<bool(int64_t run_ms)>& between) {
     LoopCheck result;
-    struct Checks {
-        std::mutex lock;
-        bool on = false;
-        pellor::device::RampChecker input{0};
-    };
-    auto checks = std::make_shared<Checks>();
+    auto checks = std::make_shared<HostRampCheck>();
     if (!bench.setInput(0, {InputSignal::Kind::Ramp}, error)) return result;
     const bool started = host.start(
         [checks](const Period& p) {
@@ -179,12 +182,7 @@ HostOptions loopbackChannels(HostOptions options) {
 LoopCheck loopbackRamp(DeviceBench& bench, HostSession& host, int64_t settle_ms, int64_t run_ms, std::string* error,
                        const std::function<bool(int64_t run_ms)>& between) {
     LoopCheck result;
-    struct Checks {
-        std::mutex lock;
-        bool on = false;
-        pellor::device::RampChecker input{0};
-    };
-    auto checks = std::make_shared<Checks>();
+    auto checks = std::make_shared<HostRampCheck>();
     const bool started = host.start(
         [checks](const Period& p) {
             for (int32_t i = 0; i < p.frames; ++i) {
