@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -143,7 +144,7 @@ TEST(MachineServiceTest, RefusesUnsafeFoldersAndBadOptions) {
     EXPECT_TRUE(fs::is_regular_file(squatted + "/machine.sock")) << "a file that is not a socket is not removed";
 }
 
-// Connects to `path` as the user `uid` in a child process; returns what it met: "refused" when
+// Connects to `path` as the user `uid` in a child process named with a terminal escape; returns what it met: "refused" when
 // connect failed with EACCES or the service closed the connection unasked, "served" when it was
 // kept open for a second, else the errno's name.
 std::string ConnectAs(uid_t uid, const std::string& path) {
@@ -153,6 +154,8 @@ std::string ConnectAs(uid_t uid, const std::string& path) {
     if (child == 0) {
         close(report[0]);
         char what = 'x';
+        // A hostile name: a terminal escape that would clear the screen of whoever reads the log.
+        prctl(PR_SET_NAME, "\x1b[2Jforged", 0, 0, 0);
         if (setgid(uid) == 0 && setuid(uid) == 0) {
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
@@ -197,6 +200,8 @@ TEST(MachineServiceTest, AClientOfAnotherUnixUserIsRefused) {
     EXPECT_EQ(ConnectAs(65534, service.socketPath()), "closed by the service");
     EXPECT_NE(service.log().find("refused process"), std::string::npos) << service.log();
     EXPECT_NE(service.log().find("user nobody"), std::string::npos) << service.log();
+    EXPECT_NE(service.log().find("(?[2Jforged)"), std::string::npos) << "the peer's own name, its escape made harmless";
+    EXPECT_EQ(service.log().find('\x1b'), std::string::npos) << service.log();
     chmod(service.runtimeFolder().c_str(), 0700);
 }
 

@@ -41,10 +41,15 @@ struct Options {
 };
 
 // The name the kernel gives a process (its command, as ps shows it).
+// A connecting process's name for the log. The peer chose it (any process may rename itself,
+// one of another user too), so control characters become '?' and cannot forge or rewrite log
+// lines on a terminal.
 std::string ProcessName(pid_t pid) {
     std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
     std::string name;
     std::getline(comm, name);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return name.empty() ? "?" : name;
 }
 
