@@ -356,10 +356,11 @@ TEST_F(Pellorctl, MetersShowTheInputsOfALiveStreamOnceOrWatched) {
     ASSERT_EQ(watched.status, 0) << watched.err;
     std::istringstream lines(watched.out);
     std::string line;
-    std::vector<int64_t> elapsed;
-    while (std::getline(lines, line)) elapsed.push_back(json::parse(line)["elapsedMs"].get<int64_t>());
-    ASSERT_EQ(elapsed.size(), 3u);
-    EXPECT_GE(elapsed[2] - elapsed[0], 100);
+    // The readings' times are the machine's, simulated here: two 50 ms intervals apart at least.
+    std::vector<int64_t> machine_ms;
+    while (std::getline(lines, line)) machine_ms.push_back(json::parse(line)["elapsedMs"].get<int64_t>());
+    ASSERT_EQ(machine_ms.size(), 3u);
+    EXPECT_GE(machine_ms[2] - machine_ms[0], 100);
 
     // Ctrl-C during a watch ends it at once, with what was printed kept and status 0.
     int asked = 0;
